@@ -707,7 +707,28 @@ void wall1(Canvas& cv) {
   plankDoor(cv, kDoorOnWall);
   sampler(cv, {354, 78, 30, 36});  // a needlework picture on the bare plaster: plainly dressing
   bellows(cv, {208, 80, 30, 56});  // hung from a nail by the door post
-  strawHat(cv, {294, 164, 46, 31});  // on a peg in the lamp's light over the bench
+  // A walnut peg rail by the way out, a wool shawl on its first peg and the straw hat on the second, in the lamp's
+  // light over the bench: the hat no longer hangs on the bare plaster.
+  const Rect pegRail{262, 163, 88, 6};
+  castShadow(cv, 1.5, 2, 2.5, .4,
+             [&] { wood(cv, roundRect(pegRail, 1), pegRail, kCottageTheme.panel, Grain::Across, .8); });
+  for (double x : {266.0, 346.0}) timberPeg(cv, {x, 166});
+  castShadow(cv, 2, 3, 3, .4, [&] {
+    const Color wool = Color::hex(0x6f8a66);
+    const Shape shawl =
+        svgPath("M283 164 C276 165 272 172 270 195 L276 198 L283 193 L290 198 L296 195 C294 172 290 165 283 164Z");
+    fabric(cv, shawl, wool, 1.2);
+    cv.clip(shawl, [&] {
+      cv.fill(roundRect({268, 187, 30, 3}), Color::hex(0xe6d8b8, .85));  // a cream stripe knitted in near its edge
+      cv.fill(
+          roundRect({268, 164, 30, 36}),
+          Paint::linear({270, 0}, {296, 0}, {{0, kPlum.alpha(.05)}, {.5, kCream.alpha(.12)}, {1, kPlum.alpha(.3)}}));
+    });
+    cv.stroke(svgPath("M283 166 C281 176 281 186 283 193"), darken(wool, .3).alpha(.6),
+              .6);  // the fold between its halves
+  });
+  shade(cv, roundRect({281, 163.5, 4, 5}, 1), Color::hex(0x5a3a24), {.bevel = .5});  // its peg
+  strawHat(cv, {294, 164, 46, 31});
   rushMat(cv, 214, 350, .14, .56);  // before the bench, on the tiles
   // The table where the box stands, a leather pad under the box so that it reads, and the lamp over it.
   bench(cv, 236, 364, 229);
@@ -776,14 +797,91 @@ void wall2(Canvas& cv) {
   logBasket(cv, {265, 212, 36, 29});      // the fire's logs beside it
 }
 
+// The cottage's kitchen table standing forward on the tiles, its top at y between x1 and x2: a scrubbed deal top
+// gone pale with years of sand and soap, a walnut frame, four turned legs (the back two in shade), a checked cloth
+// hanging over its front, and on it a loaf on its board and an open yellow-ware bowl.
+void kitchenTable(Canvas& cv, double x1, double x2, double y) {
+  const Theme& t = kCottageTheme;
+  const double back = kFloorLine + 1, front = kFloorLine + 11;
+  contactShadow(cv, (x1 + x2) / 2, front, (x2 - x1) * .62, 6);
+  softShape(cv, polygon({{x1 + 6, y}, {x2 - 6, y}, {x2 - 2, front}, {x1 + 2, front}}), kPlum.alpha(.45), 6);
+  // A turned leg from the apron to its foot: a block under the frame, a swelling vase, a ring, a taper to a pad.
+  auto leg = [&](double x, double top, double foot, Color c) {
+    const double h = foot - top;
+    wood(cv, roundRect({x - 4, top, 8, h * .24}), {x - 4, top, 8, h}, c, Grain::Along, .8);
+    shade(cv, ellipse(x, top + h * .42, 4.6, h * .16), c, {.bevel = .8, .gloss = .3});
+    shade(cv, roundRect({x - 4, top + h * .6, 8, 2.6}, 1.2), lighten(c, .1), {.bevel = .5});
+    shade(cv, polygon({{x - 3.2, top + h * .64}, {x + 3.2, top + h * .64}, {x + 2, foot - 2}, {x - 2, foot - 2}}), c,
+          {.bevel = .6});
+    shade(cv, ellipse(x, foot - 1.2, 2.6, 1.4), darken(c, .15), {.bevel = .4});
+    softShape(cv, ellipse(x + 1, foot, 5, 1.5), kPlum.alpha(.55), 1.5);
+  };
+  for (double x : {x1 + 16, x2 - 16}) leg(x, y - 2, back, darken(t.timber, .22));
+  const Rect frame{x1 + 4, y + 4, x2 - x1 - 8, 7};
+  wood(cv, roundRect(frame), frame, darken(t.timber, .1), Grain::Across, .9);
+  shadeBelow(cv, {frame.x, frame.bottom(), frame.w, 5}, .45);
+  for (double x : {x1 + 7, x2 - 7}) leg(x, y + 4, front, t.timber);
+  // The top: a thick board seen from above, its scrubbed face pale and grainy, its front edge in the light.
+  const Color deal = Color::hex(0xd8c09a);
+  const Shape face = polygon({{x1 + 5, y - 8}, {x2 - 5, y - 8}, {x2, y + 1}, {x1, y + 1}});
+  wood(cv, face, {x1, y - 8, x2 - x1, 9}, deal, Grain::Across, .7);
+  const Rect edge{x1, y + 1, x2 - x1, 4};
+  wood(cv, roundRect(edge, 1), edge, darken(deal, .12), Grain::Across, 1);
+  cv.stroke(segment(x1 + 1, y + 1.2, x2 - 1, y + 1.2), kCream.alpha(.6), .5);
+  // A red-checked cloth laid across its middle, hanging over the front edge in soft folds.
+  const double c1 = x1 + (x2 - x1) * .34, c2 = x1 + (x2 - x1) * .7;
+  const Shape cloth =
+      svgPath("M" + std::to_string(c1 + 3) + " " + std::to_string(y - 8) + " L" + std::to_string(c2 - 3) + " " +
+              std::to_string(y - 8) + " L" + std::to_string(c2) + " " + std::to_string(y + 1) + " L" +
+              std::to_string(c2 + 1) + " " + std::to_string(y + 13) + " Q" + std::to_string((c1 + c2) / 2) + " " +
+              std::to_string(y + 16) + " " + std::to_string(c1 - 1) + " " + std::to_string(y + 13) + " L" +
+              std::to_string(c1) + " " + std::to_string(y + 1) + "Z");
+  fabric(cv, cloth, Color::hex(0xe8dcc8), .8);
+  cv.clip(cloth, [&] {
+    for (double x = c1 - 4; x < c2 + 4; x += 4) cv.fill(roundRect({x, y - 10, 2, 30}), Color::hex(0xa83a30, .32));
+    for (double yy = y - 8; yy < y + 16; yy += 4)
+      cv.fill(roundRect({c1 - 4, yy, c2 - c1 + 8, 2}), Color::hex(0xa83a30, .32));
+    cv.fill(roundRect({c1 - 4, y + 1, c2 - c1 + 8, 16}),
+            Paint::vertical({0, y + 1, 1, 15}, {{0, kPlum.alpha(.15)}, {1, kPlum.alpha(.32)}}));
+  });
+  // The loaf on its board at the left end, the bowl at the right.
+  const double lx = x1 + (x2 - x1) * .18;
+  contactShadow(cv, lx, y - 1, 15, 1.6);
+  wood(cv, polygon({{lx - 13, y - 5}, {lx + 13, y - 5}, {lx + 15, y - 1}, {lx - 15, y - 1}}), {lx - 15, y - 5, 30, 4},
+       Color::hex(0xb08a5a), Grain::Across, .5);
+  castShadow(cv, 1, 1, 2, .35, [&] {
+    shade(cv,
+          svgPath("M" + std::to_string(lx - 10) + " " + std::to_string(y - 3) + " C" + std::to_string(lx - 11) + " " +
+                  std::to_string(y - 13) + " " + std::to_string(lx + 11) + " " + std::to_string(y - 13) + " " +
+                  std::to_string(lx + 10) + " " + std::to_string(y - 3) + "Z"),
+          Color::hex(0xc08444), {.bevel = 1, .gloss = .3});
+  });
+  for (double k : {-4.0, 0.0, 4.0})
+    cv.stroke(segment(lx + k - 1.5, y - 10, lx + k + 1.5, y - 7), Color::hex(0xe8c890, .8), .8);  // the slashes
+  const double bx = x1 + (x2 - x1) * .86;
+  contactShadow(cv, bx, y - 2, 11, 1.5);
+  castShadow(cv, 1, 1, 2, .35, [&] {
+    shade(cv,
+          svgPath("M" + std::to_string(bx - 10) + " " + std::to_string(y - 10) + " L" + std::to_string(bx + 10) + " " +
+                  std::to_string(y - 10) + " Q" + std::to_string(bx + 9) + " " + std::to_string(y - 2) + " " +
+                  std::to_string(bx) + " " + std::to_string(y - 2) + " Q" + std::to_string(bx - 9) + " " +
+                  std::to_string(y - 2) + " " + std::to_string(bx - 10) + " " + std::to_string(y - 10) + "Z"),
+          Color::hex(0xd8b060), {.bevel = .9, .gloss = .45});
+  });
+  shade(cv, ellipse(bx, y - 10, 10, 2.2), Color::hex(0x9a7440), {.bevel = -.4});
+  cv.stroke(segment(bx - 9.4, y - 6.5, bx + 9.4, y - 6.5), Color::hex(0xf0e4c8, .8), .7);  // its cream band
+}
+
 void wall3(Canvas& cv) {
   cottageShell(cv, {18, 186, 296, 462}, {296});
   ragRug(cv, 170, 420, .1, .7);
   bargePainting(cv, {56, 80, 84, 62});
   candleSconce(cv, kCandleOnWall3);
   teaShelf(cv, {330, 84, 80, 46});
-  stoneware(cv, {96, 196, 26, 44}, true);
-  herbBunch(cv, {136, 158, 26, 44});
+  // The kitchen table in the left bay, and the butter churn standing before its right leg.
+  kitchenTable(cv, 46, 170, 204);
+  stoneware(cv, {150, 206, 26, 46}, true);
+  herbBunch(cv, {150, 90, 26, 44});
   // The ball lies on a footstool's cushion; the stool's shade on the rug under it.
   softShape(cv, ellipse(246, 243, 28, 5), kPlum.alpha(.5), 3);
   stool(cv, kCottageTheme, {222, 205, 44, 37});
@@ -808,6 +906,13 @@ void cottageShell(Canvas& cv, std::initializer_list<double> posts, std::initiali
   // Below the mid rail the infill is limewashed ochre, as cottages were, so that a wall is not one pink field.
   plaster(cv, {0, kMidRail, 480, kFloorLine - kMidRail}, kOchreWash);
   limewashWear(cv, posts);
+  // The low ceiling keeps the light off the top of the wall, and the back corners fall into shade.
+  cv.fill(roundRect({0, kCeiling, 480, 60}),
+          Paint::vertical({0, kCeiling, 480, 60}, {{0, kPlum.alpha(.32)}, {1, kPlum.alpha(0)}}));
+  cv.mirror(240, [&] {
+    cv.fill(roundRect({kSide, kCeiling, 90, kFloorLine - kCeiling}),
+            Paint::linear({kSide, 0}, {kSide + 90, 0}, {{0, kPlum.alpha(.3)}, {1, kPlum.alpha(0)}}));
+  });
   stencilFrieze(cv, kCeiling + 18);
   kShellFloor.paint(cv, 10, 470, -.01, 1.01, [&] { hexTiles(cv, 460, 200); });
   // The mid rail between the posts, and the braces climbing to it. A post at a corner is the corner post.

@@ -1005,19 +1005,65 @@ void wall2(Canvas& cv) {
   drawerChest(cv, {356, 224, 78, 60});
 }
 
+}  // namespace
+
+// The shop's long walnut counter along the mirror wall, standing forward on the boards: a grey-veined marble top
+// seen from above, a reeded front in three plain bays with no door or knob to it, and a plinth. The coin cabinet
+// stands on its top; a bud vase and two of the waiting customers' magazines lie at its ends (`dressed`).
+void shopCounter(Canvas& cv, Rect r, bool dressed) {
+  cv.fit(r, 162, 42, [&] { counterDesign(cv, dressed); });
+}
+
+void counterDesign(Canvas& cv, bool dressed) {
+  castShadow(cv, 1.5, 2, 3, .4, [&] {
+    const Rect front{2, 13, 158, 24};
+    wood(cv, roundRect(front), front, darken(kWalnut, .06), Grain::Along, 1);
+    cv.clip(roundRect(front), [&] {
+      for (double x = front.x + 2; x < front.right(); x += 3.4) {
+        cv.stroke(segment(x, front.y, x, front.bottom()), lighten(kWalnut, .22).alpha(.5), .9);
+        cv.stroke(segment(x + 1.4, front.y, x + 1.4, front.bottom()), darken(kWalnut, .35).alpha(.5), .6);
+      }
+    });
+    // Two plain stiles part the reeding into bays, and the front falls into shade under the top's nosing.
+    for (double x : {54.0, 106.0}) wood(cv, roundRect({x, 13, 5, 24}), {x, 13, 5, 24}, kWalnut, Grain::Along, .8);
+    cv.fill(roundRect(front),
+            Paint::vertical(front, {{0, kPlum.alpha(.45)}, {.5, kPlum.alpha(.1)}, {1, kPlum.alpha(.2)}}));
+    wood(cv, roundRect({0, 37, 162, 5}, .8), {0, 37, 162, 5}, darken(kWalnut, .25), Grain::Across, .7);
+    const Color marble = Color::hex(0xe6dfd2);
+    shade(cv, polygon({{4, 0}, {158, 0}, {162, 9}, {0, 9}}), marble, {.bevel = .6, .gloss = .4});
+    cv.stroke(svgPath("M14 3 C40 2 52 6 80 4 C100 3 110 7 150 5"), Color::hex(0xa8a094, .55), .5);
+    cv.stroke(svgPath("M30 7 C44 6 60 8 70 6"), Color::hex(0xa8a094, .4), .4);
+    shade(cv, roundRect({-1, 9, 164, 4}, 1.2), darken(marble, .06), {.bevel = .8, .gloss = .4});
+  });
+  cv.stroke(segment(0, 9.2, 162, 9.2), kHighlight.alpha(.55), .5);
+  if (!dressed) return;
+  // The bud vase with a red carnation, at the left end, clear of the cape.
+  cv.at(10, 0, 0, 1, [&] {
+    contactShadow(cv, 12, 6.5, 5, 1);
+    cv.stroke(svgPath("M12 -4 C12 -10 13 -14 14 -18"), Color::hex(0x4f7a42), .7);
+    shade(cv, ellipse(14.4, -19.5, 3.2, 2.6), kLeather, {.bevel = .6});
+    glass(cv, svgPath("M10 6 C9 2 11 -1 11 -4 L13 -4 C13 -1 15 2 14 6Z"), Color::hex(0xcfe6e0));
+  });
+  // Two magazines, one askew on the other, at the right end under the strop.
+  contactShadow(cv, 146, 6, 13, 1.2);
+  shade(cv, polygon({{136, 2.5}, {156, 2.5}, {158, 7}, {134, 7}}), Color::hex(0x3f6f8a), {.bevel = .5});
+  cv.at(147, 4, -6, 1, [&] {
+    shade(cv, polygon({{-9, -2}, {8, -2}, {10, 2}, {-11, 2}}), Color::hex(0xe2c87a), {.bevel = .5});
+    cv.fill(polygon({{-9, -1}, {-2, -1}, {-2.6, 1.2}, {-10, 1.2}}), kLeather.alpha(.7));
+  });
+}
+
+namespace {
+
 void wall3(Canvas& cv) {
   barberShell(cv);
   lampHalo(cv, {368, 82}, 58);
   // A worn red rug in the shop's band colours before the cabinet and the fern.
   shopMat(cv, Mat::Banded, 110, 350, .16, .8);
   const Rect cab = kCabinetOnWall;
-  // A little table under the coin cabinet carries it to the floor.
-  floorShadow(cv, cab.x, cab.right(), 241, 369);
-  contactShadow(cv, cab.centerX(), 242, 40, 4);
-  for (double x : {cab.x + 8, cab.right() - 12})
-    shade(cv, roundRect({x, cab.bottom(), 4, 240 - cab.bottom()}, 1), kWalnut);
-  wood(cv, roundRect({cab.x - 6, cab.bottom() - 2, cab.w + 12, 6}, 2), {cab.x - 6, cab.bottom() - 2, cab.w + 12, 6},
-       kWalnut, Grain::Across);
+  // The long counter under the coin cabinet, standing forward on the rug: the cabinet stands on its marble top.
+  floorShadow(cv, 100, 262, 251, 369);
+  shopCounter(cv, kCounterOnWall3, true);
   coinCabinet(cv, {cab.x + 6, cab.y - 2, cab.w - 12, 62});
   tonicShelf(cv, {262, 112, 70, 52});
   promenadePrint(cv, {150, 82, 58, 40});

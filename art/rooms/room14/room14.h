@@ -69,6 +69,11 @@ void shopBell(Canvas& cv, Rect r);
 inline constexpr Rect kBellOnWall{112, 68, 22, 20};
 void coinCabinet(Canvas& cv, Rect r);  // wall 3's cabinet (a 240 x 196 design): the round and the square slot
 inline constexpr Rect kCabinetNearBox{110, 80, 260, 212.33};  // the cabinet's box in its close-up
+// The counter the cabinet stands on, fitted to r on the wall, with its vase and magazines when `dressed`; and its
+// 162 x 42 design in its own units, which the cabinet's close-up paints as its ground.
+void shopCounter(Canvas& cv, Rect r, bool dressed);
+void counterDesign(Canvas& cv, bool dressed);
+inline constexpr Rect kCounterOnWall3{100, 210, 162, 42};
 void toolRack(Canvas& cv, Rect r);                            // comb, scissors, razor on three hooks
 void drawerChest(Canvas& cv, Rect r);  // the chest of wall 2 whose top strip carries the three buttons
 // The same chest as its close-up sees it, in the close-up's coordinates (its box kChestNearBox); `withPlaques` shows

@@ -500,15 +500,13 @@ void drawerButton(Canvas& cv, int tool) {
 
 void cabinetCloseUp(Canvas& cv) {
   nearFace(cv, 3, {178, 182}, 2.6);
-  // The little table it stands on, as wall 3 shows it, its legs going down to the boards.
+  // The counter it stands on, as wall 3 shows it, seen as near as the cabinet: the view's ground, its marble top and
+  // reeded front running out of the view on both sides (its vase and magazines stand beyond the view's edges).
   const Rect c = kCabinetNearBox;
-  contactShadow(cv, c.centerX(), 316, 150, 6);
-  for (double x : {c.x + 18, c.right() - 30})
-    wood(cv, roundRect({x, c.bottom(), 12, 30}, 2), {x, c.bottom(), 12, 30}, kWalnut, Grain::Along, 1);
-  castShadow(cv, 0, 3, 4, .4, [&] {
-    wood(cv, roundRect({c.x - 16, c.bottom() - 4, c.w + 32, 14}, 3), {c.x - 16, c.bottom() - 4, c.w + 32, 14}, kWalnut,
-         Grain::Across, 1.6);
-  });
+  const double zoom = c.w / 72;
+  cv.place(c.centerX() - (139 + 36 - kCounterOnWall3.x) * zoom, c.bottom() - (218 - kCounterOnWall3.y) * zoom, zoom,
+           zoom, [&] { counterDesign(cv, false); });
+  contactShadow(cv, c.centerX(), c.bottom() + 2, c.w * .56, 8);
   coinCabinet(cv, c);
   lightPool(cv, c.centerX(), c.y + 80, 130, 70, kLamplight, .25);
 }
