@@ -77,6 +77,10 @@ void face(Canvas& cv, Rect area, Paper kind = Paper::Flock) {
   cv.fill(roundRect({area.x, top, area.w, 10}),
           Paint::vertical({0, top, 10, 10}, {{0, Color::hex(0xe8d8c0)}, {1, Color::hex(0xc8b49a)}}));
   frieze(cv, area);
+  // The ceiling's walnut beam along the wall head, a moulding under it and its shadow on the frieze.
+  wood(cv, roundRect({area.x, top, area.w, 12}), {area.x, top, area.w, 12}, darken(kWalnut, .45), Grain::Across, 1.5);
+  shade(cv, roundRect({area.x, top + 11, area.w, 3}), darken(kWalnut, .2), {.bevel = .6});
+  shadeBelow(cv, {area.x, top + 14, area.w, 14}, .4);
   brass(cv, roundRect({area.x, kRailY, area.w, 3}), .6);
   wood(cv, roundRect({area.x, kDadoY, area.w, kFloorY - kDadoY}), {area.x, kDadoY, area.w, kFloorY - kDadoY},
        kBackRoom.panel, Grain::Along, 1);
@@ -90,7 +94,11 @@ void face(Canvas& cv, Rect area, Paper kind = Paper::Flock) {
 // The room's shell; the back wall hung with `back`, each side wall with what its own wall is hung with, so that the
 // papers meet at the corners as they do on the walls either side.
 void shell(Canvas& cv, Paper back = Paper::Flock, Paper left = Paper::Flock, Paper right = Paper::Flock) {
-  cv.fill(roundRect({0, 0, 480, 60}), Color::hex(0xd8c4a8));
+  // A boarded ceiling in shadow, crossed by joists running back to the wall head.
+  cv.fill(roundRect({0, 0, 480, 60}), darken(kWalnut, .5));
+  for (double x = -60; x <= 540; x += 60)
+    wood(cv, polygon({{x - 9, 0}, {x + 9, 0}, {240 + (x - 240) * .8 + 5, 44}, {240 + (x - 240) * .8 - 5, 44}}),
+         {x - 9, 0, 18, 44}, darken(kWalnut, .3), Grain::Along, 1);
   layFloor(cv, kBackRoom, {QuietFloor::WideBoards, hashName("room03")});
   int sides = 0;  // the side walls come after the back wall, the left one first
   backAndSideWalls(cv, [&](Rect area) { face(cv, area, area.w > 300 ? back : sides++ == 0 ? left : right); });
@@ -469,39 +477,62 @@ void bedEnd(Canvas& cv, double x, double top, double floorY, double dx, double d
   bedPost(cv, x, top, floorY);
 }
 
+std::string num(double v) { return std::to_string(v); }
+
 void bedstead(Canvas& cv) {
-  // Near and far sides of the frame: the near legs on the boards at y 247, the far ones against the wall at y 240.
-  constexpr double kFootX = 122, kHeadX = 324, kDx = 22, kDy = 8, kNearFloor = 247;
+  // Near and far sides of the frame: the near legs on the boards at y 254, the far ones against the wall at y 240.
+  // The mattress's top is seen from above the eye, so it shows as a deep face going back to the head frame.
+  constexpr double kFootX = 104, kHeadX = 318, kDx = 18, kDy = 18, kNearFloor = 254, kTop = 232;
   const Color linen = Color::hex(0xece0c8);
-  floorShadow(cv, 234, kNearFloor, 236, 14, 398);
-  contactShadow(cv, 234, kNearFloor, 124, 5);
+  const Shape drape = svgPath("M104 230 L270 230 Q276 236 274 244 L276 250 Q262 254 248 250 Q232 255 216 250 "
+                              "Q198 255 180 250 Q162 255 144 250 Q126 254 108 250 Q102 240 104 230 Z");
+  // The bed's shadow on the boards: a dark hollow under it, and a softer cast away from the bracket's flame.
+  floorShadow(cv, 214, kNearFloor, 228, 18, 398, .4);
+  softShape(cv, polygon({{kFootX, kNearFloor - 10}, {kHeadX, kNearFloor - 10}, {kHeadX + kDx, 240}, {kFootX + kDx, 240}}),
+            palette::kPlum.alpha(.45), 4);
+  contactShadow(cv, 214, kNearFloor, 112, 4);
   castShadow(cv, 5, 5, 6, .35, [&] {
     // The head frame behind everything else.
-    bedEnd(cv, kHeadX, 150, kNearFloor, kDx, kDy);
+    bedEnd(cv, kHeadX, 140, kNearFloor, kDx, kDy);
     // The side rail under the mattress, its far twin hidden, the counterpane falling over it.
-    tube(cv, segment(kFootX, 222, kHeadX, 222), palette::kBrass, 2.4);
-    // The mattress: its top going back into depth, its near side towards the eye.
-    fabric(cv, polygon({{kFootX + 2, 206}, {kHeadX, 206}, {kHeadX + kDx - 2, 206 - kDy}, {kFootX + kDx, 206 - kDy}}),
-           lighten(linen, .04), 1.2);
-    fabric(cv, roundRect({kFootX + 2, 204, kHeadX - kFootX - 2, 16}, 4), linen, 1.5);
-    // Two pillows against the head frame, lying on the mattress's top, the far one higher.
-    fabric(cv, svgPath("M292 204 Q286 192 300 188 L326 186 Q336 190 330 202 Q312 208 292 204 Z"),
+    tube(cv, segment(kFootX, 246, kHeadX, 246), palette::kBrass, 2.4);
+    // The mattress: its top going back into depth to the head frame, and a thick near side ticked in stripes.
+    fabric(cv, polygon({{kFootX + 2, kTop}, {kHeadX, kTop}, {kHeadX + kDx - 2, kTop - kDy}, {kFootX + kDx, kTop - kDy}}),
+           lighten(linen, .06), 1.2);
+    fabric(cv, roundRect({kFootX + 2, kTop - 2, kHeadX - kFootX - 2, 14}, 4), linen, 1.5);
+    for (double y : {kTop + 3, kTop + 7}) cv.stroke(segment(kFootX + 4, y, kHeadX - 2, y), Color::hex(0xb8c4d0, .5), .6);
+    // Two pillows against the head frame, lying on the mattress's top, the far one higher; both end short of the
+    // frame's posts, so that the mattress carries them.
+    fabric(cv, svgPath("M286 220 Q280 208 294 204 L326 202 Q334 206 330 216 Q310 222 286 220 Z"),
            Color::hex(0xf0e6d0), 2);
-    fabric(cv, svgPath("M278 208 Q272 196 288 193 L316 192 Q326 196 320 206 Q300 212 278 208 Z"),
+    fabric(cv, svgPath("M274 228 Q268 214 284 210 L312 209 Q322 213 318 224 Q298 230 274 228 Z"),
            Color::hex(0xf4ecd8), 2);
-    // The green counterpane over the mattress, turned down below the pillows, falling over the near side.
-    fabric(cv, svgPath("M124 206 L280 204 Q288 206 284 212 L282 240 Q206 245 128 241 Q122 224 124 206 Z"), kVelvet, 2);
-    fabric(cv, polygon({{kFootX + 4, 206}, {278, 204}, {282 + 6, 198}, {kFootX + kDx, 198}}), lighten(kVelvet, .08),
-           1);
+    // The green counterpane: over the mattress's top as far as the pillows, turned down there, and draped over the
+    // near side in folds that fall almost to the boards.
+    fabric(cv, polygon({{kFootX + 2, kTop + 1}, {268, kTop + 1}, {268 + kDx * .7, kTop - kDy + 2}, {kFootX + kDx, kTop - kDy + 2}}),
+           lighten(kVelvet, .12), 1);
+    fabric(cv, drape, kVelvet, 2);
     // The head's near post stands in front of the pillows, and the foot frame in front of all.
-    bedPost(cv, kHeadX, 150, kNearFloor);
-    bedEnd(cv, kFootX, 188, kNearFloor, kDx, kDy);
+    bedPost(cv, kHeadX, 140, kNearFloor);
+    bedEnd(cv, kFootX, 196, kNearFloor, kDx, kDy);
   });
-  // The counterpane's turned-down hem, its quilting, and the fold where it breaks over the mattress's edge.
-  shade(cv, roundRect({128, 203, 152, 5}, 2.5), lighten(kVelvet, .16), {.bevel = .8});
-  for (double x = 150; x < 280; x += 26) cv.stroke(segment(x, 212, x - 3, 239), darken(kVelvet, .18), .8);
-  softShape(cv, roundRect({128, 208, 154, 4}, 2), darken(kVelvet, .3).alpha(.5), 2);
-  softShape(cv, svgPath("M250 214 Q262 226 258 240 L282 240 L284 212 Z"), darken(kVelvet, .25).alpha(.45), 3);
+  // The lit top of the counterpane, brightest towards the bracket; the turned-down hem by the pillows.
+  cv.fill(polygon({{kFootX + 4, kTop}, {266, kTop}, {266 + kDx * .7, kTop - kDy + 3}, {kFootX + kDx, kTop - kDy + 3}}),
+          Paint::linear({kFootX, 0}, {280, 0}, {{0, palette::kCream.alpha(0)}, {1, palette::kCream.alpha(.14)}}));
+  shade(cv, polygon({{262, kTop + 1}, {272, kTop + 1}, {272 + kDx * .7, kTop - kDy + 2}, {262 + kDx * .7, kTop - kDy + 2}}),
+        lighten(kVelvet, .22), {.bevel = .8});
+  // The drape falls away from the light towards its hem.
+  cv.fill(drape, Paint::vertical({0, kTop, 10, 24}, {{0, palette::kPlum.alpha(0)}, {1, palette::kPlum.alpha(.3)}}));
+  // The edge where the cover breaks over the mattress, then its folds: each a lit ridge beside a shaded trough.
+  softShape(cv, roundRect({108, kTop + 1, 162, 3}, 1.5), darken(kVelvet, .3).alpha(.45), 1.5);
+  cv.stroke(segment(108, kTop - .5, 268, kTop - .5), lighten(kVelvet, .35).alpha(.7), .8);
+  for (double x = 126; x < 268; x += 18) {
+    softShape(cv, svgPath("M" + num(x) + " " + num(kTop + 4) + " Q" + num(x - 4) + " 242 " + num(x + 1) + " 251 L" +
+                          num(x + 6) + " 251 Q" + num(x + 1) + " 242 " + num(x + 4) + " " + num(kTop + 4) + " Z"),
+              darken(kVelvet, .4).alpha(.75), 1.5);
+    cv.stroke(svgPath("M" + num(x + 8) + " " + num(kTop + 5) + " Q" + num(x + 5) + " 242 " + num(x + 9) + " 250"),
+              lighten(kVelvet, .3).alpha(.75), 1.3);
+  }
 }
 
 void wall0(Canvas& cv) {
@@ -551,6 +582,7 @@ void wall0(Canvas& cv) {
     glass(cv, svgPath("M412 200 Q404 196 406 188 Q410 182 412 176 L416 176 Q418 182 422 188 Q424 196 416 200 Z"),
           Color::hex(0xd8e4e0));
   });
+  floorShadow(cv, 398, 244, 64, 10, 398, .3);
   contactShadow(cv, 398, 243, 34, 3);
   blueLockPlate(cv, kBlueKeyholeAt);
 }
@@ -563,12 +595,16 @@ void wall1(Canvas& cv) {
   hangingIvy(cv, {352, 74});
   hungPicture(cv, {250, 94, 34, 42}, Color::hex(0x6a4a2a), [&] { botanical(cv, {254, 98, 26, 34}); });
   // The chesterfield: a deep-buttoned back, rolled arms, two seat cushions with their seams, turned feet.
+  floorShadow(cv, 322, 247, 230, 16, 198, .36);
   contactShadow(cv, 322, 247, 116, 6);
   castShadow(cv, 5, 6, 7, .4, [&] {
     for (double x : {222.0, 420.0}) wood(cv, roundRect({x, 236, 8, 10}, 2), {x, 236, 8, 10}, kWalnut, Grain::Along, 1);
     fabric(cv, roundRect({224, 146, 200, 60}, 14), kVelvet, 3);
     fabric(cv, svgPath("M216 200 L432 200 L436 236 L212 236 Z"), darken(kVelvet, .06), 2);
-    for (int k = 0; k < 2; ++k) fabric(cv, roundRect({230 + k * 95.0, 192, 94, 18}, 6), lighten(kVelvet, .1), 2.5);
+    // Each seat cushion's top going back to the crease under the buttoned back, then its front.
+    for (double x : {230.0, 325.0}) fabric(cv, shapeIn({x, 184, 94, 12}, {{.02, 1}, {.98, 1}, {.94, 0}, {.06, 0}}, false),
+                                           lighten(kVelvet, .2), 1.5);
+    for (double x : {230.0, 325.0}) fabric(cv, roundRect({x, 194, 94, 16}, 6), lighten(kVelvet, .08), 2.5);
     for (double x : {206.0, 418.0}) {
       fabric(cv, roundRect({x, 172, 26, 66}, 10), darken(kVelvet, .03), 3);
       fabric(cv, ellipse(x + 13, 176, 14, 9), lighten(kVelvet, .06), 2);  // the rolled arm's scroll
@@ -581,7 +617,8 @@ void wall1(Canvas& cv) {
       cv.stroke(segment(x + dx - 8, y - 6, x + dx, y), darken(kVelvet, .22), .7);
       stud(cv, x + dx, y, 1.4, darken(kVelvet, .35));
     }
-  cv.stroke(segment(324, 194, 324, 208), darken(kVelvet, .25), 1);
+  softShape(cv, roundRect({232, 181, 186, 4}, 2), darken(kVelvet, .45).alpha(.6), 2);  // the crease behind the seat
+  cv.stroke(segment(324, 196, 324, 208), darken(kVelvet, .25), 1);
   for (double x : {219.0, 431.0}) cv.stroke(ellipse(x, 176, 6, 4), darken(kVelvet, .2), .8);
   // The side table: its top seen from above the eye, its pedestal and three claw feet.
   contactShadow(cv, 172, 246, 30, 4);
@@ -608,19 +645,44 @@ void wall2(Canvas& cv) {
   kilimRunner(cv, 194, 286, .02, .84, 5);
   boots(cv, {128, 262});
   footStool(cv, {348, 292});
-  // The sliding door into the stairwell in its cased frame, its brass pull; a glazed case of ledgers beside it.
-  castShadow(cv, 3, 4, 5, .4, [&] {
-    wood(cv, roundRect({168, 82, 144, 160}, 2), {168, 82, 144, 160}, darken(kWalnut, .12), Grain::Along, 2);
-    wood(cv, roundRect({176, 90, 128, 152}, 2), {176, 90, 128, 152}, kWalnut, Grain::Along, 2);
+  // The sliding door into the stairwell, set back in its opening: a moulded architrave on plinth blocks under a
+  // corniced head, the jambs' reveal in shadow on the lit side's far edge, an oak threshold before it.
+  floorShadow(cv, 240, 247, 150, 10, 150, .28);
+  castShadow(cv, 3, 4, 5, .45, [&] {
+    wood(cv, roundRect({162, 84, 156, 158}, 2), {162, 84, 156, 158}, darken(kWalnut, .14), Grain::Along, 2);
+    wood(cv, roundRect({156, 74, 168, 11}, 1), {156, 74, 168, 11}, darken(kWalnut, .08), Grain::Across, 1.5);
   });
-  for (const auto& [y, h] : {std::pair{100.0, 58.0}, {168.0, 62.0}})
+  cv.stroke(segment(157, 74.6, 323, 74.6), lighten(kWalnut, .45).alpha(.8), 1);     // the head's lit top
+  shade(cv, roundRect({158, 83, 164, 3}, 1), darken(kWalnut, .25), {.bevel = .6});  // its bed moulding
+  for (const double inset : {2.5, 6.0}) {
+    const Rect m{162 + inset, 86 + inset, 156 - 2 * inset, 156 - inset};
+    cv.stroke(svgPath("M" + num(m.x) + " 242 L" + num(m.x) + " " + num(m.y) + " L" + num(m.right()) + " " + num(m.y) +
+                      " L" + num(m.right()) + " 242"),
+              lighten(kWalnut, .3).alpha(.55), .9);
+    cv.stroke(svgPath("M" + num(m.x + 1.2) + " 242 L" + num(m.x + 1.2) + " " + num(m.y + 1.2) + " L" +
+                      num(m.right() - 1.2) + " " + num(m.y + 1.2) + " L" + num(m.right() - 1.2) + " 242"),
+              darken(kWalnut, .45).alpha(.6), .8);
+  }
+  for (double x : {162.0, 306.0}) shade(cv, roundRect({x, 222, 12, 20}, 1), darken(kWalnut, .1), {.bevel = 1});
+  // The opening's reveal: the jamb and soffit turned away from the sconce deep in shade, the near jamb lit.
+  cv.fill(roundRect({174, 94, 132, 148}), darken(kWalnut, .55));
+  cv.fill(polygon({{302, 94}, {306, 94}, {306, 242}, {302, 242}}), lighten(kWalnut, .05));
+  wood(cv, roundRect({178, 99, 124, 143}, 1.5), {178, 99, 124, 143}, kWalnut, Grain::Along, 2);
+  shadeBelow(cv, {178, 99, 124, 12}, .45);
+  cv.fill(roundRect({178, 99, 12, 143}),
+          Paint::linear({178, 0}, {190, 0}, {{0, palette::kPlum.alpha(.35)}, {1, palette::kPlum.alpha(0)}}));
+  for (const auto& [y, h] : {std::pair{108.0, 56.0}, {172.0, 60.0}})
     shade(cv, roundRect({190, y, 100, h}, 2), darken(kWalnut, .06), {.bevel = -1.2});
-  brass(cv, roundRect({282, 150, 10, 26}, 3), 1.2);
-  shade(cv, roundRect({285, 155, 4, 16}, 2), darken(palette::kBrass, .5), {.bevel = -.6});
-  // The lintel sits under the picture rail, clear of the frieze.
-  wood(cv, roundRect({162, 77, 156, 9}, 1), {162, 77, 156, 9}, darken(kWalnut, .1), Grain::Across, 1.5);
-  shadeBelow(cv, {176, 90, 128, 10}, .3);
+  brass(cv, roundRect({282, 152, 10, 26}, 3), 1.2);
+  shade(cv, roundRect({285, 157, 4, 16}, 2), darken(palette::kBrass, .5), {.bevel = -.6});
+  // The threshold: an oak sill a step proud of the boards, its nosing catching the light.
+  castShadow(cv, 1, 2, 3, .4, [&] {
+    wood(cv, polygon({{170, 240}, {310, 240}, {316, 247}, {164, 247}}), {164, 240, 152, 7}, Color::hex(0xb08a5e),
+         Grain::Across, 1);
+  });
+  cv.stroke(segment(165, 246.6, 315, 246.6), lighten(Color::hex(0xb08a5e), .4).alpha(.8), .8);
   // The washstand: a marble top on a walnut cupboard, a jug in its basin, a towel on the rail, a looking glass over it.
+  floorShadow(cv, 375, 245, 92, 12, 150, .32);
   contactShadow(cv, 375, 245, 50, 4);
   castShadow(cv, 3, 4, 4, .4, [&] {
     wood(cv, roundRect({334, 186, 82, 52}, 2), {334, 186, 82, 52}, kWalnut, Grain::Along, 2);
@@ -628,16 +690,35 @@ void wall2(Canvas& cv) {
     shade(cv, roundRect({328, 178, 94, 9}, 2), Color::hex(0xe8dcd0), {.bevel = 1.5, .gloss = .5});
     tube(cv, segment(424, 150, 424, 190), palette::kBrass, 2);
     fabric(cv, svgPath("M421 152 L430 152 L432 200 Q426 204 419 200 Z"), Color::hex(0xece4d4), 1.5);
-    shade(cv, ellipse(364, 176, 20, 5), Color::hex(0xe8e4dc), {.bevel = 1.2, .gloss = .6});
-    shade(cv, svgPath("M356 176 Q352 160 358 150 L356 142 L368 142 L366 150 Q374 160 370 176 Z"),
-          Color::hex(0xe8e4dc), {.bevel = 1.5, .gloss = .6});
-    cv.stroke(svgPath("M370 150 Q380 154 370 166"), Color::hex(0xd8d0c4), 2);
-    brass(cv, ellipseIn({350, 92, 52, 60}), 2.5);
-    glass(cv, ellipseIn({355, 97, 42, 50}), Color::hex(0xc8b8a8));
+    shade(cv, ellipse(364, 176, 20, 5), Color::hex(0xf0ece4), {.bevel = 1.2, .gloss = .8});
+    brass(cv, ellipseIn({350, 78, 52, 62}), 2.5);
   });
+  // The looking glass, hung clear of the jug: the room behind the eye in it, dimmer than the room, the lamp's
+  // reflection a soft patch, and a diagonal sheen across the glass.
+  const Rect glassR{355, 83, 42, 52};
+  cv.clip(ellipseIn(glassR), [&] {
+    cv.fill(roundRect(glassR), Paint::vertical(glassR, {{0, darken(kClaret, .35)}, {.5, darken(kClaret, .22)},
+                                                        {.8, darken(kWalnut, .32)}, {1, darken(kWalnut, .45)}}));
+    haze(cv, ellipse(366, 104, 9, 12), Paint(Color::hex(0xf4e0b8, .45)), 5);
+    // Two sheens, the broad one brighter, rising to the right across the glass.
+    for (const auto& [x, w, a] : {std::tuple{350.0, 8.0, .3}, {362.0, 3.0, .2}})
+      haze(cv, polygon({{x, 128 + (x - 350) / 2}, {x + w, 128 + (x - 350) / 2}, {x + w + 36, 84 + (x - 350) / 2},
+                        {x + 36, 84 + (x - 350) / 2}}),
+           Paint(palette::kCream.alpha(a)), w / 4 + .8);
+  });
+  innerShadow(cv, ellipseIn(glassR), 1.5, 2, .45);
+  // The porcelain jug standing in its basin, below the glass: a glazed white body shaded round its belly, a blue
+  // band, the lip's spout, its handle standing off the side.
+  castShadow(cv, 2, 3, 3, .4, [&] {
+    tube(cv, svgPath("M368 153 Q380 155 379 163 Q378 170 369 171"), Color::hex(0xe8e4dc), 2.6);
+    shade(cv, svgPath("M354 176 Q348 163 357 155 L355 149 L351 146 L369 147 L367 155 Q377 163 370 176 Z"),
+          Color::hex(0xf6f2ea), {.bevel = 1.4, .gloss = .9});
+  });
+  cv.fill(svgPath("M362 152 Q372 160 370 176 L364 176 Q368 162 362 152 Z"), Color::hex(0x8a9ab0, .28));
+  cv.stroke(svgPath("M357 158 Q353 165 356 172"), palette::kCream.alpha(.9), 1.2);
+  cv.fill(roundRect({355, 161, 15, 2.4}, 1), Color::hex(0x5a7aa8, .85));  // the jug's painted band
   for (double x : {344.0, 378.0}) shade(cv, roundRect({x, 194, 28, 38}, 2), darken(kWalnut, .06), {.bevel = -1});
   for (double x : {368.0, 382.0}) brass(cv, ellipse(x, 212, 2), .6);
-  cv.fill(roundRect({357, 160, 12, 2.5}, 1), Color::hex(0x6a8aa8, .8));  // the jug's painted band
   // Over the hall stand a sampler stitched by a child of the house.
   hungPicture(cv, {60, 76, 60, 36}, Color::hex(0x5a3a26), [&] { sampler(cv, {64, 80, 52, 28}); });
   // A hall stand by the door: pegs on a walnut board, a coat and a bowler hat hanging, a stick in its pot below.
@@ -662,6 +743,7 @@ void wall3(Canvas& cv) {
   braidedRug(cv, 150, 330, .14, .8, 11);
   pouffe(cv, {318, 290});
   // The dealer's bookcase, a print over the set, a gas bracket and the aspidistra.
+  floorShadow(cv, 100, 246, 108, 14, 396, .34);
   contactShadow(cv, 100, 246, 56, 4);
   castShadow(cv, 4, 5, 5, .4, [&] {
     wood(cv, roundRect({46, 86, 108, 10}, 2), {46, 86, 108, 10}, darken(kWalnut, .1), Grain::Across, 1.5);
@@ -671,7 +753,30 @@ void wall3(Canvas& cv) {
   for (int k = 0; k < 3; ++k) {
     bookShelf(cv, {60, 100 + k * 33.0, 80, 33}, 41 + k);
   }
-  shade(cv, roundRect({56, 202, 88, 38}, 2), darken(kWalnut, .04), {.bevel = 1});
+  // The bottom bay stands open: tall folios leaning in it, a stack of ledgers lying flat, and a fringed cloth
+  // hung over the shelf's edge above them.
+  shade(cv, roundRect({56, 202, 88, 38}, 1), darken(kWalnut, .42), {.bevel = -1});
+  {
+    Rng rng(hashName("room03 folios"));
+    double x = 60;
+    for (int k = 0; k < 7; ++k) {
+      const double w = rng.uniform(6, 9), h = rng.uniform(26, 32);
+      const Color c = mix(Color::hex(0x6a2a24), Color::hex(0x2a4a3a), rng.uniform());
+      shade(cv, roundRect({x, 240 - h, w, h}, 1), c, {.bevel = .8});
+      cv.fill(roundRect({x + 1, 240 - h + 4, w - 2, 2}), palette::kBrass.alpha(.7));
+      x += w + .6;
+    }
+    cv.at(x + 3, 240, -12, 1, [&] { shade(cv, roundRect({0, -30, 8, 30}, 1), Color::hex(0x5a3a2a), {.bevel = .8}); });
+    for (int k = 0; k < 3; ++k)
+      shade(cv, roundRect({112.0 + k * 1.5, 240 - 6.0 * (k + 1), 28 - k * 2.0, 6}, 1),
+            mix(Color::hex(0x7a5a3a), Color::hex(0x3a4a5a), k / 2.0), {.bevel = .7});
+  }
+  castShadow(cv, 1, 2, 3, .45, [&] {
+    fabric(cv, svgPath("M58 199 L142 199 L142 207 Q132 213 122 207 Q112 213 102 207 Q92 213 80 207 Q68 213 58 207 Z"),
+           Color::hex(0xd8c8a4), 1);
+  });
+  for (double x = 60; x < 142; x += 3) cv.stroke(segment(x, 209, x, 213), Color::hex(0xc0aa80), .6);
+  cv.stroke(segment(58, 201.5, 142, 201.5), Color::hex(0x8a3a2c, .7), 1.2);
   hungPicture(cv, {320, 80, 56, 32}, Color::hex(0x6a4a2a), [&] { townView(cv, {324, 84, 48, 24}); });
   sconce(cv, {396, 110});
   // A walnut television on splayed legs: its case with bevelled corners, a cloth speaker grille and two knobs; the
@@ -825,14 +930,16 @@ void wallLight(Canvas& cv, int wall) {
       {{398, 120, 50, 44, .45},
        {398, 210, 44, 40, .3},
        {104, 258, 30, 14, .25},
-       {263, 258, 32, 14, .25}},
+       {263, 258, 32, 14, .25},
+       {392, 256, 70, 18, .3}},
       {{198, 130, 70, 60, .45},
        {120, 136, 56, 40, .25},
        {172, 200, 50, 30, .3},
        {297, 208, 40, 20, .2},
-       {382, 250, 30, 14, .25}},
-      {{150, 110, 60, 60, .45}, {140, 190, 50, 50, .2}, {150, 250, 60, 16, .2}},
-      {{396, 120, 50, 50, .45}, {374, 214, 50, 36, .3}, {330, 160, 50, 40, .15}, {360, 252, 70, 20, .25}},
+       {382, 250, 30, 14, .25},
+       {198, 254, 70, 18, .32}},
+      {{150, 110, 60, 60, .45}, {140, 190, 50, 50, .2}, {150, 252, 70, 18, .32}},
+      {{396, 120, 50, 50, .45}, {374, 214, 50, 36, .3}, {330, 160, 50, 40, .15}, {370, 254, 76, 20, .32}},
       {{88, 186, 60, 30, .45},
        {160, 186, 50, 34, .3},
        {131, 226, 40, 14, .25},
@@ -845,7 +952,7 @@ void wallLight(Canvas& cv, int wall) {
 
 constexpr WallPainter kWallPainters[] = {wall0, wall1, wall2, wall3, wall4};
 
-const RoomWalls kRoom{.files = kWalls, .walls = kWallPainters, .light = wallLight, .vignette = .5};
+const RoomWalls kRoom{.files = kWalls, .walls = kWallPainters, .light = wallLight, .vignette = .62};
 
 // The light of a close-up: the room's ambient and a lamp's pool on what it shows.
 void closeLight(Canvas& cv) {

@@ -235,14 +235,29 @@ std::vector<Picture> itemPictures() {
     std::function<void(Canvas&)> paint;
     bool flat = false;  // lies flat on the boards: drawn foreshortened
   };
+  // A cell as it lies where it was dropped: level on its side, smaller than its box, on a shadow of its own.
+  auto lyingCell = [](Color band) {
+    return [band](Canvas& cv) {
+      contactShadow(cv, 52, 66, 26, 3.5);
+      cv.at(50, 56, 20, .62, [&] { cv.at(-50, -50, 0, 1, [&] { battery(cv, band); }); });
+    };
+  };
+  // What lies on the boards: seated on a shadow thrown away from the lamp, and dulled by the room's shade so that it
+  // reads as a thing lying there, not as its icon.
+  auto onBoards = [](std::function<void(Canvas&)> paint) {
+    return [paint](Canvas& cv) {
+      castShadow(cv, -4, 3, 3, .55, [&] { paint(cv); });
+      silhouette(cv, Color::hex(0x7a6450, .38), [&] { paint(cv); });
+    };
+  };
   const Lying lying[] = {
-      {kUpTriangleOnFloor, kUpTriangleSize, [](Canvas& cv) { triangle(cv, 0); }, true},
+      {kUpTriangleOnFloor, kUpTriangleSize, onBoards([](Canvas& cv) { triangle(cv, 0); }), true},
       {kCopperBoxOnSofa, kCopperBoxSize, [](Canvas& cv) { casket(cv, kCopperMetal, Latch::Nut, false); }},
-      {kDownTriangleOnFloor, kDownTriangleSize, [](Canvas& cv) { triangle(cv, 1); }, true},
+      {kDownTriangleOnFloor, kDownTriangleSize, onBoards([](Canvas& cv) { triangle(cv, 1); }), true},
       {kGoldBoxOnTable, kGoldBoxSize, [](Canvas& cv) { casket(cv, kGoldMetal, Latch::Catch, false); }},
-      {kGreenBatteryOnDesk, kGreenBatterySize, [](Canvas& cv) { battery(cv, Color::hex(0x3c9a4a)); }},
-      {kBlueBatteryOnBed, kBlueBatterySize, [](Canvas& cv) { battery(cv, Color::hex(0x3a5ab0)); }},
-      {kSpannerOnFloor, kSpannerSize, spanner, true},
+      {kGreenBatteryOnDesk, kGreenBatterySize, lyingCell(Color::hex(0x3c9a4a))},
+      {kBlueBatteryOnBed, kBlueBatterySize, lyingCell(Color::hex(0x3a5ab0))},
+      {kSpannerOnFloor, kSpannerSize, onBoards(spanner), true},
       {kCdPlayerOnTray, kCdPlayerSize, cdPlayer, true},
   };
   for (const Lying& l : lying) {

@@ -55,6 +55,9 @@ void face(Canvas& cv, Rect area) {
   for (int k = 0; k < 3; ++k)
     shade(cv, roundRect({area.x, top + 6 + k * 3.0, area.w, 3}), darken(kCream, .04 + k * .05), {.bevel = .5});
   shadeBelow(cv, {area.x, top + 15, area.w, 5}, .16);
+  // The ceiling's teak beam along the wall head, and the frieze darkening under it.
+  wood(cv, roundRect({area.x, top, area.w, 11}), {area.x, top, area.w, 11}, darken(kTeak, .45), Grain::Across, 1.5);
+  shadeBelow(cv, {area.x, top + 11, area.w, 18}, .38);
   wood(cv, roundRect({area.x, rail, area.w, 4}, 1), {area.x, rail, area.w, 4}, kTeak, Grain::Across, 1);
   shadeBelow(cv, {area.x, rail + 4, area.w, 6}, .22);
   cv.fill(roundRect({area.x, kDadoY, area.w, kFloorY - kDadoY}), kDado);
@@ -65,7 +68,11 @@ void face(Canvas& cv, Rect area) {
 }
 
 void shell(Canvas& cv) {
-  cv.fill(roundRect({0, 0, 480, 60}), Color::hex(0xe0d0b0));
+  // The ceiling in shadow, crossed by teak joists running back to the wall head.
+  cv.fill(roundRect({0, 0, 480, 60}), darken(kTeak, .55));
+  for (double x = -60; x <= 540; x += 60)
+    wood(cv, polygon({{x - 8, 0}, {x + 8, 0}, {240 + (x - 240) * .8 + 4, 44}, {240 + (x - 240) * .8 - 4, 44}}),
+         {x - 8, 0, 16, 44}, darken(kTeak, .35), Grain::Along, 1);
   // Large blocks in soft steps of tone, so that the floor stays wood without competing with what stands on it.
   layFloor(cv, kFlat, {QuietFloor::Herringbone, hashName("room05"), 1.7, .45});
   backAndSideWalls(cv, [&](Rect area) { face(cv, area); });
@@ -411,6 +418,9 @@ void wall0(Canvas& cv) {
   });
   // The bed seen from its side: the headboard's thin end at the left, a turned post capped in brass, rising above
   // the pillow; the mattress and pillow, the counterpane falling to the floor in folds, a low footboard.
+  const Shape bedspread = svgPath("M102 182 Q200 175 306 179 L306 236 Q292 242 276 237 Q258 242 240 237 "
+                                  "Q222 242 204 237 Q186 242 168 237 Q150 242 132 237 Q116 241 102 237 Z");
+  floorShadow(cv, 204, 246, 226, 16, 338, .36);
   contactShadow(cv, 190, 246, 130, 6);
   castShadow(cv, 5, 5, 6, .38, [&] {
     wood(cv, svgPath("M88 242 L88 156 Q88 146 95 146 Q102 146 102 156 L102 242 Z"), {88, 146, 14, 96}, kTeak,
@@ -420,16 +430,30 @@ void wall0(Canvas& cv) {
     splayedLegs(cv, 100, 310, 226, 246);
     wood(cv, roundRect({100, 208, 208, 20}, 3), {100, 208, 208, 20}, darken(kTeak, .08), Grain::Across, 1.5);
     fabric(cv, roundRect({100, 182, 204, 16}, 6), Color::hex(0xeee2c8), 1.5);
-    fabric(cv, svgPath("M104 186 Q100 170 126 168 Q154 168 156 184 Z"), Color::hex(0xf4ecd8), 2);
-    fabric(cv, svgPath("M150 186 Q230 180 306 184 Q312 190 308 198 L312 234 Q292 240 272 234 Q252 240 232 234 "
-                       "Q212 240 192 234 Q172 240 150 234 Z"),
-           kTweed, 2);
-    wood(cv, roundRect({304, 188, 12, 54}, 3), {304, 188, 12, 54}, kTeak, Grain::Along, 1.5);
+    // The counterpane over the whole mattress, from the headboard to the foot: its top lit, its side falling in
+    // folds almost to the boards over the frame.
+    fabric(cv, bedspread, kTweed, 2);
+    fabric(cv, svgPath("M102 182 Q200 175 306 179 L306 192 Q200 188 102 195 Z"), lighten(kTweed, .26), 1.2);
+    // The pillow lies on the counterpane's top against the headboard.
+    fabric(cv, svgPath("M104 186 Q98 170 124 167 Q152 166 156 182 Q132 190 104 186 Z"), Color::hex(0xf4ecd8), 2);
+    // A low footboard closing the bed's foot, capped like the headboard.
+    wood(cv, svgPath("M304 244 L304 178 Q304 172 311 172 Q318 172 318 178 L318 244 Z"), {304, 172, 14, 72}, kTeak,
+         Grain::Along, 1.5);
+    shade(cv, roundRect({302, 196, 18, 5}, 2), lighten(kTeak, .12), {.bevel = .8});
   });
-  shade(cv, svgPath("M150 186 Q230 180 306 184 L306 194 Q230 190 150 196 Z"), lighten(kTweed, .16), {.bevel = .8});
-  for (double x = 172; x < 300; x += 20) cv.stroke(svgPath("M" + std::to_string(x) + " 198 Q" + std::to_string(x - 3) +
-                                                           " 216 " + std::to_string(x) + " 236"),
-                                                   darken(kTweed, .18), .8);
+  cv.fill(bedspread, Paint::vertical({0, 184, 10, 56}, {{0, palette::kPlum.alpha(0)}, {1, palette::kPlum.alpha(.28)}}));
+  cv.stroke(svgPath("M104 193.5 Q200 187 304 191"), lighten(kTweed, .4).alpha(.75), .9);
+  softShape(cv, svgPath("M104 195 Q200 189 304 193 L304 197 Q200 193 104 199 Z"), darken(kTweed, .35).alpha(.4), 1.5);
+  Rng folds(hashName("room05 counterpane"));
+  for (double x = 118 + folds.uniform(0, 6); x < 296; x += folds.uniform(13, 27)) {
+    softShape(cv, svgPath("M" + std::to_string(x) + " 193 Q" + std::to_string(x - 4) + " 216 " +
+                          std::to_string(x + 1) + " 237 L" + std::to_string(x + 6) + " 237 Q" +
+                          std::to_string(x + 1) + " 216 " + std::to_string(x + 4) + " 193 Z"),
+              darken(kTweed, .4).alpha(.6), 1.5);
+    cv.stroke(svgPath("M" + std::to_string(x + 9) + " 194 Q" + std::to_string(x + 6) + " 216 " +
+                      std::to_string(x + 10) + " 237"),
+              lighten(kTweed, .2).alpha(.4), 1.4);
+  }
   // The night table and its lamp: the wall's light.
   contactShadow(cv, 338, 244, 24, 3);
   castShadow(cv, 3, 4, 4, .4, [&] {
@@ -516,15 +540,32 @@ void wall1(Canvas& cv) {
   tube(cv, segment(142, 242, 142, 122), darken(palette::kBrass, .2), 2);
   shade(cv, ellipse(142, 242, 10, 3), kBakelite, {.bevel = 1});
   coneShade(cv, {142, 122}, 32, Color::hex(0xd8c490));
-  // The sofa: a low back, square arms, two seat cushions, splayed legs.
+  // The sofa: a low back, square arms, two seat cushions with their lit tops, splayed legs; the shade gathered in
+  // the crease where the back meets the seat, and its shadow on the boards and in the hollow under its rail.
+  floorShadow(cv, 292, 246, 250, 16, 142, .38);
+  softShape(cv, polygon({{176, 228}, {408, 228}, {412, 246}, {172, 246}}), palette::kPlum.alpha(.4), 4);
   contactShadow(cv, 290, 246, 128, 6);
   castShadow(cv, 5, 6, 7, .4, [&] {
     splayedLegs(cv, 172, 412, 226, 246);
     wood(cv, roundRect({170, 220, 244, 8}, 2), {170, 220, 244, 8}, kTeak, Grain::Across, 1);
-    fabric(cv, roundRect({182, 152, 220, 52}, 8), kTweed, 2.5);
-    for (int k = 0; k < 2; ++k) fabric(cv, roundRect({188 + k * 105.0, 196, 104, 24}, 6), lighten(kTweed, .08), 2.5);
-    for (double x : {168.0, 400.0}) fabric(cv, roundRect({x, 176, 20, 46}, 6), darken(kTweed, .06), 2.5);
+    fabric(cv, roundRect({182, 150, 220, 56}, 8), kTweed, 2.5);
+    for (int k = 0; k < 2; ++k) {
+      const double x = 188 + k * 105.0;
+      fabric(cv, polygon({{x + 1, 206}, {x + 103, 206}, {x + 100, 194}, {x + 4, 194}}), lighten(kTweed, .2), 1.5);
+      fabric(cv, roundRect({x, 204, 104, 18}, 5), lighten(kTweed, .06), 2.5);
+    }
+    for (double x : {168.0, 400.0}) {
+      fabric(cv, roundRect({x, 174, 20, 48}, 6), darken(kTweed, .06), 2.5);
+      fabric(cv, roundRect({x + 1, 172, 18, 8}, 4), lighten(kTweed, .14), 1);  // the arm's lit top
+    }
   });
+  // The crease behind the seat, the cushions' piping and the lamp's light along their front edges.
+  softShape(cv, roundRect({188, 191, 210, 5}, 2), darken(kTweed, .45).alpha(.6), 2.5);
+  for (int k = 0; k < 2; ++k) {
+    const double x = 188 + k * 105.0;
+    cv.stroke(segment(x + 3, 204.6, x + 101, 204.6), lighten(kTweed, .35).alpha(.8), .9);
+    softShape(cv, roundRect({x + 2, 218, 100, 4}, 2), darken(kTweed, .35).alpha(.45), 1.5);
+  }
   fabric(cv, roundRect({216, 170, 34, 26}, 8), kDado, 2);  // a teal cushion
   // A kidney-shaped coffee table before the sofa, a magazine and a fruit bowl on it.
   contactShadow(cv, 296, 284, 56, 5);
@@ -536,42 +577,67 @@ void wall1(Canvas& cv) {
     shade(cv, ellipse(320, 252, 12, 4), kCream, {.bevel = 1, .gloss = .4});
     for (double x : {314.0, 322.0}) shade(cv, ellipse(x, 248, 4), x < 318 ? Color::hex(0xa8683a) : Color::hex(0xd8883a), {.bevel = 1, .gloss = .5});
   });
-  for (double x = 196; x < 396; x += 16) cv.stroke(segment(x, 158, x, 198), darken(kTweed, .1), .5);
+  for (double x = 196; x < 396; x += 16) cv.stroke(segment(x, 158, x, 190), darken(kTweed, .1), .5);
   leaningSleeves(cv, 360, 292);
-  // The record cabinet: teak on splayed legs, two sliding doors and a finger pull, the record player on its top.
+  // The record cabinet: teak on splayed legs, its left door shut and its right one swung open on its hinge at the
+  // cabinet's edge onto the records inside, the record player on its top.
   const Rect c = kCabinetOnWall;
-  // It stands on short legs set in from its ends, so that none reaches under the menu button in the corner.
-  contactShadow(cv, c.centerX() + 8, 298, 44, 5);
+  // It stands on legs set in from its ends, its body raised clear of the menu button in the corner.
+  const Rect body{c.x + 10, 198, c.w - 14, 74};
+  floorShadow(cv, body.centerX() + 6, 298, 80, 12, 142, .34);
+  contactShadow(cv, body.centerX() + 8, 298, 40, 5);
   castShadow(cv, 4, 5, 6, .45, [&] {
-    splayedLegs(cv, c.x + 30, c.right() - 8, 280, 298);
-    wood(cv, roundRect({c.x + 4, 196, c.w - 8, 86}, 3), {c.x, 196, c.w, 86}, kTeak, Grain::Across, 2);
-    wood(cv, polygon({{c.x + 4, 196}, {c.right() - 4, 196}, {c.right() - 10, 190}, {c.x + 10, 190}}),
-         {c.x, 190, c.w, 6}, lighten(kTeak, .15), Grain::Across, 1);
+    splayedLegs(cv, c.x + 36, c.right() - 8, body.bottom() - 2, 298);
+    wood(cv, roundRect(body, 3), body, kTeak, Grain::Across, 2);
+    wood(cv, polygon({{body.x, 198}, {body.right(), 198}, {body.right() - 6, 192}, {body.x + 6, 192}}),
+         {body.x, 192, body.w, 6}, lighten(kTeak, .15), Grain::Across, 1);
   });
-  // Two hinged doors: the left one shut, the right one standing a finger's width ajar on the dark inside, its
-  // edge catching the lamp; each has a brass knob by the seam.
-  shade(cv, roundRect({c.x + 8, 202, c.w - 16, 74}, 2), Color::hex(0x2a1c22), {.bevel = -1.5});
-  const Rect shut{c.x + 10, 204, 41, 70};
+  shadeBelow(cv, {body.x, body.bottom(), body.w, 6}, .4);
+  // The opening: the records standing in it in the shade of the cabinet, their spines catching a little light.
+  const Rect opening{body.x + 4, 204, body.w - 8, 62};
+  shade(cv, roundRect(opening, 2), Color::hex(0x3a2a26), {.bevel = -1.5});
+  {
+    Rng rng(hashName("room05 cabinet records"));
+    for (double x = opening.centerX() - 2; x < opening.right() - 3;) {
+      const double w = rng.uniform(2.5, 4), h = rng.uniform(44, 52);
+      shade(cv, roundRect({x, opening.bottom() - h, w, h}, .5),
+            mix(Color::hex(0x6a5a4a), Color::hex(0x3a5a5a), rng.uniform()), {.bevel = .4});
+      x += w + .4;
+    }
+    shadeBelow(cv, {opening.x, opening.y, opening.w, 14}, .5);
+  }
+  const Rect shut{opening.x + 1, opening.y + 1, opening.w / 2, opening.h - 2};
   shade(cv, roundRect(shut, 2), lighten(kTeak, .06), {.bevel = 1.2});
   shade(cv, roundRect(shut.inset(5), 2), lighten(kTeak, .02), {.bevel = -.8});
-  const double hinge = c.x + 98, edge = c.x + 58;  // the ajar door turns on its right edge
-  castShadow(cv, -2, 1, 3, .5, [&] {
-    wood(cv, polygon({{edge, 202}, {hinge, 204}, {hinge, 274}, {edge, 277}}), {edge, 202, hinge - edge, 75},
-         lighten(kTeak, .1), Grain::Along, 1.2);
+  // The open door stands out towards the eye from its hinge on the opening's right edge: only its thin edge and a
+  // sliver of its inner face show, slanting away.
+  const double hinge = opening.right();
+  castShadow(cv, 2, 2, 3, .45, [&] {
+    wood(cv, polygon({{hinge, opening.y - 1}, {hinge + 7, opening.y + 3}, {hinge + 7, opening.bottom() + 6},
+                      {hinge, opening.bottom() + 1}}),
+         {hinge, opening.y, 7, opening.h + 6}, darken(kTeak, .08), Grain::Along, 1);
   });
-  shade(cv, polygon({{edge + 5, 208}, {hinge - 5, 209}, {hinge - 5, 269}, {edge + 5, 271}}), lighten(kTeak, .05),
-        {.bevel = -.8});
-  shade(cv, roundRect({edge - 3, 202, 3, 75}, 1), lighten(kTeak, .3), {.bevel = .6});  // the door's lit edge
-  for (const double x : {shut.right() - 6, edge + 6}) {
-    castShadow(cv, 1, 2, 2, .45, [&] { brass(cv, ellipse(x, 240, 3.4), 1.2); });
-    cv.fill(ellipse(x - 1, 239, 1.1), palette::kHighlight.alpha(.8));
-  }
-  // The record player on its top: a cream plinth, the platter and arm.
+  shade(cv, polygon({{hinge + 5, opening.y + 2}, {hinge + 7.5, opening.y + 3}, {hinge + 7.5, opening.bottom() + 6},
+                     {hinge + 5, opening.bottom() + 5}}),
+        lighten(kTeak, .3), {.bevel = .4});  // the door's edge catching the lamp
+  for (double y : {opening.y + 8, opening.bottom() - 10}) brass(cv, roundRect({hinge - 1, y, 2.4, 6}, 1), .5);
+  castShadow(cv, 1, 2, 2, .45, [&] { brass(cv, ellipse(shut.right() - 6, 236, 3.4), 1.2); });
+  cv.fill(ellipse(shut.right() - 7, 235, 1.1), palette::kHighlight.alpha(.8));
+  // The record player on its top, seen a little from above: a cream plinth, a record on the platter with its red
+  // label, the tone arm resting on its post.
   castShadow(cv, 2, 3, 3, .4, [&] {
-    shade(cv, roundRect({46, 178, 58, 14}, 2), Color::hex(0xe6d8b8), {.bevel = 1.2});
-    shade(cv, ellipse(68, 181, 17, 4), Color::hex(0x2a2224), {.bevel = .8});
-    tube(cv, segment(96, 180, 82, 184), palette::kSteel, 1.2);
+    shade(cv, roundRect({40, 182, 64, 10}, 2), Color::hex(0xd8c8a4), {.bevel = 1});
+    shade(cv, polygon({{40, 184}, {104, 184}, {100, 174}, {44, 174}}), Color::hex(0xeee2c6), {.bevel = .8});
   });
+  metal(cv, ellipse(66, 179, 18, 4.4), palette::kSteel, .8);
+  shade(cv, ellipse(66, 178.6, 16, 3.8), Color::hex(0x2c2628), {.bevel = .6, .gloss = .7});
+  cv.stroke(svgPath("M56 176.6 Q66 175 76 176.6"), palette::kCream.alpha(.45), .8);  // the grooves' sheen
+  cv.stroke(ellipse(66, 178.6, 10.5, 2.4), Color::hex(0x6a6468, .6), .4);
+  shade(cv, ellipse(66, 178.6, 4.6, 1.2), Color::hex(0xc84a3a), {.bevel = .3});
+  cv.fill(ellipse(66, 178.5, .7, .4), palette::kSteel);
+  brass(cv, ellipse(94, 178, 3.2, 1.8), .6);
+  tube(cv, svgPath("M94 177 L92 174 Q84 176 78 178.5"), palette::kSteel, 1.1);
+  shade(cv, roundRect({75, 177.4, 4, 2.2}, .6), Color::hex(0x3a3438), {.bevel = .3});
   lightPool(cv, c.centerX(), 242, 70, 60, palette::kLamplight, .25);
 }
 
@@ -610,6 +676,7 @@ void wall2(Canvas& cv) {
   testCard(cv, {364, 140, 56, 42});
   // The door stands clear of the picture rail, its architrave just under it.
   const Rect d{192, 94, 96, 148};
+  floorShadow(cv, d.centerX(), d.bottom() + 2, d.w + 10, 10, 120, .28);
   contactShadow(cv, d.centerX(), d.bottom() + 2, d.w * .6, 4);
   castShadow(cv, 3, 3, 5, .4, [&] { wood(cv, roundRect(d.inset(-5), 2), d.inset(-5), darken(kTeak, .2), Grain::Along, 1.5); });
   wood(cv, roundRect(d, 1), d, kTeak, Grain::Along, 1.5);
@@ -619,9 +686,22 @@ void wall2(Canvas& cv) {
   cv.fill(ellipse(d.right() - 14, 173, 1.6), palette::kPlum);
   // An oval mirror in a teak frame, a coat on a peg, a shelf of books and a radio.
   castShadow(cv, 3, 3, 4, .4, [&] { wood(cv, ellipse(120, 140, 24, 32), {96, 108, 48, 64}, kTeak, Grain::Across, 1.5); });
-  glass(cv, ellipse(120, 140, 19, 27), Color::hex(0xc8d4cc));
+  // The glass gives back the room behind the eye, dimmer: the mustard paper and the teal dado across it, the wall
+  // light's reflection, and a diagonal sheen.
+  {
+    const Shape mirror = ellipse(120, 140, 19, 27);
+    cv.clip(mirror, [&] {
+      cv.fill(mirror, Paint::vertical({101, 113, 38, 54}, {{0, darken(kMustard, .3)}, {.55, darken(kMustard, .18)},
+                                                         {.72, darken(kDado, .2)}, {1, darken(kDado, .35)}}));
+      haze(cv, ellipse(112, 120, 7, 9), Paint(Color::hex(0xfff0c8, .5)), 4);
+      haze(cv, polygon({{100, 160}, {108, 160}, {140, 116}, {132, 116}}), Paint(palette::kCream.alpha(.32)), 2);
+      haze(cv, polygon({{112, 166}, {115, 166}, {142, 128}, {139, 128}}), Paint(palette::kCream.alpha(.2)), 1.5);
+    });
+    innerShadow(cv, mirror, 1.5, 2, .45);
+  }
   hangingBasket(cv, {44, 80, 40, 70}, palette::kLeaf, 5);
-  // The hall table under the mirror with the telephone, and an umbrella in its stand by the door.
+  // The hall table under the mirror with the telephone.
+  floorShadow(cv, 120, 244, 80, 10, 120, .3);
   contactShadow(cv, 120, 243, 40, 3);
   castShadow(cv, 3, 4, 4, .4, [&] {
     splayedLegs(cv, 84, 156, 204, 243);
@@ -630,11 +710,6 @@ void wall2(Canvas& cv) {
     shade(cv, ellipse(117, 188, 6), kCream, {.bevel = .8});
     tube(cv, svgPath("M98 180 Q117 172 136 180"), Color::hex(0xa84a3a), 4);
     for (double x : {98.0, 136.0}) shade(cv, ellipse(x, 180, 4, 3), Color::hex(0xa84a3a), {.bevel = 1, .gloss = .5});
-  });
-  contactShadow(cv, 310, 244, 10, 2);
-  castShadow(cv, 2, 3, 4, .4, [&] {
-    tube(cv, svgPath("M306 232 L308 178 Q308 170 314 170 Q320 170 320 176"), Color::hex(0x3a2a24), 2);
-    shade(cv, roundRect({300, 206, 20, 38}, 3), kDado, {.bevel = 1.2, .gloss = .3});
   });
   brass(cv, ellipse(330, 112, 3), 1);
   castShadow(cv, 3, 4, 5, .4, [&] {
@@ -656,6 +731,34 @@ void wall2(Canvas& cv) {
   // A wall light over the mirror: the wall's light.
   brass(cv, roundRect({116, 76, 8, 6}, 2), 1);
   coneShade(cv, {120, 98}, 18, Color::hex(0xe8d6ae));
+}
+
+// Three service manuals stacked on the floor, each a little askew, their spines lettered, and a coil of red flex
+// lying on the top one; x is the stack's left end, floor where it stands.
+void serviceManuals(Canvas& cv, double x, double floor) {
+  const Color covers[3] = {Color::hex(0x2f4a6a), Color::hex(0xb8703a), Color::hex(0x5a6a4a)};
+  floorShadow(cv, x + 36, floor, 74, 10, 136, .34);
+  contactShadow(cv, x + 36, floor, 38, 4);
+  double y = floor;
+  for (int k = 0; k < 3; ++k) {
+    const double w = 72 - k * 8, h = 9 - k, o = k * 4 + (k == 1 ? 3 : 0);
+    castShadow(cv, 1, 2, 3, .4, [&] {
+      shade(cv, polygon({{x + o, y - h}, {x + o + w, y - h}, {x + o + w - 6, y - h - 6}, {x + o + 6, y - h - 6}}),
+            lighten(covers[k], .12), {.bevel = .6});
+      paper(cv, roundRect({x + o + 1, y - h, w - 2, h}, 1), Color::hex(0xe8dcc0));
+      shade(cv, roundRect({x + o, y - h, 5, h}, 1), covers[k], {.bevel = .5});
+    });
+    for (double ly = y - h + 2; ly < y - 1; ly += 1.6) cv.stroke(segment(x + o + 6, ly, x + o + w - 2, ly), Color::hex(0xb8a888, .6), .4);
+    y -= h + 6;
+  }
+  // The coil of flex on the top cover, and its end trailing off it.
+  castShadow(cv, 1, 1.5, 2, .45, [&] {
+    for (int k = 0; k < 4; ++k)
+      tube(cv, ellipse(x + 34 + k * .6, y + 3 - k * .5, 9 - k * .8, 2.4 - k * .2), Color::hex(0x9a3028), 1.3);
+  });
+  tube(cv, svgPath("M" + std::to_string(x + 43) + " " + std::to_string(y + 3) + " Q" + std::to_string(x + 54) + " " +
+                   std::to_string(y + 4) + " " + std::to_string(x + 58) + " " + std::to_string(y + 12)),
+       Color::hex(0x9a3028), 1.3);
 }
 
 enum class Set { Dark, On };
@@ -689,6 +792,7 @@ void tvWall(Canvas& cv, Set set, bool near = false) {
   for (double x : {ws.x - 3, ws.x + 3}) cv.fill(ellipse(x, ws.y, 1.4), palette::kPlum);
   // The sideboard: its top seen from above, two sliding doors and its end cupboard, splayed legs.
   const Rect top = kSideboardTop, front = kSideboardFront, end = kTvCabinetOnWall;
+  floorShadow(cv, front.centerX(), 292, front.w, 14, 136, .34);
   contactShadow(cv, front.centerX(), 292, front.w * .5, 6);
   castShadow(cv, 5, 6, 7, .42, [&] {
     splayedLegs(cv, front.x + 6, front.right() - 6, front.bottom(), 292);
@@ -767,8 +871,9 @@ void tvWall(Canvas& cv, Set set, bool near = false) {
       tube(cv, segment(226, 205, 226 + 6 * std::cos(a / 57.3), 205 + 6 * std::sin(a / 57.3)), Color::hex(0xe09050), 1.1);
     glow(cv, ellipse(230, 206, 3));
   }
-  // A chassis down on the floor before the sideboard's left end, nearer than it, waiting for its valves.
-  chassis(cv, {94, 268, 84, 36}, 3);
+  // Down on the floor before the sideboard's left end, nearer than it: a stack of service manuals with a coil of
+  // flex on top.
+  serviceManuals(cv, 100, 300);
 }
 
 void wall3(Canvas& cv) { tvWall(cv, Set::Dark); }
@@ -780,6 +885,7 @@ void wall4(Canvas& cv) {
   rug(cv, kFlat, 60, 420, .15, .7, Color::hex(0x5a7a74), Color::hex(0xc8a060), false);
   wasteBasket(cv, 268, 268);
   // The desk, its top seen from above and its apron, on splayed legs.
+  floorShadow(cv, 140, 282, 220, 14, 221, .32);
   contactShadow(cv, 140, 282, 110, 6);
   castShadow(cv, 5, 6, 7, .42, [&] {
     splayedLegs(cv, 32, 248, 244, 282);
@@ -900,10 +1006,10 @@ void wallLight(Canvas& cv, int wall) {
                             {KeySource::Lamp, {221, 168}}};
   keyLight(cv, keys[wall]);
   const std::vector<LightPool> pools[5] = {
-      {{338, 190, 50, 40, .35}, {390, 262, 60, 24, .3}, {270, 206, 80, 40, .18}},
-      {{142, 160, 60, 60, .35}, {64, 230, 60, 50, .25}, {228, 200, 100, 40, .15}},
-      {{120, 130, 60, 60, .35}, {200, 180, 70, 80, .16}, {120, 252, 70, 18, .25}},
-      {{136, 150, 50, 50, .3}, {300, 170, 80, 50, .2}, {300, 222, 110, 20, .22}, {401, 252, 30, 22, .25},
+      {{338, 190, 50, 40, .35}, {390, 262, 60, 24, .3}, {270, 206, 80, 40, .18}, {338, 254, 66, 18, .3}, {338, 198, 30, 10, .3}},
+      {{142, 160, 60, 60, .35}, {64, 230, 60, 50, .25}, {228, 200, 100, 40, .15}, {142, 252, 64, 18, .32}},
+      {{120, 130, 60, 60, .35}, {200, 180, 70, 80, .16}, {120, 254, 74, 20, .34}, {120, 196, 40, 10, .25}},
+      {{136, 150, 50, 50, .3}, {300, 170, 80, 50, .2}, {136, 256, 64, 18, .3}, {300, 222, 110, 20, .22}, {401, 252, 30, 22, .25},
        {412, 190, 44, 36, .25}},
       {{221, 200, 60, 30, .35}, {214, 224, 40, 12, .6}, {136, 222, 50, 16, .3}, {70, 176, 40, 40, .2}, {358, 160, 70, 80, .18}},
   };
@@ -916,7 +1022,7 @@ constexpr WallPainter kWallPainters[] = {wall0, wall1, wall2, wall3, wall4};
 
 }  // namespace
 
-const RoomWalls kRoom{.files = kWalls, .walls = kWallPainters, .light = wallLight, .vignette = .5};
+const RoomWalls kRoom{.files = kWalls, .walls = kWallPainters, .light = wallLight, .vignette = .62};
 
 namespace {
 

@@ -16,7 +16,7 @@ using namespace level05;
 
 namespace {
 constexpr Color kLeather = Color::hex(0x7a4a2e);
-constexpr Color kPurple = Color::hex(0x7a4aa8);
+constexpr Color kPurple = Color::hex(0x9a5ad0);
 constexpr Color kTin = Color::hex(0x8a9aa8);
 constexpr Color kWire = Color::hex(0xc8d0d8);
 }  // namespace
@@ -79,7 +79,17 @@ void paperClip(Canvas& cv) {
 }
 
 void purpleKey(Canvas& cv) {
-  // A small key lying flat: a round purple head with a hole, a steel shank and its bit.
+  // A small key lying flat: a round purple head with a hole, a steel shank and its bit. The game draws it small on
+  // the rug, so it carries a broad pale rim that finds it there.
+  silhouette(cv, Color::hex(0xfff4d8, .85), [&] {
+    cv.at(50, 52, 0, 1.18, [&] {
+      cv.at(-50, -52, 0, 1, [&] {
+        cv.fill(roundRect({36, 46, 54, 8}, 2), palette::kSteel);
+        cv.fill(polygon({{76, 54}, {90, 54}, {90, 66}, {84, 66}, {84, 60}, {76, 60}}), palette::kSteel);
+        cv.fill(ellipse(26, 50, 18), kPurple);
+      });
+    });
+  });
   castShadow(cv, 2, 3, 3, .4, [&] {
     shade(cv, roundRect({36, 46, 54, 8}, 2), palette::kSteel, {.bevel = 1.2, .gloss = .5});
     shade(cv, polygon({{76, 54}, {90, 54}, {90, 66}, {84, 66}, {84, 60}, {76, 60}}), palette::kSteel, {.bevel = 1});
@@ -141,7 +151,7 @@ std::vector<Picture> itemPictures() {
     // The green card stands in the top half of its picture, as it sticks up out of the card reader's slot.
     if (big == kBigGreenCard) return Rect{36, -8, 108, 108};
     // The key lies low in its picture: where it lies on the rug its picture reaches down onto the floor.
-    if (big == kBigPurpleKey) return Rect{24, 54, 132, 132};
+    if (big == kBigPurpleKey) return Rect{2, 34, 176, 176};
     return Rect{18, 22, 144, 144};
   };
   for (const ItemArt& it : items) {
