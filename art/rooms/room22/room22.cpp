@@ -109,18 +109,42 @@ void lowBookcase(Canvas& cv, Rect r) {
   castShadow(cv, 3, 3, 4, .45, [&] {
     shade(cv, roundRect(r, 2), Color::hex(0xece2d0), {.bevel = 1.2});
   });
+  // Its top seen from above, lit, and the end in shade where the case turns away from the lamp.
+  shade(cv, polygon({{r.x + 1, r.y + 1}, {r.right() - 1, r.y + 1}, {r.right() - 5, r.y - 4}, {r.x + 5, r.y - 4}}),
+        Color::hex(0xf8f0e2), {.bevel = .5});
+  cv.fill(roundRect({r.right() - 4, r.y + 2, 3, r.h - 3}, 1), Color::hex(0xb8aa98).alpha(.8));
   const double mid = r.y + r.h / 2;
   for (double top : {r.y + 5, mid + 2}) {
     const Rect bay{r.x + 5, top, r.w - 10, r.h / 2 - 8};
     shade(cv, roundRect(bay, 1), Color::hex(0x7a6a66), {.bevel = -1});
     Rng rng(static_cast<uint32_t>(top * 7));
-    for (double x = bay.x + 1; x < bay.right() - 4;) {
-      const double w = rng.uniform(3, 6), h = bay.h * rng.uniform(.62, .95);
-      const Color c = Color::hex(rng.below(2) ? 0x3f6a8e : 0xc0603e).alpha(1);
-      shade(cv, roundRect({x, bay.bottom() - h, w, h}, .6), rng.below(3) ? c : Color::hex(0xd8b860), {.bevel = .4});
-      x += w + .6;
-      if (rng.below(7) == 0) x += 6;
-    }
+    const Color cloths[] = {Color::hex(0x3f6a8e), Color::hex(0xc0603e), Color::hex(0xd8b860), Color::hex(0x5a8a5a),
+                            Color::hex(0x8a5a8a), Color::hex(0xe0d4bc)};
+    cv.clip(roundRect(bay, 1), [&] {
+      for (double x = bay.x + 1; x < bay.right() - 4;) {
+        const double w = rng.uniform(3.4, 7), h = bay.h * rng.uniform(.6, .95);
+        const Color c = cloths[rng.below(6)];
+        // Now and then a book leans on its neighbour, or a few picture books lie flat in a pile.
+        const double lean = rng.below(6) == 0 ? 12 : 0;
+        if (rng.below(9) == 0 && x < bay.right() - 20) {
+          for (int k = 0; k < 3; k++) {
+            const Color p = cloths[rng.below(6)];
+            shade(cv, roundRect({x + k * .8, bay.bottom() - 3.2 * (k + 1), 16 - k * 1.6, 3.1}, .5), p, {.bevel = .4});
+            cv.fill(roundRect({x + 13.6 - k * 1.6 + k * .8, bay.bottom() - 3.2 * (k + 1) + .6, 1.6, 1.9}), Color::hex(0xf6efe0));
+          }
+          x += 18;
+          continue;
+        }
+        cv.at(x + w / 2, bay.bottom(), lean, 1, [&] {
+          shade(cv, roundRect({-w / 2, -h, w, h}, .6), c, {.bevel = .5, .gloss = .2});
+          cv.fill(roundRect({-w / 2, -h, w, 1}), lighten(c, .22).alpha(.8));
+          for (double f : {.18, .8}) cv.fill(roundRect({-w / 2 + .4, -h * f, w - .8, .8}), darken(c, .35).alpha(.7));
+          if (w > 5) cv.fill(roundRect({-w / 2 + 1.2, -h * .62, w - 2.4, h * .22}, .4), lighten(c, .3).alpha(.55));
+        });
+        x += w + .6 + lean * .35;
+        if (rng.below(8) == 0) x += 5;
+      }
+    });
   }
 }
 
@@ -131,6 +155,9 @@ void desk(Canvas& cv, Rect r) {
     for (double x : {r.x + 4, r.right() - 10}) wood(cv, roundRect({x, r.y + 6, 6, r.h - 6}, 1), r, t.timber, Grain::Along, .8);
     wood(cv, roundRect({r.x + 8, r.y + 6, r.w - 16, 14}, 1), r, darken(t.timber, .08), Grain::Across, 1);
     wood(cv, roundRect({r.x - 3, r.y, r.w + 6, 7}, 1.5), r, lighten(t.timber, .06), Grain::Across, 1);
+    // The top seen from above, running back to the dado in the lamp's light.
+    wood(cv, polygon({{r.x - 3, r.y + 1}, {r.right() + 3, r.y + 1}, {r.right() - 1, r.y - 5}, {r.x + 1, r.y - 5}}), r,
+         lighten(t.timber, .18), Grain::Across, .8);
   });
 }
 
@@ -148,20 +175,48 @@ void deskLamp(Canvas& cv, Rect r) {
   glow(cv, ellipse(r.right() - 5, r.y + 15, 5, 2.4));
 }
 
-// A yellow raincoat on a peg, dripping a little on the boards below.
+// A yellow raincoat hung by its loop from a peg: the hood fallen behind the collar, the sleeves hanging at its sides,
+// toggles down the front, pocket flaps and the folds of the oilcloth, dripping a little on the boards below.
 void raincoat(Canvas& cv, Rect r) {
-  shade(cv, roundRect({r.centerX() - 10, r.y - 4, 20, 5}, 2), t.timber, {.bevel = .6});
-  castShadow(cv, 2, 3, 4, .4, [&] {
-    fabric(cv, svgPath("M" + std::to_string(r.centerX() - 8) + " " + std::to_string(r.y) + " Q" +
-                       std::to_string(r.x) + " " + std::to_string(r.y + 10) + " " + std::to_string(r.x + 2) + " " +
-                       std::to_string(r.bottom()) + " L" + std::to_string(r.right() - 2) + " " +
-                       std::to_string(r.bottom()) + " Q" + std::to_string(r.right()) + " " +
-                       std::to_string(r.y + 10) + " " + std::to_string(r.centerX() + 8) + " " + std::to_string(r.y) +
-                       " Z"),
-           Color::hex(0xe8b830), 1.6);
+  const Color oil = Color::hex(0xe8b830);
+  const double cx = r.centerX(), y = r.y;
+  auto pt = [](double x, double yy) { return std::to_string(x) + " " + std::to_string(yy); };
+  shade(cv, roundRect({cx - 10, y - 4, 20, 5}, 2), t.timber, {.bevel = .6});
+  castShadow(cv, 3, 4, 5, .45, [&] {
+    // The hood hanging behind the shoulders.
+    fabric(cv, svgPath("M" + pt(cx - 9, y + 2) + " Q" + pt(cx, y - 2) + " " + pt(cx + 9, y + 2) + " L" + pt(cx + 11, y + 18) +
+                       " Q" + pt(cx, y + 22) + " " + pt(cx - 11, y + 18) + " Z"),
+           darken(oil, .12), 1.4);
+    // The sleeves, each from its shoulder down past the hip, with a turned cuff.
+    for (double k : {-1.0, 1.0}) {
+      const Shape sleeve = svgPath("M" + pt(cx + k * 12, y + 8) + " Q" + pt(cx + k * 23, y + 14) + " " +
+                                   pt(cx + k * 22, y + 58) + " L" + pt(cx + k * 14, y + 60) + " Q" +
+                                   pt(cx + k * 14, y + 30) + " " + pt(cx + k * 9, y + 16) + " Z");
+      fabric(cv, sleeve, k < 0 ? oil : darken(oil, .08), 1.4);
+      shade(cv, roundRect({std::min(cx + k * 22, cx + k * 14) - .5, y + 55, 9, 6}, 2), darken(oil, .14), {.bevel = .6});
+    }
+    // The body, flaring a little to a hem that swings unevenly.
+    fabric(cv, svgPath("M" + pt(cx - 10, y + 6) + " Q" + pt(cx - 17, y + 24) + " " + pt(cx - 18, r.bottom() - 2) + " Q" +
+                       pt(cx - 8, r.bottom() + 2) + " " + pt(cx, r.bottom()) + " Q" + pt(cx + 9, r.bottom() + 2) + " " +
+                       pt(cx + 18, r.bottom() - 3) + " Q" + pt(cx + 17, y + 24) + " " + pt(cx + 10, y + 6) + " Z"),
+           oil, 1.6);
   });
-  cv.stroke(segment(r.centerX(), r.y + 8, r.centerX(), r.bottom() - 2), darken(Color::hex(0xe8b830), .3), 1);
-  for (double y : {r.y + 22, r.y + 36, r.y + 50}) cv.fill(ellipse(r.centerX() - 3, y, 1.4), darken(Color::hex(0xe8b830), .45));
+  // The folds, dark in the hollows, lit on the ridges.
+  for (double dx : {-9.0, -3.0, 7.0}) {
+    cv.stroke(svgPath("M" + pt(cx + dx * .5, y + 30) + " Q" + pt(cx + dx, y + 56) + " " + pt(cx + dx * 1.15, r.bottom() - 2)),
+              darken(oil, .3).alpha(.6), 1.1);
+    cv.stroke(svgPath("M" + pt(cx + dx * .5 + 1.6, y + 32) + " Q" + pt(cx + dx + 1.6, y + 56) + " " +
+                      pt(cx + dx * 1.15 + 1.6, r.bottom() - 3)),
+              kHighlight.alpha(.35), .8);
+  }
+  // The collar's two points over the placket, its toggles and the pocket flaps.
+  for (double k : {-1.0, 1.0})
+    shade(cv, polygon({{cx, y + 6}, {cx + k * 10, y + 5}, {cx + k * 8, y + 16}, {cx + k * 1, y + 13}}),
+          lighten(oil, .08), {.bevel = .7});
+  cv.stroke(segment(cx + 1, y + 14, cx + 1, r.bottom() - 1), darken(oil, .38), 1);
+  for (double yy : {y + 24, y + 38, y + 52}) shade(cv, roundRect({cx - 4, yy - 1.2, 5, 2.4}, 1.2), Color::hex(0x3a4a6a), {.bevel = .4});
+  for (double k : {-1.0, 1.0})
+    shade(cv, roundRect({cx + k * 8 - 5, y + 58, 10, 4}, 1.2), darken(oil, .1), {.bevel = .6});
 }
 
 // A panelled door painted in the dado's slate blue, a brass knob and hinges.
@@ -190,10 +245,23 @@ void beanbag(Canvas& cv, Rect r) {
                        " " + std::to_string(r.bottom() - 6) + " Z"),
            Color::hex(0x4a7a5c), 2.4);
   });
-  cv.stroke(svgPath("M" + std::to_string(r.x + r.w * .3) + " " + std::to_string(r.y + r.h * .35) + " Q" +
-                    std::to_string(r.centerX()) + " " + std::to_string(r.y + r.h * .55) + " " +
-                    std::to_string(r.x + r.w * .72) + " " + std::to_string(r.y + r.h * .3)),
-            darken(Color::hex(0x4a7a5c), .3), 1.2);
+  // The hollow where someone sat, creases running out of it, the seams, and the sheen on the lit shoulder.
+  const Color cloth = Color::hex(0x4a7a5c);
+  auto pt = [](double x, double y) { return std::to_string(x) + " " + std::to_string(y); };
+  const Point dip{r.x + r.w * .52, r.y + r.h * .36};
+  cv.fill(ellipse(dip.x, dip.y, r.w * .22, r.h * .12), darken(cloth, .3).alpha(.45));
+  cv.fill(ellipse(dip.x + 2, dip.y + r.h * .08, r.w * .2, r.h * .05), kHighlight.alpha(.16));
+  const double creases[][4] = {{-.2, .1, -.36, .34}, {-.1, .14, -.16, .5}, {.12, .12, .2, .46}, {.2, .06, .38, .3}, {0, .16, .02, .58}};
+  for (const auto& c : creases) {
+    const double x0 = dip.x + c[0] * r.w, y0 = dip.y + c[1] * r.h, x1 = dip.x + c[2] * r.w, y1 = dip.y + c[3] * r.h;
+    cv.stroke(svgPath("M" + pt(x0, y0) + " Q" + pt((x0 + x1) / 2 + 3, (y0 + y1) / 2) + " " + pt(x1, y1)), darken(cloth, .34).alpha(.75), 1.2);
+    cv.stroke(svgPath("M" + pt(x0 + 1.4, y0 + .6) + " Q" + pt((x0 + x1) / 2 + 4.4, (y0 + y1) / 2 + .6) + " " + pt(x1 + 1.4, y1 + .6)),
+              lighten(cloth, .2).alpha(.5), .7);
+  }
+  cv.stroke(svgPath("M" + pt(r.x + 6, r.bottom() - 12) + " Q" + pt(r.centerX(), r.bottom() - 2) + " " + pt(r.right() - 6, r.bottom() - 12)),
+            darken(cloth, .25).alpha(.6), .9);
+  cv.fill(ellipse(r.x + r.w * .26, r.y + r.h * .3, r.w * .12, r.h * .1), kHighlight.alpha(.28));
+  cv.fill(ellipse(r.x + r.w * .24, r.y + r.h * .27, r.w * .05, r.h * .04), kHighlight.alpha(.4));
 }
 
 // A round paper lantern hanging by the door, lit.
@@ -228,22 +296,41 @@ void rocketShelf(Canvas& cv, Rect r) {
 // a pale grey sky, rain running down the glass.
 void rainyRoofs(Canvas& cv, Rect r) {
   cv.fill(roundRect(r), Paint::vertical(r, {{0, Color::hex(0x9eaabc)}, {.7, Color::hex(0xd4d8de)}, {1, Color::hex(0xc4c8d0)}}));
-  // Two rows of pitched roofs, the far one paler, each with a chimney stack and its pots.
+  // Two rows of houses over the street, the far one paler in the rain: a slate roof each, its ridge and gutter,
+  // the wet front below it with a few windows, and a chimney stack rising out of the slope with its pots.
   struct Row {
     double eave, ridge;
-    Color slate;
+    Color slate, front;
+    double chimney;
   };
-  for (const Row& row : {Row{r.y + r.h * .62, r.y + r.h * .46, Color::hex(0x7a8494)},
-                         Row{r.y + r.h * .86, r.y + r.h * .66, Color::hex(0x556072)}}) {
+  for (const Row& row : {Row{r.y + r.h * .44, r.y + r.h * .26, Color::hex(0x7a8494), Color::hex(0xb4aaa6), .36},
+                         Row{r.y + r.h * .78, r.y + r.h * .56, Color::hex(0x556072), Color::hex(0x9a7c70), .84}}) {
     cv.fill(polygon({{r.x - 2, row.eave}, {r.x + r.w * .18, row.ridge}, {r.x + r.w * .52, row.ridge}, {r.x + r.w * .7, row.eave},
                      {r.x + r.w * .78, row.ridge + 4}, {r.right() + 2, row.ridge + 4}, {r.right() + 2, r.bottom()},
                      {r.x - 2, r.bottom()}}),
             row.slate);
     for (double y = row.ridge + 4; y < row.eave; y += 4)
       cv.stroke(segment(r.x, y, r.right(), y), darken(row.slate, .2).alpha(.35), .5);
-    const double cx = r.x + r.w * (row.slate.r > .4 ? .36 : .84);
-    cv.fill(roundRect({cx - 7, row.ridge - 14, 14, 16}), Color::hex(0x9a6450));
-    for (double dx : {-3.5, 3.5}) cv.fill(roundRect({cx + dx - 2, row.ridge - 19, 4, 6}), Color::hex(0xb87858));
+    cv.stroke(segment(r.x + r.w * .18, row.ridge, r.x + r.w * .52, row.ridge), lighten(row.slate, .25), 1.2);
+    cv.stroke(segment(r.x + r.w * .78, row.ridge + 4, r.right() + 2, row.ridge + 4), lighten(row.slate, .25), 1.2);
+    const Rect front{r.x - 2, row.eave, r.w + 4, r.bottom() - row.eave};
+    cv.fill(roundRect(front), Paint::vertical(front, {{0, darken(row.front, .12)}, {1, row.front}}));
+    cv.stroke(segment(r.x - 2, row.eave + .8, r.right() + 2, row.eave + .8), darken(row.slate, .35), 1.6);
+    for (double wx = r.x + 8; wx < r.right() - 6; wx += 22)
+      cv.fill(roundRect({wx, row.eave + 5, 7, 9}, .6), wx > r.x + r.w * .5 && wx < r.x + r.w * .7
+                                                          ? Color::hex(0xf0d8a0, .8)
+                                                          : darken(row.slate, .1));
+    // The stack stands in the slope: its lit front, its side in shade, the shadow it drops on the slates.
+    const double cx = r.x + r.w * row.chimney, foot = row.ridge + 10;
+    cv.fill(polygon({{cx + 7, foot - 4}, {cx + 17, foot - 2}, {cx + 17, foot + 4}, {cx + 7, foot + 4}}), darken(row.slate, .35).alpha(.6));
+    cv.fill(roundRect({cx - 7, row.ridge - 14, 11, foot - row.ridge + 14}), Color::hex(0xa86a52));
+    cv.fill(roundRect({cx + 4, row.ridge - 14, 4, foot - row.ridge + 14}), Color::hex(0x6e4434));
+    for (double y = row.ridge - 10; y < foot; y += 4) cv.stroke(segment(cx - 7, y, cx + 4, y), Color::hex(0x7a4a3a, .5), .4);
+    cv.fill(roundRect({cx - 8.5, row.ridge - 17, 17.5, 3.4}, .6), Color::hex(0xc8b8a8));
+    for (double dx : {-3.5, 3.0}) {
+      cv.fill(roundRect({cx + dx - 2, row.ridge - 23, 4, 6}, .6), Color::hex(0xc07a58));
+      cv.fill(roundRect({cx + dx + .6, row.ridge - 23, 1.4, 6}), Color::hex(0x8a5440));
+    }
   }
   Rng rng(2202);
   for (int i = 0; i < 70; i++) {
@@ -291,29 +378,93 @@ void littleTable(Canvas& cv, Rect r) {
   });
 }
 
-// A child's bed along the wall: a white painted bedstead with a low footboard, a striped duvet turned down over the
-// sheet and a bear on the pillow.
+// A child's bed along the wall: a bedstead of painted cherry wood with an arched headboard and a low footboard, a
+// ticked mattress with its edge showing, a plump pillow, a blue duvet turned down over the sheet and a bear.
 void childBed(Canvas& cv, Rect r) {
-  const Color paint = Color::hex(0xf0e8dc);
+  const Color paint = Color::hex(0xa8553c);
+  const Color ticking = Color::hex(0xf2e8d6);
   const double top = r.y + r.h * .5;  // the mattress's top
+  // The dark under the bed and its shadow along the rug, away from the bedside lamp.
+  floorShadow(cv, r.centerX(), r.bottom(), r.w * .96, 26, 382, .42);
+  cv.fill(roundRect({r.x + 14, top + 40, r.w - 30, r.bottom() - top - 42}, 3),
+          Paint::vertical({r.x, top + 40, r.w, r.bottom() - top - 40}, {{0, kPlum.alpha(.7)}, {1, kPlum.alpha(.35)}}));
   contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 6);
-  castShadow(cv, 3, 4, 6, .45, [&] {
-    // Headboard and footboard, each on its two turned posts.
-    shade(cv, roundRect({r.x, r.y, 14, r.h}, 4), paint, {.bevel = 1.4});
-    shade(cv, roundRect({r.x + 6, r.y + 10, 36, r.h * .44}, 8), paint, {.bevel = 1.2});
-    shade(cv, roundRect({r.right() - 12, top - 14, 12, r.bottom() - top + 14}, 3), paint, {.bevel = 1.2});
-    // The frame and its legs.
-    shade(cv, roundRect({r.x + 8, top + 28, r.w - 14, 14}, 2), paint, {.bevel = 1});
-    for (double x : {r.x + 20, r.right() - 30}) shade(cv, roundRect({x, top + 40, 8, r.bottom() - top - 40}, 2), paint, {.bevel = .8});
-    // The mattress with its sheet, the pillow and the duvet turned down.
-    fabric(cv, roundRect({r.x + 12, top, r.w - 24, 30}, 6), Color::hex(0xf6f2ea), 1.2);
-    fabric(cv, roundRect({r.x + 16, top - 14, 42, 20}, 9), Color::hex(0xfaf6ee), 1.6);
-    const Shape duvet = roundRect({r.x + 70, top - 6, r.w - 84, 42}, 7);
-    fabric(cv, duvet, Color::hex(0xe8e0d0), 1.6);
-    cv.clip(duvet, [&] {
-      for (double x = r.x + 74; x < r.right(); x += 14) cv.fill(roundRect({x, r.y, 6, r.h}), t.accent.alpha(.5));
+  castShadow(cv, 4, 5, 8, .5, [&] {
+    // The headboard: an arched panel between two posts with turned knobs, its lit cap and a darker side face.
+    const Shape head = svgPath("M" + std::to_string(r.x + 4) + " " + std::to_string(top + 30) + " L" +
+                               std::to_string(r.x + 4) + " " + std::to_string(r.y + 16) + " Q" +
+                               std::to_string(r.x + 22) + " " + std::to_string(r.y + 2) + " " +
+                               std::to_string(r.x + 44) + " " + std::to_string(r.y + 16) + " L" +
+                               std::to_string(r.x + 44) + " " + std::to_string(top + 30) + " Z");
+    wood(cv, head, r, paint, Grain::Along, 1.4);
+    shade(cv, roundRect({r.x + 44, r.y + 16, 5, top + 14 - r.y}, 1), darken(paint, .3), {.bevel = .4});
+    shade(cv, roundRect({r.x + 10, r.y + 20, 28, top - r.y - 18}, 6), darken(paint, .12), {.bevel = -1});
+    for (double x : {r.x, r.x + 44}) {
+      wood(cv, roundRect({x, r.y + 10, 7, r.h - 10}, 2), r, lighten(paint, .04), Grain::Along, 1.2);
+      shade(cv, ellipse(x + 3.5, r.y + 8, 5, 4.4), lighten(paint, .08), {.bevel = 1, .gloss = .5});
+    }
+    // The footboard: lower, its cap rail lit on top, its end face in shade.
+    wood(cv, roundRect({r.right() - 16, top - 10, 12, r.bottom() - top + 10}, 2), r, paint, Grain::Along, 1.2);
+    shade(cv, roundRect({r.right() - 4, top - 8, 5, r.bottom() - top + 6}, 1), darken(paint, .32), {.bevel = .4});
+    shade(cv, roundRect({r.right() - 19, top - 15, 20, 6}, 2.5), lighten(paint, .14), {.bevel = 1.2, .gloss = .4});
+    // The side rail and the legs below it.
+    wood(cv, roundRect({r.x + 8, top + 30, r.w - 22, 12}, 2), r, paint, Grain::Across, 1.2);
+    cv.fill(roundRect({r.x + 8, top + 30, r.w - 22, 2.4}, 1), lighten(paint, .2).alpha(.8));
+    for (double x : {r.x + 20, r.right() - 34})
+      wood(cv, roundRect({x, top + 40, 8, r.bottom() - top - 40}, 2), r, darken(paint, .06), Grain::Along, .8);
+    // The mattress: a lit top and a ticked front edge under a piped seam.
+    fabric(cv, roundRect({r.x + 46, top - 2, r.w - 62, 14}, 5), ticking, 1.2);
+    const Rect edge{r.x + 46, top + 8, r.w - 62, 24};
+    fabric(cv, roundRect(edge, 4), darken(ticking, .1), 1.2);
+    cv.clip(roundRect(edge, 4), [&] {
+      for (double x = edge.x + 3; x < edge.right(); x += 7)
+        cv.fill(roundRect({x, edge.y, 2, edge.h}), Color::hex(0x7a94b4).alpha(.45));
+      cv.fill(roundRect({edge.x, edge.bottom() - 6, edge.w, 6}), kPlum.alpha(.18));
     });
-    fabric(cv, roundRect({r.x + 64, top - 8, 14, 44}, 6), Color::hex(0xf6f2ea), 1.2);
+    tube(cv, segment(edge.x + 2, edge.y + 1, edge.right() - 2, edge.y + 1), darken(ticking, .18), 1.6);
+    // The pillow, plump: shaded towards its lower edge, a dent where the head lies.
+    const Shape pillow = svgPath("M" + std::to_string(r.x + 50) + " " + std::to_string(top - 4) + " Q" +
+                                 std::to_string(r.x + 48) + " " + std::to_string(top - 24) + " " +
+                                 std::to_string(r.x + 62) + " " + std::to_string(top - 24) + " Q" +
+                                 std::to_string(r.x + 82) + " " + std::to_string(top - 20) + " " +
+                                 std::to_string(r.x + 102) + " " + std::to_string(top - 25) + " Q" +
+                                 std::to_string(r.x + 112) + " " + std::to_string(top - 20) + " " +
+                                 std::to_string(r.x + 108) + " " + std::to_string(top + 2) + " Q" +
+                                 std::to_string(r.x + 80) + " " + std::to_string(top + 6) + " " +
+                                 std::to_string(r.x + 50) + " " + std::to_string(top - 4) + " Z");
+    fabric(cv, pillow, Color::hex(0xfbf5ea), 2.2);
+    cv.clip(pillow, [&] {
+      cv.fill(ellipse(r.x + 80, top + 4, 34, 9), kPlum.alpha(.16));
+      cv.fill(ellipse(r.x + 70, top - 18, 16, 4), kHighlight.alpha(.5));
+    });
+    cv.stroke(svgPath("M" + std::to_string(r.x + 66) + " " + std::to_string(top - 10) + " Q" +
+                      std::to_string(r.x + 80) + " " + std::to_string(top - 4) + " " + std::to_string(r.x + 94) +
+                      " " + std::to_string(top - 11)),
+              darken(Color::hex(0xfbf5ea), .22).alpha(.7), 1);
+    // The duvet, blue with cream stars, hanging over the mattress's edge; the sheet turned down over it.
+    const Rect duv{r.x + 112, top - 6, r.w - 130, 46};
+    const Shape duvet = svgPath("M" + std::to_string(duv.x) + " " + std::to_string(duv.y + 2) + " Q" +
+                                std::to_string(duv.centerX()) + " " + std::to_string(duv.y - 4) + " " +
+                                std::to_string(duv.right()) + " " + std::to_string(duv.y) + " L" +
+                                std::to_string(duv.right() + 2) + " " + std::to_string(duv.bottom()) + " Q" +
+                                std::to_string(duv.centerX()) + " " + std::to_string(duv.bottom() + 4) + " " +
+                                std::to_string(duv.x - 2) + " " + std::to_string(duv.bottom() - 2) + " Z");
+    fabric(cv, duvet, Color::hex(0x4a72a8), 2);
+    cv.clip(duvet, [&] {
+      Rng rng(2231);
+      for (double y = duv.y + 6; y < duv.bottom(); y += 9)
+        for (double x = duv.x + 4 + rng.uniform(0, 5); x < duv.right(); x += 13)
+          cv.fill(ellipse(x, y, 1.4), Color::hex(0xf4e6c0).alpha(.8));
+      // Where it folds over the mattress's front: the top lit, the drop in shade.
+      cv.fill(roundRect({duv.x - 4, duv.y - 6, duv.w + 8, 14}), kHighlight.alpha(.16));
+      cv.fill(roundRect({duv.x - 4, duv.y + 16, duv.w + 8, duv.h}),
+              Paint::vertical({0, duv.y + 16, 1, duv.h - 14}, {{0, kPlum.alpha(.1)}, {1, kPlum.alpha(.32)}}));
+    });
+    for (double x : {duv.x + duv.w * .3, duv.x + duv.w * .62})
+      cv.stroke(svgPath("M" + std::to_string(x) + " " + std::to_string(duv.y + 16) + " Q" + std::to_string(x + 4) + " " +
+                        std::to_string(duv.y + 30) + " " + std::to_string(x - 2) + " " + std::to_string(duv.bottom())),
+                darken(Color::hex(0x4a72a8), .35).alpha(.7), 1.1);
+    fabric(cv, roundRect({duv.x - 8, top - 9, 14, 50}, 6), Color::hex(0xf6f0e2), 1.4);
   });
   // A knitted throw folded over the foot of the bed, its zigzag bands in the room's soft cloths.
   const Rect throwBox{r.right() - 78, top - 9, 62, 52};
@@ -334,7 +485,7 @@ void childBed(Canvas& cv, Rect r) {
   });
   cv.stroke(segment(throwBox.x + 2, throwBox.y + 16, throwBox.right() - 1, throwBox.y + 18), darken(Color::hex(0xf0e2c6), .3).alpha(.5), .8);
   // The bear, sitting against the pillow.
-  const Point b{r.x + 36, top - 24};
+  const Point b{r.x + 64, top - 30};
   const Color fur = Color::hex(0xb07a4c);
   castShadow(cv, 1, 2, 2, .4, [&] {
     shade(cv, ellipse(b.x, b.y + 13, 9, 10), fur, {.bevel = .8});
@@ -353,6 +504,8 @@ void bedsideTable(Canvas& cv, Rect r) {
       tube(cv, segment(r.x + 8 + k * (r.w - 16), r.y + 4, r.x + 4 + k * (r.w - 8), r.bottom()), t.timber, 3.4);
     wood(cv, roundRect({r.x + 6, r.y + r.h * .55, r.w - 12, 4}, 1), r, t.timber, Grain::Across, .8);
     wood(cv, roundRect({r.x, r.y, r.w, 7}, 2), r, lighten(t.timber, .06), Grain::Across, 1);
+    wood(cv, polygon({{r.x, r.y + 1}, {r.right(), r.y + 1}, {r.right() - 4, r.y - 4}, {r.x + 4, r.y - 4}}), r,
+         lighten(t.timber, .2), Grain::Across, .8);
   });
   // Picture books lying flat on the shelf.
   const double shelf = r.y + r.h * .55;

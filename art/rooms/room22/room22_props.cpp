@@ -189,9 +189,13 @@ void plateLock(Canvas& cv) {
     shade(cv, roundRect({s.x1 + 3, s.y1 + 2, s.width() - 6, s.height() - 4}, 5), lighten(kPlateYellow, .12),
           {.bevel = 1.4});
     const Rect well{kBarX[b] - 5, kBarY[0] - 4, kBarW + 10, kBarY[2] + kBarH - kBarY[0] + 8};
-    shade(cv, roundRect(well, 3), Color::hex(0xfaf0c8), {.bevel = -1.2});
+    // A sunk window behind glass with its three bar slots pressed in, empty until a tap fills one.
+    shade(cv, roundRect(well, 3), Color::hex(0xe8dcae), {.bevel = -1.6});
+    innerShadow(cv, roundRect(well, 3), 2, 3, .5);
     for (int n = 0; n < 3; n++)
-      cv.stroke(roundRect({kBarX[b], kBarY[n], kBarW, kBarH}, 1.5), kPlateInk.alpha(.14), .8);
+      shade(cv, roundRect({kBarX[b] - .5, kBarY[n] - .5, kBarW + 1, kBarH + 1}, 1.5), Color::hex(0xd4c596), {.bevel = -.9});
+    cv.fill(polygon({{well.x + 2, well.y + 2}, {well.x + well.w * .7, well.y + 2}, {well.x + 2, well.y + well.h * .45}}),
+            kHighlight.alpha(.22));
   }
 }
 

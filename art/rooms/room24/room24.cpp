@@ -95,6 +95,10 @@ void binderyShell(Canvas& cv) {
   cv.fill(roundRect({34, 43, 412, 84}), Paint::vertical({34, 43, 412, 84}, {{0, kPlum.alpha(.34)}, {1, kPlum.alpha(0)}}));
 }
 
+std::string num(double v) {
+  return std::to_string(v);
+}
+
 // ---- dressing ----
 
 // A night over the town's roofs: ink blue sky, a few lit windows far off, chimney pots.
@@ -153,11 +157,40 @@ void standardLamp(Canvas& cv, double x, double top, double foot) {
   glow(cv, drum);
 }
 
-// A framed sheet of marbled paper, the trade's own pride: combed swirls, nothing to count.
-void marbledPrint(Canvas& cv, Rect r) {
-  castShadow(cv, 2, 3, 3, .45, [&] { wood(cv, roundRect(r, 1.5), r, darken(t.timber, .1), Grain::Across, 1.2); });
-  marbledPaper(cv, roundRect(r.inset(5)), Color::hex(0x8a4a44), Color::hex(0xe0c890));
-  innerShadow(cv, roundRect(r.inset(5)), 1, 2, .4);
+// A small oil in a carved frame: a river winding through meadows under an evening sky, a willow on the near bank.
+void riverPainting(Canvas& cv, Rect r) {
+  castShadow(cv, 3, 4, 5, .5, [&] { wood(cv, roundRect(r, 1.5), r, darken(t.timber, .1), Grain::Across, 1.2); });
+  shade(cv, roundRect(r.inset(2.5), 1), Color::hex(0xc8a050), {.bevel = .8, .gloss = .4});
+  const Rect c = r.inset(5);
+  cv.clip(roundRect(c), [&] {
+    cv.fill(roundRect(c), Paint::vertical(c, {{0, Color::hex(0x6a86a8)}, {.4, Color::hex(0xe8c890)}, {.5, Color::hex(0xf0d8a0)}}));
+    cv.fill(ellipse(c.x + c.w * .7, c.y + c.h * .24, 8, 2.4), Color::hex(0xf4e4c4, .7));
+    cv.fill(ellipse(c.x + c.w * .3, c.y + c.h * .14, 10, 2), Color::hex(0xd0c0b4, .6));
+    const double h = c.y + c.h * .48;
+    cv.fill(svgPath("M" + num(c.x) + " " + num(h) + " Q" + num(c.x + c.w * .3) + " " + num(h - 8) + " " +
+                    num(c.x + c.w * .6) + " " + num(h - 2) + " Q" + num(c.x + c.w * .8) + " " + num(h - 7) + " " +
+                    num(c.right()) + " " + num(h - 3) + " L" + num(c.right()) + " " + num(c.bottom()) + " L" +
+                    num(c.x) + " " + num(c.bottom()) + " Z"),
+            Color::hex(0x7a8a6a));
+    cv.fill(roundRect({c.x, h + 1, c.w, c.bottom() - h}), Paint::vertical({c.x, h, c.w, c.bottom() - h},
+                                                                          {{0, Color::hex(0x8a9a5a)}, {1, Color::hex(0x4a6a3a)}}));
+    // The river, bright with the sky, narrowing away to the hills.
+    cv.fill(svgPath("M" + num(c.x + c.w * .46) + " " + num(h + 1) + " Q" + num(c.x + c.w * .7) + " " + num(h + 10) + " " +
+                    num(c.x + c.w * .4) + " " + num(h + 18) + " Q" + num(c.x + c.w * .1) + " " + num(h + 26) + " " +
+                    num(c.x + c.w * .36) + " " + num(c.bottom()) + " L" + num(c.x + c.w * .78) + " " +
+                    num(c.bottom()) + " Q" + num(c.x + c.w * .36) + " " + num(h + 26) + " " + num(c.x + c.w * .58) +
+                    " " + num(h + 16) + " Q" + num(c.x + c.w * .8) + " " + num(h + 8) + " " + num(c.x + c.w * .5) +
+                    " " + num(h + 1) + " Z"),
+            Color::hex(0xd8d4c0));
+    // The willow: a dark trunk and a falling crown, lit on its left.
+    tube(cv, segment(c.x + c.w * .78, c.bottom(), c.x + c.w * .74, h - 4), Color::hex(0x4a3a2a), 2);
+    cv.fill(ellipse(c.x + c.w * .74, h - 8, 10, 12), Color::hex(0x3e5a32));
+    cv.fill(ellipse(c.x + c.w * .7, h - 12, 6, 7), Color::hex(0x6a8a44));
+    for (double dx = -8; dx <= 8; dx += 3)
+      cv.stroke(segment(c.x + c.w * .74 + dx, h - 4, c.x + c.w * .74 + dx * 1.2, h + 8), Color::hex(0x4e6a38, .8), .8);
+    for (double y = c.y; y < c.bottom(); y += 1.6) cv.stroke(segment(c.x, y, c.right(), y + .4), Color::hex(0x2a2010, .05), .5);
+  });
+  innerShadow(cv, roundRect(c), 1, 2, .45);
 }
 
 // A writing desk in walnut with a keyboard before the computer and a green-shaded lamp.
@@ -169,6 +202,9 @@ void desk(Canvas& cv, Rect r) {
     wood(cv, roundRect({r.x + 8, r.bottom() - 14, r.w - 16, 4}, 1), r, darken(t.timber, .1), Grain::Across, .8);
     wood(cv, roundRect({r.x + 10, r.y + 6, r.w - 20, 14}, 1), r, darken(t.timber, .05), Grain::Across, 1);
     wood(cv, roundRect({r.x - 4, r.y, r.w + 8, 7}, 1.5), r, lighten(t.timber, .08), Grain::Across, 1.2);
+    // The top seen from above, running back to the dado, lit by the lamp on it.
+    wood(cv, polygon({{r.x - 4, r.y + 1}, {r.right() + 4, r.y + 1}, {r.right(), r.y - 5}, {r.x, r.y - 5}}), r,
+         lighten(t.timber, .2), Grain::Across, .8);
   });
   contactShadow(cv, r.centerX(), r.bottom(), r.w * .5, 4);
 }
@@ -281,6 +317,8 @@ void paperTable(Canvas& cv, Rect r) {
       tube(cv, segment(x, r.y + 6, x + 6, r.bottom()), t.timber, 3);
     }
     wood(cv, roundRect({r.x, r.y, r.w, 7}, 1.5), r, lighten(t.timber, .12), Grain::Across, 1.2);
+    wood(cv, polygon({{r.x, r.y + 1}, {r.right(), r.y + 1}, {r.right() - 4, r.y - 5}, {r.x + 4, r.y - 5}}), r,
+         lighten(t.timber, .24), Grain::Across, .8);
   });
   contactShadow(cv, r.centerX(), r.bottom(), r.w * .5, 4);
   castShadow(cv, 1, 2, 2, .4, [&] {
@@ -291,15 +329,34 @@ void paperTable(Canvas& cv, Rect r) {
   });
 }
 
-// A slim stand of turned walnut that carries the button box.
+// A walnut lectern that carries the button box: a sloped desk with a ledge along its foot, a turned column with its
+// collars, and a stepped plinth on three claw feet standing on the boards.
 void slimStand(Canvas& cv, Rect r) {
-  castShadow(cv, 2, 3, 4, .45, [&] {
-    tube(cv, segment(r.centerX(), r.y, r.centerX(), r.bottom() - 4), t.timber, 5);
+  const double cx = r.centerX(), top = r.y;
+  floorShadow(cv, cx, r.bottom(), r.w * 1.3, 22, 256, .4);
+  contactShadow(cv, cx, r.bottom(), r.w * .7, 4);
+  castShadow(cv, 3, 4, 6, .5, [&] {
+    // The feet, splayed, the near one towards the viewer; the plinth in two steps, each with a lit top.
     for (double k : {-1.0, 1.0})
-      tube(cv, segment(r.centerX(), r.bottom() - 12, r.centerX() + k * r.w * .45, r.bottom()), t.timber, 3);
-    wood(cv, roundRect({r.x + 4, r.y - 3, r.w - 8, 5}, 1), r, lighten(t.timber, .06), Grain::Across, 1);
+      tube(cv, svgPath("M" + num(cx) + " " + num(r.bottom() - 12) + " Q" + num(cx + k * r.w * .4) + " " +
+                           num(r.bottom() - 8) + " " + num(cx + k * r.w * .72) + " " + num(r.bottom() - 1)),
+           darken(t.timber, .08), 3.4);
+    shade(cv, ellipse(cx, r.bottom() - 1, 4, 2.4), darken(t.timber, .1), {.bevel = .6});
+    wood(cv, roundRect({cx - 13, r.bottom() - 20, 26, 9}, 2), r, t.timber, Grain::Across, 1);
+    cv.fill(roundRect({cx - 13, r.bottom() - 20, 26, 2}, 1), lighten(t.timber, .2).alpha(.8));
+    wood(cv, roundRect({cx - 9, r.bottom() - 25, 18, 6}, 1.5), r, lighten(t.timber, .04), Grain::Across, 1);
+    // The turned column, its collars catching the light on the left.
+    tube(cv, segment(cx, top + 10, cx, r.bottom() - 24), t.timber, 7);
+    for (double y : {top + 14, top + r.h * .45, r.bottom() - 30})
+      shade(cv, ellipse(cx, y, 6.5, 2.6), lighten(t.timber, .1), {.bevel = .8, .gloss = .4});
+    // The sloped desk under the box: its lit upper face, the dark edge of the board and the ledge at its foot.
+    const Shape desk = polygon({{r.x - 8, top - 2}, {r.right() + 8, top - 8}, {r.right() + 10, top + 3}, {r.x - 10, top + 9}});
+    wood(cv, desk, r, lighten(t.timber, .08), Grain::Across, 1.2);
+    cv.fill(polygon({{r.x - 10, top + 9}, {r.right() + 10, top + 3}, {r.right() + 10, top + 7}, {r.x - 10, top + 13}}),
+            darken(t.timber, .3));
+    shade(cv, polygon({{cx - 8, top + 11}, {cx + 8, top + 9}, {cx + 5, top + 16}, {cx - 5, top + 17}}), darken(t.timber, .12),
+          {.bevel = .6});
   });
-  contactShadow(cv, r.centerX(), r.bottom(), r.w * .5, 3);
 }
 
 // A low footstool under the book box.
@@ -309,10 +366,6 @@ void footstool(Canvas& cv, Rect r) {
     fabric(cv, roundRect({r.x, r.y, r.w, 11}, 4), t.cloth, 1.2);
   });
   contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 3);
-}
-
-std::string num(double v) {
-  return std::to_string(v);
 }
 
 // A standing press of cast iron on its walnut stand: two cheeks under an arched head, the great screw and its bar,
@@ -482,23 +535,43 @@ void hangingShelves(Canvas& cv, Rect r) {
   cv.stroke(polygon({{r.x + 6, r.y - 10}, {r.centerX(), r.y - 12}, {r.right() - 6, r.y - 10}}), Color::hex(0x5a4030), 1);
 }
 
-// A small engraving of the town's roofs in sepia, in a thin gilt frame over the sofa.
+// A small coloured engraving of the town in a thin gilt frame over the sofa: the church spire over gabled houses,
+// their chimneys smoking and a few windows lit, the sky hatched in the engraver's lines.
 void roofEngraving(Canvas& cv, Rect r) {
-  castShadow(cv, 2, 3, 3, .45, [&] { shade(cv, roundRect(r, 1), Color::hex(0xc8a050), {.bevel = 1.2, .gloss = .4}); });
+  castShadow(cv, 3, 4, 5, .5, [&] { shade(cv, roundRect(r, 1), Color::hex(0xc8a050), {.bevel = 1.2, .gloss = .4}); });
   const Rect plate = r.inset(5);
-  cv.fill(roundRect(plate), Color::hex(0xeee0c0));
+  const Color ink = Color::hex(0x5a4030);
+  cv.fill(roundRect(plate), Paint::vertical(plate, {{0, Color::hex(0xc8d0d4)}, {.7, Color::hex(0xf0e4c4)}}));
   cv.clip(roundRect(plate), [&] {
-    Rng rng(2452);
-    std::string roofs = "M" + num(plate.x) + " " + num(plate.bottom());
-    for (double x = plate.x; x <= plate.right() + 1; x += plate.w / 5) {
-      const double h = plate.h * rng.uniform(.3, .55);
-      roofs += " L" + num(x) + " " + num(plate.bottom() - h) + " L" + num(x + plate.w / 10) + " " +
-               num(plate.bottom() - h - plate.h * .14);
+    for (double y = plate.y + 2; y < plate.y + plate.h * .5; y += 1.8)
+      cv.stroke(segment(plate.x, y, plate.right(), y), ink.alpha(.14), .4);
+    // The spire behind the houses.
+    const double sx = plate.x + plate.w * .66, base = plate.bottom() - plate.h * .34;
+    cv.fill(polygon({{sx - 3, base}, {sx - 3, base - 8}, {sx, plate.y + 3}, {sx + 3, base - 8}, {sx + 3, base}}), Color::hex(0x8a8c94));
+    cv.stroke(polygon({{sx - 3, base}, {sx - 3, base - 8}, {sx, plate.y + 3}, {sx + 3, base - 8}, {sx + 3, base}}), ink.alpha(.7), .5);
+    // Three gabled houses, each wall in its own wash, a red or slate roof, a chimney and windows.
+    struct House {
+      double x, w, eave, ridge;
+      Color wall, roof;
+    };
+    const House houses[] = {{plate.x - 1, plate.w * .36, plate.bottom() - plate.h * .42, plate.bottom() - plate.h * .66,
+                             Color::hex(0xe4cc9a), Color::hex(0xa8523a)},
+                            {plate.x + plate.w * .34, plate.w * .3, plate.bottom() - plate.h * .34,
+                             plate.bottom() - plate.h * .54, Color::hex(0xd8d0b8), Color::hex(0x5a6470)},
+                            {plate.x + plate.w * .62, plate.w * .4, plate.bottom() - plate.h * .4,
+                             plate.bottom() - plate.h * .62, Color::hex(0xd8a878), Color::hex(0x8a4a36)}};
+    for (const House& h : houses) {
+      const double mx = h.x + h.w / 2;
+      tube(cv, segment(mx + h.w * .2, h.ridge + 2, mx + h.w * .2, h.ridge - 3), Color::hex(0x8a5a44), 2.2);
+      cv.fill(ellipse(mx + h.w * .24, h.ridge - 6, 2.4, 1.4), Color::hex(0xe8e4dc, .7));
+      cv.fill(roundRect({h.x, h.eave, h.w, plate.bottom() - h.eave + 1}), h.wall);
+      cv.fill(polygon({{h.x - 1, h.eave + 1}, {mx, h.ridge}, {h.x + h.w + 1, h.eave + 1}}), h.roof);
+      cv.stroke(polygon({{h.x - 1, h.eave + 1}, {mx, h.ridge}, {h.x + h.w + 1, h.eave + 1}}), ink.alpha(.7), .5);
+      for (double wx = h.x + 2.5; wx < h.x + h.w - 3; wx += 5)
+        for (double wy = h.eave + 2.5; wy < plate.bottom() - 3; wy += 5)
+          cv.fill(roundRect({wx, wy, 2.2, 2.6}), static_cast<int>(wx + wy) % 3 == 0 ? Color::hex(0xf0c060) : ink.alpha(.55));
+      cv.stroke(roundRect({h.x, h.eave, h.w, plate.bottom() - h.eave + 1}), ink.alpha(.5), .4);
     }
-    roofs += " L" + num(plate.right()) + " " + num(plate.bottom()) + " Z";
-    cv.fill(svgPath(roofs), Color::hex(0x8a6a4a).alpha(.7));
-    for (double y = plate.y + 3; y < plate.y + plate.h * .45; y += 2.4)
-      cv.stroke(segment(plate.x, y, plate.right(), y), Color::hex(0xa08060).alpha(.3), .5);
   });
   innerShadow(cv, roundRect(plate), 1, 2, .35);
 }
@@ -537,7 +610,7 @@ void wall0(Canvas& cv) {
   onWall(cv, cabinetNear(), glazedCabinet);
   footstool(cv, {262, 236, 78, 44});
   onWall(cv, numLockNear(), bookBoxOnWall);
-  marbledPrint(cv, {276, 92, 50, 62});
+  riverPainting(cv, {276, 92, 50, 62});
   leaningBoards(cv, {404, 180, 34, 76});
   standardLamp(cv, 398, 84, 254);
   // Nearer than the wall: the reading chair turned to the door, in front of the lamp's foot.
@@ -565,7 +638,7 @@ void wall2(Canvas& cv) {
   floorShadow(cv, 209, 254, 66, 22, 318, .34);
   floorShadow(cv, 318, 254, 112, 20, 318, .3);
   roofEngraving(cv, {108, 116, 52, 40});
-  storeShelf(cv, {262, 104, 116, 26});
+  storeShelf(cv, {330, 100, 108, 26});  // clear of the pendant's flex
   hangingLamp(cv, 318, 150);
   standingPress(cv, {176, 122, 66, 132});
   sewingFrame(cv, {262, 168, 112, 86});
@@ -607,13 +680,19 @@ void wallLight(Canvas& cv, int wall) {
   keyLight(cv, kKeys[wall]);
   const std::vector<LightPool> pools[] = {
       {{398, 110, 70, 60, .28}, {300, 220, 70, 50, .2}, {120, 160, 80, 90, .16}, {193, 240, 30, 40, .14},
-       {398, 262, 60, 22, .16}},
-      {{240, 190, 90, 50, .26}, {160, 190, 50, 40, .2}, {354, 130, 60, 60, .1, kMoonlight}, {240, 262, 80, 24, .14}},
-      {{86, 110, 60, 60, .26}, {50, 236, 60, 40, .22}, {318, 190, 70, 60, .24}, {318, 250, 60, 24, .14}},
+       {392, 268, 84, 30, .3}},
+      {{240, 190, 90, 50, .26}, {160, 190, 50, 40, .2}, {354, 130, 60, 60, .1, kMoonlight}, {240, 205, 70, 10, .22},
+       {236, 268, 96, 30, .26}},
+      {{86, 110, 60, 60, .26}, {50, 236, 60, 40, .22}, {318, 190, 70, 60, .24}, {318, 264, 80, 28, .26}},
       {{256, 188, 70, 50, .24}, {220, 130, 60, 50, .2}, {400, 170, 50, 90, .2}, {100, 160, 60, 90, .12},
-       {240, 262, 70, 22, .14}},
+       {250, 266, 84, 28, .26}},
   };
   lightPools(cv, pools[wall], kLamplight);
+  if (wall == 2) {
+    // The pendant's shade throws its light down in a cone over the sewing frame and onto the boards.
+    lightPatch(cv, polygon({{302, 156}, {334, 156}, {392, 286}, {244, 286}}), kLamplight, .26, 12);
+    lightPool(cv, 318, 214, 56, 14, kLamplight, .22);
+  }
 }
 
 const RoomWalls kRoom{

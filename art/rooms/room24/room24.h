@@ -12,9 +12,9 @@
 
 namespace art::room24 {
 
-// Ochre paper, a cream print, walnut dado and boards, oxblood cloth, bottle green and the lilac of a lamplit evening.
+// Ochre paper, a cream print, walnut dado, honey boards, oxblood cloth, bottle green and the lilac of a lamplit evening.
 inline constexpr Theme kBinderyTheme{Color::hex(0xcaab74), Color::hex(0xf0dcae), Color::hex(0x7e5638),
-                                     Color::hex(0x9a7858), Color::hex(0x82644c), Color::hex(0x7a4a2c),
+                                     Color::hex(0xb07a4a), Color::hex(0x946238), Color::hex(0x7a4a2c),
                                      Color::hex(0x8e3434), Color::hex(0x3a6a52), Color::hex(0xdccec6)};
 inline constexpr Color kTeal = Color::hex(0x2f8a86);   // the square frame: the left button and the screen
 inline constexpr Color kGilt = Color::hex(0xd8aa48);   // the oval frame: the right button and the card

@@ -1,6 +1,8 @@
 // Room 24's props in their close-ups' coordinates: the book box, the glazed cabinet and its books, the door of three
 // keyholes, the computer, the sofa's end, the mirror, the pinned sheet and the button box, with the marks that tie
 // each clue to its lock.
+#include <algorithm>
+#include <initializer_list>
 #include <string>
 
 #include "kit/light.h"
@@ -169,7 +171,18 @@ void bookBox(Canvas& cv) {
 
 void bookBoxOnWall(Canvas& cv) {
   boxCase(cv);
-  for (const Rect& w : kWheelWindows) turnedDrum(cv, w);
+  for (const Rect& w : kWheelWindows) {
+    turnedDrum(cv, w);
+    // The drum's curve deepened for the room's lamplight, its printed strip's gilt rules and its ribs at the edges.
+    cv.clip(roundRect(w, 3), [&] {
+      cv.fill(roundRect(w), Paint::vertical(w, {{0, kPlum.alpha(.55)}, {.28, kPlum.alpha(.12)}, {.62, kPlum.alpha(.08)},
+                                                {1, kPlum.alpha(.6)}}));
+      for (double f : {.12, .2, .8, .88}) cv.stroke(segment(w.x, w.y + w.h * f, w.right(), w.y + w.h * f), kPlum.alpha(.35), 1);
+      for (double f : {.3, .58})
+        cv.stroke(segment(w.x + 4, w.y + w.h * f, w.right() - 4, w.y + w.h * f), kGoldLeaf.alpha(.7), 1.4);
+    });
+    innerShadow(cv, roundRect(w, 3), 3, 4, .6);
+  }
 }
 
 void bookBoxOpen(Canvas& cv) {
@@ -301,14 +314,26 @@ void keyInHole(Canvas& cv, int hole) {
 // ---- the computer on the desk ----
 
 void computer(Canvas& cv) {
-  const Color plastic = Color::hex(0xd6cebc);
-  castShadow(cv, 4, 6, 8, .5, [&] {
-    shade(cv, roundRect({216, 250, 52, 34}, 4), darken(plastic, .1), {.bevel = 1.4});
-    shade(cv, ellipse(242, 288, 44, 7), darken(plastic, .15), {.bevel = 1.2});
-    shade(cv, roundRect({128, 78, 228, 180}, 10), plastic, {.bevel = 2.4, .gloss = .3});
+  // An old beige machine: the deep case of the tube set on the flat box of the computer, both with a lit top and a
+  // side in shade, a floppy slot and vents; years of lamplight have yellowed the plastic.
+  const Color plastic = Color::hex(0xd8ccae);
+  castShadow(cv, 5, 7, 9, .55, [&] {
+    shade(cv, polygon({{116, 252}, {372, 252}, {390, 242}, {134, 242}}), lighten(plastic, .1), {.bevel = .6});
+    shade(cv, polygon({{372, 252}, {390, 242}, {390, 276}, {372, 290}}), darken(plastic, .28), {.bevel = .6});
+    shade(cv, roundRect({112, 250, 262, 40}, 3), plastic, {.bevel = 1.6});
+    shade(cv, polygon({{146, 72}, {370, 72}, {356, 82}, {130, 82}}), lighten(plastic, .12), {.bevel = .6});
+    shade(cv, polygon({{354, 82}, {370, 72}, {370, 232}, {354, 250}}), darken(plastic, .26), {.bevel = .8});
+    shade(cv, roundRect({126, 78, 232, 174}, 8), plastic, {.bevel = 2.4, .gloss = .2});
   });
+  for (double x = 132; x < 230; x += 6) cv.stroke(segment(x, 260, x, 282), darken(plastic, .3).alpha(.6), 1.4);
+  shade(cv, roundRect({268, 262, 84, 10}, 2), darken(plastic, .1), {.bevel = -1});
+  cv.fill(roundRect({276, 266, 60, 2.4}, 1), kInk.alpha(.8));
+  shade(cv, roundRect({244, 262, 14, 14}, 2), darken(plastic, .06), {.bevel = 1});
+  cv.fill(ellipse(362, 280, 2.4), Color::hex(0xf0a040));
+  // The tube's glass in a deep sunk bezel, bulging a little: darker at its curved corners.
+  shade(cv, roundRect({136, 86, 212, 160}, 12), darken(plastic, .14), {.bevel = -1.8});
   const Rect screen{144, 92, 196, 146};
-  cv.fill(roundRect(screen, 4), Paint::vertical(screen, {{0, Color::hex(0x2a5a7a)}, {1, Color::hex(0x1c3a5a)}}));
+  cv.fill(roundRect(screen, 14), Paint::vertical(screen, {{0, Color::hex(0x2a5a6a)}, {1, Color::hex(0x1c3a4a)}}));
   // A drawing on the screen: a window with a title bar, in it the square teal frame and the hand pointing down.
   const Rect win{176, 102, 132, 128};
   shade(cv, roundRect(win, 2), Color::hex(0xf4ecdc), {.bevel = .6});
@@ -319,9 +344,14 @@ void computer(Canvas& cv) {
   shade(cv, roundRect(frame, 3), kTeal, {.bevel = 1.6});
   cv.fill(roundRect(frame.inset(7), 2), kParchment);
   pointingHand(cv, hand, 50, 180, kInk);
-  glow(cv, roundRect(screen, 4));
-  cv.fill(polygon({{screen.x, screen.y}, {screen.x + 60, screen.y}, {screen.x, screen.y + 50}}), kCream.alpha(.08));
-  cv.fill(ellipse(338, 248, 3), Color::hex(0x7ad88a));  // the power light
+  glow(cv, roundRect(screen, 14));
+  cv.clip(roundRect(screen, 14), [&] {
+    cv.fill(roundRect(screen), Paint::linear({screen.x, screen.y}, {screen.right(), screen.y},
+                                             {{0, kPlum.alpha(.3)}, {.12, kPlum.alpha(0)}, {.88, kPlum.alpha(0)}, {1, kPlum.alpha(.3)}}));
+    for (double y = screen.y; y < screen.bottom(); y += 2.2) cv.stroke(segment(screen.x, y, screen.right(), y), kInk.alpha(.08), .6);
+  });
+  cv.fill(ellipse(screen.x + 44, screen.y + 22, 36, 12), kCream.alpha(.1));
+  cv.fill(ellipse(338, 243, 3), Color::hex(0x7ad88a));  // the power light
   // On the desk beside it: a pile of proofs at the left, a pot of paste and its brush at the right.
   castShadow(cv, 2, 3, 4, .45, [&] {
     for (int k = 0; k < 3; k++)
@@ -437,10 +467,39 @@ constexpr Rect kSheet{66, 78, 348, 322};
 constexpr Rect kBand{92, 140, 216, 24};
 }  // namespace
 
+namespace {
+
+// Combed endpaper: rows of little arches, each row drawn through the colours in turn, a fine dark vein between rows.
+void combedPaper(Canvas& cv, Rect r, Color ground, std::initializer_list<Color> colours) {
+  paper(cv, roundRect(r, 1), ground);
+  cv.clip(roundRect(r, 1), [&] {
+    const double step = std::min(40.0, r.h * .9), arch = step * .9;
+    int row = 0;
+    for (double y = r.y + step; y < r.bottom() + step; y += step, ++row) {
+      int k = row;
+      for (Color c : colours) {
+        const double lift = (k++ % static_cast<int>(colours.size())) * step * .18;
+        std::string d = "M" + std::to_string(r.x - arch) + " " + std::to_string(y - lift);
+        for (double x = r.x - arch + (row % 2) * arch / 2; x < r.right() + arch; x += arch)
+          d += " Q" + std::to_string(x + arch / 2) + " " + std::to_string(y - lift - step * .9) + " " +
+               std::to_string(x + arch) + " " + std::to_string(y - lift);
+        cv.stroke(svgPath(d), c.alpha(.9), step * .12);
+      }
+      cv.stroke(segment(r.x, y + 1, r.right(), y + 1), darken(ground, .4).alpha(.6), step * .05);
+    }
+  });
+  innerShadow(cv, roundRect(r, 1), 1, 2, .3);
+}
+
+}  // namespace
+
 void pinnedSheet(Canvas& cv) {
-  castShadow(cv, 3, 4, 6, .4, [&] { paper(cv, roundRect(kSheet, 1), Color::hex(0xf2e6c8)); });
-  marbledPaper(cv, roundRect({90, 96, 300, 34}, 1), Color::hex(0x3a6a52), Color::hex(0xe8d4a0));
-  marbledPaper(cv, roundRect({90, 180, 300, 200}, 1), Color::hex(0x8e4a3a), Color::hex(0xe8cc90));
+  // The proof is pinned on the binder's walnut board; the endpapers are printed on it in a combed pattern.
+  castShadow(cv, 4, 6, 8, .5, [&] { wood(cv, roundRect({60, 70, 360, 336}, 3), {60, 70, 360, 336}, Color::hex(0x6a4a30), Grain::Across, 1.6); });
+  castShadow(cv, 2, 3, 4, .45, [&] { paper(cv, roundRect(kSheet, 1), Color::hex(0xf2e6c8)); });
+  combedPaper(cv, {90, 96, 300, 34}, Color::hex(0x3a6a52), {Color::hex(0xe8d4a0), Color::hex(0x8e4a3a), Color::hex(0x2a3a5a)});
+  combedPaper(cv, {90, 180, 300, 200}, Color::hex(0x8e4a3a),
+              {Color::hex(0xe8cc90), Color::hex(0x3a5a7a), Color::hex(0x3a6a52), Color::hex(0xf2e6c8)});
   // The band of tiny print between two pencil rules, as long as the bar glass: too small to read bare.
   for (double y : {kBand.y - 2, kBand.bottom() + 2})
     cv.stroke(segment(kBand.x - 6, y, kBand.right() + 6, y), Color::hex(0x7a7070, .7), .8);
