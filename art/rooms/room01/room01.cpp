@@ -990,12 +990,15 @@ void wall2(Canvas& cv) {
   // The cushions pushed apart: between them a deep slot opens down to the seat's boards, the one place on the
   // settee to search. The left cushion lies square; the right one is shoved aside, its inner end lifted and askew.
   const Shape slot = polygon({{206, 161}, {234, 158}, {262, 152}, {268, 168}, {262, 194}, {208, 194}});
-  cv.fill(slot, Paint::vertical({0, 152, 1, 42}, {{0, Color::hex(0x24141e)}, {.7, Color::hex(0x3a2230)},
-                                                   {1, Color::hex(0x4a2c2a)}}));
+  // Shaded, not black: the cushions' blue cloth runs down its sides, so it reads as a gap in the settee, not a hole.
+  cv.fill(slot, Paint::vertical({0, 152, 1, 42}, {{0, Color::hex(0x2a2a44)}, {.6, Color::hex(0x3c3650)},
+                                                   {1, Color::hex(0x5a4034)}}));
   cv.clip(slot, [&] {
     wood(cv, roundRect({200, 186, 72, 10}), {200, 186, 72, 10}, Color::hex(0x6a4630), Grain::Across, 0);
     // The cushions' shadow falling into the slot, deepest at its back.
-    softShape(cv, roundRect({196, 148, 80, 20}, 6), Color::hex(0x1c0e16).alpha(.7), 6);
+    softShape(cv, roundRect({196, 148, 80, 20}, 6), Color::hex(0x1c0e16).alpha(.5), 6);
+    // The cloth of both cushions turning down into the gap, catching a little of the lantern's light.
+    for (double x : {208.0, 262.0}) softShape(cv, roundRect({x - 4, 156, 8, 38}, 3), lighten(kIndigo, .15).alpha(.55), 3);
     innerShadow(cv, slot, 4, 8, .7);
   });
   castShadow(cv, 1, 2, 3, .45, [&] { fabric(cv, roundRect({154, 158, 56, 36}, 8), kIndigo, 2); });
