@@ -882,7 +882,8 @@ void wall1(Canvas& cv) {
     cv.stroke(ellipse(284, 232, 1.8, 4), darken(Color::hex(0xb8a070), .45), .8);
   });
   for (double x : {252.0, 272.0}) cv.stroke(segment(x, 225, x, 239), Color::hex(0x6a3a30), 1.6);
-  hangingRobe(cv, {334, 134, 60, 40}, Color::hex(0x7a4440));
+  // Hung high under the deck, the robe fills the pillow side's tap area (302..372 x 103..153) below the pillow.
+  hangingRobe(cv, {328, 124, 60, 40}, Color::hex(0x7a4440));
   // Folded quilts under the rest of the deck.
   for (int k = 0; k < 3; ++k)
     fabric(cv, roundRect({300, 214 - k * 12.0, 90, 11}, 4), k == 1 ? kPaperWhite : kIndigo, 1.5);
