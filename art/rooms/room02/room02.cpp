@@ -327,17 +327,17 @@ void bed(Canvas& cv) {
   cv.fill(roundRect({foot.x - 8, foot.y, foot.w + 16, foot.h}, 1),
           Paint::vertical(foot, {{0, palette::kPlum.alpha(.3)}, {.4, palette::kPlum.alpha(.12)},
                                  {1, palette::kPlum.alpha(.22)}}));
-  cv.fill(roundRect({foot.x - 8, 236, foot.w + 16, 8}), palette::kPlum.alpha(.78));
-  shade(cv, roundRect({foot.x - 6, 244, foot.w + 12, 6}, 1.5), lighten(kSkirt, .16), {.bevel = 1.2});
-  cv.stroke(segment(foot.x - 5, 244.8, foot.right() + 5, 244.8), palette::kHighlight.alpha(.6), .9);
-  shadeBelow(cv, {foot.x - 6, 250, foot.w + 12, 7}, .4);
+  cv.fill(roundRect({foot.x - 8, 236, foot.w + 16, 11}), palette::kPlum.alpha(.78));
+  shade(cv, roundRect({foot.x - 6, 247, foot.w + 12, 6}, 1.5), lighten(kSkirt, .16), {.bevel = 1.2});
+  cv.stroke(segment(foot.x - 5, 247.8, foot.right() + 5, 247.8), palette::kHighlight.alpha(.6), .9);
+  shadeBelow(cv, {foot.x - 6, 253, foot.w + 12, 7}, .4);
   belt(cv, kBeltX, 238, foot.bottom() - 1, 259);
   // The footboard: a low rail with a bevelled top lit along its edge, and turned posts with round finials.
   castShadow(cv, 2, 3, 4, .45, [&] {
-    wood(cv, roundRect({101, 227, 144, 11}, 1.5), {101, 227, 144, 11}, kOak, Grain::Across, 1.6);
+    wood(cv, roundRect({101, 232, 144, 10}, 1.5), {101, 232, 144, 10}, kOak, Grain::Across, 1.6);
     for (double x : {95.0, 235.0}) wood(cv, roundRect({x, 222, 15, 80}, 3), {x, 222, 15, 80}, kOak, Grain::Along, 2);
   });
-  cv.stroke(segment(110, 227.8, 235, 227.8), palette::kHighlight.alpha(.6), 1);  // between the posts
+  cv.stroke(segment(110, 232.8, 235, 232.8), palette::kHighlight.alpha(.6), 1);  // between the posts
   for (double x : {102.5, 242.5}) {
     shade(cv, ellipse(x, 220, 8, 5), lighten(kOak, .1), {.bevel = 1.2});
     shade(cv, roundRect({x - 8, 230, 16, 3}, 1), darken(kOak, .12), {.bevel = .5});
