@@ -36,7 +36,7 @@ constexpr Color kBrick = Color::hex(0xb0725c);  // old brick, dusty with age
 constexpr Color kMortar = Color::hex(0xe2ccaa);
 constexpr Color kSteelBlue = Color::hex(0x3a4a5a);
 constexpr Color kTeal = Color::hex(0x2f6f6c);
-constexpr Color kSkirt = Color::hex(0x3c8a84);  // the bed's skirt, on the wall and close up
+constexpr Color kSkirt = Color::hex(0xa08a72);  // the bed's linen skirt, on the wall and close up
 constexpr Color kMustard = Color::hex(0xd29a36);
 constexpr Color kOak = Color::hex(0xb57a48);
 constexpr Color kBoard = Color::hex(0xc09068);
@@ -161,6 +161,8 @@ void brickFace(Canvas& cv, Rect area, Finish back = Finish::Brick) {
   castShadow(cv, 0, 2, 3, .4, [&] {
     wood(cv, roundRect({area.x, 230, area.w, 10}), {area.x, 230, area.w, 10}, darken(kOak, .3), Grain::Across, 1);
   });
+  // The side walls turn away from the lamps: a fifth darker than the wall before us.
+  if (area.w <= 200) cv.fill(roundRect(area.inset(-1)), palette::kPlum.alpha(.22));
 }
 
 // The one flat: red brick, steel joists, heating pipe and boards, the side walls turning away at both ends, so that
@@ -293,10 +295,17 @@ void bed(Canvas& cv) {
                               std::to_string(mattressLeft(kMattressNear) - 2) + " 239Z");
   castShadow(cv, 0, 1.5, 2, .3, [&] { fabric(cv, cover, duvet, 2.5); });
   cv.clip(cover, [&] {
+    // The top is a plane lying under the swing lamp: brightest at its far left, below the lamp, and falling off
+    // towards the near right corner, so it reads as lying back rather than standing up.
     cv.fill(roundRect({100, d0 - 2, 150, 34}),
-            Paint::vertical(
-                {100, d0 - 2, 150, 34},
-                {{0, palette::kPlum.alpha(.22)}, {.6, palette::kPlum.alpha(0)}, {1, palette::kCream.alpha(.12)}}));
+            Paint::linear({110, d0}, {245, 240},
+                          {{0, palette::kHighlight.alpha(.45)}, {.5, palette::kHighlight.alpha(.14)},
+                           {1, palette::kPlum.alpha(.2)}}));
+    // Quilting rows across the top, closer together as they run back: the plane's own perspective.
+    for (double t : {.18, .4, .66})
+      cv.stroke(segment(100, d0 + t * t * 30 + 1, 250, d0 + t * t * 30 + 1), palette::kPlum.alpha(.18), .9);
+    cv.fill(roundRect({100, d0 - 2, 150, 8}),
+            Paint::vertical({100, d0 - 2, 150, 8}, {{0, palette::kPlum.alpha(.25)}, {1, palette::kPlum.alpha(0)}}));
     for (double x = 126; x < 244; x += 19) {
       const double far = 240 + (x - 240) / 1.35;
       cv.stroke(segment(x, 240, far, d0), palette::kPlum.alpha(.2), 1.6);
@@ -313,13 +322,22 @@ void bed(Canvas& cv) {
     cv.stroke(segment(x, foot.y + 4, x + 1.5, foot.bottom()), palette::kPlum.alpha(.22), 1);
   innerShadow(cv, roundRect({foot.x - 8, foot.y, foot.w + 16, foot.h}, 1), 4, 5, .45);
   cv.fill(roundRect({foot.x - 8, foot.bottom() - 5, foot.w + 16, 5}), palette::kPlum.alpha(.2));
+  // The base stands back under the bed's frame: the skirt sits in the frame's shade, a deep gap under the
+  // footboard's rail, and the hatch's lid shows as a lit hem along its top.
+  cv.fill(roundRect({foot.x - 8, foot.y, foot.w + 16, foot.h}, 1),
+          Paint::vertical(foot, {{0, palette::kPlum.alpha(.3)}, {.4, palette::kPlum.alpha(.12)},
+                                 {1, palette::kPlum.alpha(.22)}}));
+  cv.fill(roundRect({foot.x - 8, 236, foot.w + 16, 11}), palette::kPlum.alpha(.78));
+  shade(cv, roundRect({foot.x - 6, 247, foot.w + 12, 6}, 1.5), lighten(kSkirt, .16), {.bevel = 1.2});
+  cv.stroke(segment(foot.x - 5, 247.8, foot.right() + 5, 247.8), palette::kHighlight.alpha(.6), .9);
+  shadeBelow(cv, {foot.x - 6, 253, foot.w + 12, 7}, .4);
   belt(cv, kBeltX, 238, foot.bottom() - 1, 259);
   // The footboard: a low rail with a bevelled top lit along its edge, and turned posts with round finials.
   castShadow(cv, 2, 3, 4, .45, [&] {
-    wood(cv, roundRect({101, 227, 144, 11}, 1.5), {101, 227, 144, 11}, kOak, Grain::Across, 1.6);
+    wood(cv, roundRect({101, 232, 144, 10}, 1.5), {101, 232, 144, 10}, kOak, Grain::Across, 1.6);
     for (double x : {95.0, 235.0}) wood(cv, roundRect({x, 222, 15, 80}, 3), {x, 222, 15, 80}, kOak, Grain::Along, 2);
   });
-  cv.stroke(segment(110, 227.8, 235, 227.8), palette::kHighlight.alpha(.6), 1);  // between the posts
+  cv.stroke(segment(110, 232.8, 235, 232.8), palette::kHighlight.alpha(.6), 1);  // between the posts
   for (double x : {102.5, 242.5}) {
     shade(cv, ellipse(x, 220, 8, 5), lighten(kOak, .1), {.bevel = 1.2});
     shade(cv, roundRect({x - 8, 230, 16, 3}, 1), darken(kOak, .12), {.bevel = .5});
@@ -460,8 +478,24 @@ void sofa(Canvas& cv) {
     tube(cv, segment(front.x + 4, front.y + 1, front.right() - 4, front.y + 1), lighten(kMustard, .25), 1.6);
     tube(cv, segment(front.x + 4, front.bottom() - 1, front.right() - 4, front.bottom() - 1), darken(kMustard, .2),
          1.4);
+    // Each cushion is plump: its top swells into the light and rolls over into the front, which falls into shade
+    // at its ends and towards the floor.
+    const Rect whole{top.x, top.y, top.w, front.bottom() - top.y};
+    cv.clip(roundRect(whole, 5), [&] {
+      cv.fill(roundRect(whole), Paint::radial({whole.centerX() - 14, top.y + 8}, whole.w * .62,
+                                              {{0, palette::kHighlight.alpha(.3)},
+                                               {.5, palette::kHighlight.alpha(.06)},
+                                               {1, palette::kPlum.alpha(.32)}}));
+      cv.fill(roundRect(front), Paint::vertical(front, {{0, palette::kPlum.alpha(0)}, {1, palette::kPlum.alpha(.28)}}));
+    });
+    cv.stroke(svgPath("M" + std::to_string(top.x + 6) + " 207 Q" + std::to_string(top.centerX()) + " 203 " +
+                      std::to_string(top.right() - 6) + " 207"),
+              palette::kHighlight.alpha(.35), 1.4);
   }
   cv.stroke(segment(270, 198, 270, 226), palette::kPlum.alpha(.4), 1.2);
+  // Where the two loose cushions press into the seat, their shade on it.
+  softShape(cv, ellipse(184, 201, 34, 5), palette::kPlum.alpha(.4), 3);
+  softShape(cv, ellipse(242, 200, 28, 5), palette::kPlum.alpha(.4), 3);
   for (double x : {104.0, 406.0}) {
     const Rect arm{x, 168, 30, 64};
     castShadow(cv, 2, 3, 4, .35, [&] { fabric(cv, roundRect(arm, 13), darken(kMustard, .06), 3); });
@@ -693,6 +727,16 @@ void wall2(Canvas& cv) {
   // The small wall cupboard: a teal door in an oak frame hung on the brick, on two brass hinges, with a knob.
   const Rect cab = kSmallCabinetOnWall;
   contactShadow(cv, 367, 244, 74, 4);
+  // The cupboard is a deep oak case standing out from the brick: its shadow thrown down and right by the cage lamp,
+  // its top lit, its right side in shade.
+  constexpr double kDeep = 7, kRise = 5;
+  softShape(cv, roundRect({cab.x + 9, cab.y + 10, cab.w, cab.h}, 3), palette::kPlum.alpha(.55), 6);
+  wood(cv, polygon({{cab.x + 1, cab.y + 1}, {cab.right(), cab.y + 1}, {cab.right() + kDeep, cab.y - kRise},
+                    {cab.x + kDeep + 1, cab.y - kRise}}),
+       {cab.x, cab.y - kRise, cab.w + kDeep, kRise + 1}, lighten(kOak, .2), Grain::Across, .8);
+  wood(cv, polygon({{cab.right() - 1, cab.y + 1}, {cab.right() + kDeep, cab.y - kRise},
+                    {cab.right() + kDeep, cab.bottom() - kRise}, {cab.right() - 1, cab.bottom()}}),
+       {cab.right() - 1, cab.y - kRise, kDeep + 1, cab.h + kRise}, darken(kOak, .42), Grain::Along, .8);
   castShadow(cv, 3, 5, 5, .4, [&] {
     wood(cv, roundRect(cab, 3), cab, darken(kOak, .1), Grain::Along, 2);
     wood(cv, roundRect({298, 80, 138, 160}, 4), {298, 80, 138, 160}, kOak, Grain::Along, 3);
@@ -714,19 +758,20 @@ void wall2(Canvas& cv) {
   cv.stroke(segment(368, 86, 368, 236), palette::kPlum.alpha(.5), 1.5);
   const Rect lock = kCabinetLockOnWall;
   castShadow(cv, 1, 3, 3, .45, [&] { brass(cv, roundRect(lock.inset(3), 7), 1.5); });
-  // Red enamel let into the brass, sunk under its rim, with a gloss across its upper half and a keyhole of black
-  // escutcheon.
+  // A sunk brass field inside the rim, and on it the red lock: a boss of red enamel round the black keyhole, glossed
+  // across its upper half, a brass ring round it.
   innerShadow(cv, roundRect(lock.inset(7), 6), 1.5, 2, .5);
-  shade(cv, roundRect(lock.inset(8), 5), Color::hex(0xc83a34), {.bevel = -1.4, .gloss = .6});
-  cv.fill(roundRect({lock.x + 10, lock.y + 10, lock.w - 20, (lock.h - 20) * .45}, 4),
-          Paint::vertical(lock, {{0, palette::kHighlight.alpha(.3)}, {.5, palette::kHighlight.alpha(0)}}));
-  cv.stroke(roundRect(lock.inset(8), 5), darken(Color::hex(0xc83a34), .4), 1);
+  shade(cv, roundRect(lock.inset(8), 5), darken(palette::kBrass, .08), {.bevel = -1.2, .gloss = .3});
+  const Color enamel = Color::hex(0xc83a34);
+  castShadow(cv, 1, 1.5, 2, .45, [&] { brass(cv, ellipse(337, 144, 11.5, 13.5), 1); });
+  shade(cv, ellipse(337, 144, 9, 11), enamel, {.bevel = 1.2, .gloss = .6});
+  cv.stroke(ellipse(337, 144, 9, 11), darken(enamel, .4), .8);
   for (Point p : {Point{lock.x + 6.5, lock.y + 6.5},
                   {lock.right() - 6.5, lock.y + 6.5},
                   {lock.x + 6.5, lock.bottom() - 6.5},
                   {lock.right() - 6.5, lock.bottom() - 6.5}})
     stud(cv, p.x, p.y, 1.6, Color::hex(0x8a6a3a));
-  cv.fill(ellipse(337, 139, 4) + roundRect({335, 139, 4, 12}, 1), palette::kPlum.alpha(.85));
+  cv.fill(ellipse(337, 140, 3.2) + roundRect({335.4, 140, 3.2, 9}, 1), palette::kPlum.alpha(.9));
   for (double x : {304.0, 422.0}) wood(cv, roundRect({x, 238, 8, 6}, 1), {x, 238, 8, 6}, kOak, Grain::Across, 1);
   rug(cv, 130, 380, .2, .72, Color::hex(0x5a7a5a), Color::hex(0xd8b878));
   umbrellaStand(cv);
@@ -734,8 +779,10 @@ void wall2(Canvas& cv) {
   castShadow(cv, 2, 3, 3, .35, [&] { cv.fit({150, 70, 44, 44}, 40, 40, [&] { cageLamp(cv); }); });
   // The coat stand with a coat and a hat.
   contactShadow(cv, 66, 240, 22, 3);
-  tube(cv, segment(66, 74, 66, 238), darken(kOak, .2), 4);
+  tube(cv, segment(66, 88, 66, 238), darken(kOak, .2), 4);
   tube(cv, svgPath("M52 238 L66 226 L80 238"), darken(kOak, .2), 3);
+  // Coat and hat hang a little lower on the stand, the hat's crown well below the time plate.
+  cv.at(0, 14, 0, 1, [&] {
   // A wool coat hung by its loop: shoulders, a turned collar, sleeves hanging at its sides and folds down the skirt.
   const Color coat = Color::hex(0x8a3e62);
   fabric(cv, svgPath("M56 84 C44 120 46 170 52 206 L80 206 C86 170 88 120 76 84Z"), coat, 3);
@@ -755,6 +802,7 @@ void wall2(Canvas& cv) {
   fabric(cv, svgPath("M58 84 L66 104 L74 84 L70 82 L66 94 L62 82Z"), lighten(coat, .15), 1.5);
   for (double y : {112.0, 130.0, 148.0}) shade(cv, ellipse(67, y, 1.6), Color::hex(0x3a2a30), {.bevel = .5});
   fabric(cv, svgPath("M50 78 C50 64 82 64 82 78 L90 80 L42 80Z"), Color::hex(0x3a3848), 2);
+  });
   boots(cv);
   entryBench(cv);
 }
@@ -1169,13 +1217,18 @@ void wallLight(Canvas& cv, int wall) {
   lampGlow(cv, mouth, r, reach);
   // The brick falls off into shade under the ceiling and towards the corners, away from the lamp: the night outside
   // is dark, so the lamp's pool is what lights the loft. The media wall, its set and rug dark already, falls off less.
-  const double falloff = wall == 3 ? .2 : .3;
+  const double falloff = wall == 3 ? .2 : .4;
   cv.fill(roundRect({-20, -20, 520, 360}),
           Paint::radial(
               {k.lamp.x, k.lamp.y + 30}, 330,
               {{0, palette::kPlum.alpha(0)}, {.5, palette::kPlum.alpha(.04)}, {1, palette::kPlum.alpha(falloff)}}));
   cv.fill(roundRect({-20, 60, 520, 60}),
           Paint::vertical({-20, 60, 520, 60}, {{0, palette::kPlum.alpha(.28)}, {1, palette::kPlum.alpha(0)}}));
+  // The top corners sink deepest, furthest from any lamp; the lamp's own hot spot stays the brightest value.
+  for (double cx : {-20.0, 500.0})
+    cv.fill(roundRect({-20, -20, 520, 360}),
+            Paint::radial({cx, 40}, 190, {{0, palette::kPlum.alpha(.32)}, {1, palette::kPlum.alpha(0)}}));
+  lightPool(cv, mouth.x, mouth.y + r * 2, r * 5, r * 4, palette::kLamplight, .3);
 }
 
 constexpr WallPainter kWallPainters[] = {wall0, wall1, wall2, wall3, wall4};

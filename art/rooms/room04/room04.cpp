@@ -58,9 +58,9 @@ void denFace(Canvas& cv, Rect area) {
     cv.fill(roundRect({x + 20, top, 2.5, kRailY - top}), darken(kMustard, .05).alpha(.55));
     cv.fill(roundRect({x + 25, top, 1.2, kRailY - top}), kStripeCream.alpha(.5));
   }
-  cv.fill(
-      roundRect({area.x, top, area.w, kRailY - top}),
-      Paint::vertical({0, top, 10, kRailY - top}, {{0, palette::kPlum.alpha(.16)}, {.35, palette::kPlum.alpha(0)}}));
+  cv.fill(roundRect({area.x, top, area.w, kRailY - top}),
+          Paint::vertical({0, top, 10, kRailY - top},
+                          {{0, palette::kPlum.alpha(.34)}, {.5, palette::kPlum.alpha(.08)}, {1, palette::kPlum.alpha(0)}}));
   // The paper is old: faint warm blotches where the sun and the smoke of film nights have been at it.
   Rng& rng = cv.rng();
   for (int k = 0; k < 26; ++k)
@@ -85,12 +85,17 @@ void denFace(Canvas& cv, Rect area) {
   cv.stroke(segment(area.x, kRailY - 3.4, right, kRailY - 3.4), palette::kHighlight.alpha(.3), .8);
   shadeBelow(cv, {area.x, kRailY + 3, area.w, 6}, .25);
   shade(cv, roundRect({area.x, kFloorY - 7, area.w, 7}), darken(kHoney, .3), {.bevel = .8});
+  // The side walls turn away from every lamp: their paper and boarding a step darker than the wall before us.
+  if (area.w <= 200) cv.fill(roundRect(area.inset(-1)), palette::kPlum.alpha(.24));
 }
 
 // The den's shell: a plaster ceiling, the back wall and both side walls in perspective, the room's own parquet.
 void shell(Canvas& cv) {
   cv.fill(roundRect({0, 0, 480, 60}), Color::hex(0xd8c8a8));
   layFloor(cv, kDen, {QuietFloor::Herringbone, hashName("room04")});
+  // The parquet is waxed and worn: a honey wash over it softens the grout and the blocks' contrast, so that it stays
+  // a ground under the furniture.
+  cv.fill(roundRect({-10, 238, 500, 90}), Color::hex(0xb08a5e).alpha(.62));
   backAndSideWalls(cv, [&](Rect area) { denFace(cv, area); });
   roomDepth(cv, 1.7);
   // The parquet falls into shade towards the side walls and the viewer, so that the lamp's pool on it reads.
@@ -340,19 +345,39 @@ void poster(Canvas& cv, Rect r, PosterArt art) {
   cv.fill(roundRect({r.x + 10, r.bottom() - r.h * .12, r.w - 20, 2}), kMustard.alpha(.6));
 }
 
-// A macrame wall hanging on a dowel: cords drawn in to two knots, then falling to a fringe.
+// A macrame wall hanging on a dowel: a dense panel of cotton cord knotted in alternating rows, narrowing to a point
+// in a diamond of tighter knots, then falling to a combed fringe.
 void macrame(Canvas& cv, double x, double y, double w, double h) {
   const Color cord = Color::hex(0xeee0bc);
-  const double cx = x + w / 2;
+  const double cx = x + w / 2, body = h * .7;
   wood(cv, roundRect({x - 4, y, w + 8, 4}, 2), {x - 4, y, w + 8, 4}, kTeak, Grain::Across, 1);
-  castShadow(cv, 1.5, 2, 2, .3, [&] {
-    for (int k = 0; k <= 8; ++k) {
-      const double top = x + k * w / 8, waist = cx + (top - cx) * .35;
-      tube(cv, segment(top, y + 4, waist, y + h * .55), cord, 1.3);
-      tube(cv, segment(waist, y + h * .55, cx + (top - cx) * .5, y + h), cord, 1.1);
+  for (double ex : {x - 4, x + w + 4}) shade(cv, ellipse(ex, y + 2, 2.6), darken(kTeak, .1), {.bevel = .8});
+  // The panel: wide under the dowel, drawn in to a point; its knotted face.
+  const Shape panel = polygon({{x, y + 4}, {x + w, y + 4}, {x + w - 2, y + body * .6}, {cx, y + body}, {x + 2, y + body * .6}});
+  castShadow(cv, 2, 3, 3, .4, [&] {
+    shade(cv, panel, darken(cord, .08), {.bevel = 1});
+    // The fringe, combed straight below the point and the sides.
+    for (double fx = x + 3; fx < x + w - 2; fx += 2.4) {
+      const double top = y + body * .6 + (1 - std::abs(fx - cx) / (w / 2)) * body * .4 - 2;
+      tube(cv, segment(fx, top, fx + (fx - cx) * .05, y + h), cord, .9);
     }
-    for (double t : {.3, .55}) shade(cv, ellipse(cx, y + h * t, 4.5), cord, {.bevel = .8});
   });
+  cv.clip(panel, [&] {
+    // Square knots in alternating rows: a row of bumps, each a little lit on top and shaded under.
+    const double kw = 5.2, kh = 4.4;
+    for (int row = 0; y + 6 + row * kh < y + body; ++row)
+      for (double kx = x + (row % 2 ? kw / 2 : 0); kx < x + w; kx += kw) {
+        const double ky = y + 6 + row * kh;
+        const bool diamond = std::abs(kx + kw / 2 - cx) + std::abs(ky - (y + body * .45)) < body * .3;
+        const Color c = diamond ? lighten(cord, .08) : cord;
+        cv.fill(ellipse(kx + kw / 2, ky + kh / 2 + 1, kw * .52, kh * .4), palette::kPlum.alpha(.3));
+        shade(cv, ellipse(kx + kw / 2, ky + kh / 2, kw * .48, kh * .32), c, {.bevel = .5});
+        cv.stroke(segment(kx + kw * .3, ky + kh * .35, kx + kw * .7, ky + kh * .65), darken(cord, .3).alpha(.45), .45);
+      }
+    for (double vx = x + 3; vx < x + w; vx += 3.25)
+      cv.stroke(segment(vx, y + 4, vx, y + body), darken(cord, .25).alpha(.25), .5);
+  });
+  cv.stroke(panel, darken(cord, .35).alpha(.5), .6);
 }
 
 // The trunk's emblem, a brass ring around an eight-pointed star: it marks the trunk and the calendar that opens it.
@@ -456,7 +481,7 @@ void bed(Canvas& cv) {
   castShadow(cv, 4, 6, 6, .35, [&] {
     wood(cv, roundRect({168, 120, 20, 130}, 4), {168, 120, 20, 130}, kTeak, Grain::Along, 2);
     wood(cv, roundRect({180, 236, 226, 14}, 2), {180, 236, 226, 14}, kTeak, Grain::Across, 2);
-    fabric(cv, roundRect({184, 192, 220, 46}, 8), spread, 3);
+    fabric(cv, roundRect({184, 184, 220, 54}, 8), spread, 3);
   });
   // A low footboard at the far end, its top rounded, standing on the same rail as the headboard.
   castShadow(cv, 3, 4, 5, .35, [&] {
@@ -467,8 +492,32 @@ void bed(Canvas& cv) {
   for (double x = 196; x < 396; x += 24) cv.fill(roundRect({x, 194, 12, 42}), kCreamPaper.alpha(.22));
   for (double y : {206.0, 222.0}) cv.fill(roundRect({186, y, 216, 6}), kCreamPaper.alpha(.18));
   for (double x = 188; x < 402; x += 3) cv.stroke(segment(x, 236, x, 240), darken(spread, .25), 1);
-  castShadow(cv, 1, 2, 3, .3, [&] { fabric(cv, roundRect({362, 188, 40, 48}, 6), kRust, 2.5); });
+  // The mattress is thick: its top lies in the lava lamp's light, the spread rolls over its rounded front edge into
+  // shade towards the floor.
+  cv.clip(roundRect({184, 184, 220, 54}, 8), [&] {
+    cv.fill(roundRect({184, 184, 220, 54}), Paint::vertical({0, 184, 1, 54}, {{0, palette::kHighlight.alpha(.3)},
+                                                                                {.22, palette::kHighlight.alpha(.18)},
+                                                                                {.34, palette::kHighlight.alpha(.3)},
+                                                                                {.46, palette::kPlum.alpha(0)},
+                                                                                {1, palette::kPlum.alpha(.34)}}));
+    cv.fill(roundRect({184, 184, 220, 54}),
+            Paint::linear({184, 0}, {404, 0}, {{0, palette::kHighlight.alpha(.1)}, {1, palette::kPlum.alpha(.18)}}));
+  });
+  cv.stroke(svgPath("M190 203 C260 201 330 201 398 203"), palette::kHighlight.alpha(.35), 1.4);
+  // The folded blanket at the foot: it lies over the edge, its top lit, its fold rounded, its shade on the spread.
+  softShape(cv, roundRect({354, 190, 10, 46}, 4), palette::kPlum.alpha(.4), 3);
+  castShadow(cv, 1, 2, 3, .3, [&] { fabric(cv, roundRect({362, 186, 40, 50}, 7), kRust, 2.5); });
+  cv.clip(roundRect({362, 186, 40, 50}, 7), [&] {
+    cv.fill(roundRect({362, 186, 40, 50}), Paint::vertical({0, 186, 1, 50}, {{0, palette::kHighlight.alpha(.3)},
+                                                                              {.3, palette::kHighlight.alpha(.05)},
+                                                                              {.4, palette::kPlum.alpha(.08)},
+                                                                              {1, palette::kPlum.alpha(.35)}}));
+    cv.fill(roundRect({362, 186, 40, 50}),
+            Paint::linear({362, 0}, {402, 0}, {{0, palette::kPlum.alpha(.2)}, {.35, palette::kPlum.alpha(0)},
+                                               {.75, palette::kHighlight.alpha(.1)}, {1, palette::kPlum.alpha(.25)}}));
+  });
   for (double y : {198.0, 222.0}) cv.fill(roundRect({362, y, 40, 4}), kMustard.alpha(.7));
+  cv.stroke(svgPath("M364 201 C376 203 390 203 400 201"), palette::kPlum.alpha(.3), 1.2);
   // The pillow sinks into the spread against the headboard, its weight shading the cloth under it.
   softShape(cv, ellipse(218, 200, 30, 5), palette::kPlum.alpha(.4), 3);
   castShadow(cv, 1, 2, 3, .3, [&] { fabric(cv, roundRect({189, 180, 54, 22}, 10), kCreamPaper, 3); });
@@ -743,7 +792,18 @@ void wall1(Canvas& cv) {
   const Rect c = kCabinetOnWall;
   contactShadow(cv, c.centerX(), c.bottom(), c.w * .6, 3);
   magazines(cv, 132, 290);
-  // The gilt cabinet on its little feet: a moulded door with scrolls in its corners and a knob.
+  // The gilt cabinet on its little feet: a moulded door with scrolls in its corners and a knob. It is a box: the arc
+  // lamp on the right lights its top, its right side turns away, and it throws its shadow left across the parquet.
+  softShape(cv, polygon({{c.x + 8, c.bottom() - 1}, {c.x - 26, c.bottom() - 6}, {c.x - 20, c.bottom() + 4},
+                         {c.right() - 6, c.bottom() + 3}}),
+            palette::kPlum.alpha(.62), 4);
+  constexpr double kSide = 5, kTop = 5;
+  metal(cv, polygon({{c.right() - 1, c.y + 1}, {c.right() + kSide, c.y - kTop}, {c.right() + kSide, c.bottom() - 4 - kTop},
+                     {c.right() - 1, c.bottom() - 4}}),
+        darken(palette::kGold, .38), .8);
+  metal(cv, polygon({{c.x + 1, c.y + 1}, {c.x + 1 + kSide, c.y - kTop}, {c.right() + kSide, c.y - kTop},
+                     {c.right() - 1, c.y + 1}}),
+        lighten(palette::kGold, .22), .8);
   castShadow(cv, 2, 3, 3, .35, [&] {
     metal(cv, roundRect({c.x, c.y, c.w, c.h - 4}, 3), palette::kGold, 2);
     for (double x : {c.x + 3, c.right() - 9}) metal(cv, roundRect({x, c.bottom() - 5, 6, 5}, 1), palette::kBrass, 1);
@@ -753,6 +813,8 @@ void wall1(Canvas& cv) {
     for (double y : {c.y + 8, c.bottom() - 12}) cv.stroke(ellipse(x, y, 2.4), darken(palette::kGold, .4), .9);
   stud(cv, c.right() - 12, c.centerY() - 2, 2.5, palette::kBrass);
   for (double y : {c.y + 4, c.bottom() - 12}) metal(cv, roundRect({c.x - 1, y, 3, 6}, 1), palette::kBrass, .6);
+  for (double x : {c.x + 2.6, c.right() - 2.6})
+    for (double y : {c.y + 2.6, c.bottom() - 6.6}) stud(cv, x, y, 1.3, darken(palette::kBrass, .15));
 }
 
 void wall2(Canvas& cv) {
@@ -762,22 +824,47 @@ void wall2(Canvas& cv) {
   const Rect d = kBackroomDoor;
   layRug(cv, 258, 352, .2, .46, [&](Rect r) { coirMat(cv, r); });
   layRug(cv, 92, 222, .22, .6, [&](Rect r) { braidedRug(cv, r); });
-  // The door is hung in the wall: a moulded teak casing over the paper and the wainscot, the leaf set back in its
-  // opening with the jamb's shadow on it, a stone threshold under it.
-  const Rect casing{d.x - 11, d.y - 12, d.w + 22, 240 - d.y + 12};
+  // The room's door is hung full height in the wall: a moulded casing from the floor up under the cornice, a
+  // glazed fanlight over the leaf lit from the room beyond, a cornice head over both, the leaf of dark stained teak
+  // set back in its opening with the jamb's shadow on it, on a stone threshold.
+  const Rect casing{d.x - 8, 70, d.w + 16, 240 - 70};
+  const Rect head{casing.x - 6, 62, casing.w + 12, 9};
+  const Color leaf = darken(kTeak, .08);
+  softShape(cv, roundRect({casing.x + 5, casing.y + 4, casing.w, casing.h}, 2), palette::kPlum.alpha(.45), 6);
   castShadow(cv, 2, 3, 4, .4, [&] {
-    wood(cv, roundRect(casing, 2), casing, kTeak, Grain::Along, 2.5);
-    wood(cv, roundRect({casing.x - 4, casing.y - 6, casing.w + 8, 8}, 1.5),
-         {casing.x - 4, casing.y - 6, casing.w + 8, 8}, darken(kTeak, .1), Grain::Across, 1.5);
+    wood(cv, roundRect(casing, 2), casing, mix(kCocoa, kTeak, .55), Grain::Along, 2.5);
+    wood(cv, roundRect(head, 1.5), head, mix(kCocoa, kTeak, .4), Grain::Across, 1.5);
   });
-  cv.stroke(roundRect(casing.inset(4), 1), palette::kPlum.alpha(.3), 1);
-  cv.fill(roundRect({d.x - 3, d.y - 3, d.w + 6, 243 - d.y + 3}), palette::kPlum.alpha(.55));
+  wood(cv, polygon({{head.x, head.y}, {head.right(), head.y}, {head.right() - 3, head.y - 3}, {head.x + 3, head.y - 3}}),
+       {head.x, head.y - 3, head.w, 3}, lighten(kTeak, .25), Grain::Across, .6);  // the head's lit top
+  cv.stroke(segment(head.x + 1, head.y + .8, head.right() - 1, head.y + .8), palette::kHighlight.alpha(.45), .8);
+  shadeBelow(cv, {casing.x, head.bottom(), casing.w, 5}, .35);
+  cv.stroke(roundRect(casing.inset(3), 1), palette::kHighlight.alpha(.18), 1);
+  cv.stroke(roundRect(casing.inset(5), 1), palette::kPlum.alpha(.35), 1);
+  // The fanlight: warm light from the room beyond behind three panes and their glazing bars.
+  const Rect fan{d.x, 76, d.w, d.y - 4 - 76};
+  cv.fill(roundRect(fan, 1), Paint::vertical(fan, {{0, Color::hex(0xf6d890)}, {1, Color::hex(0xd8a060)}}));
+  glow(cv, roundRect(fan.inset(3), 1));
+  for (double x = fan.x + fan.w / 3; x < fan.right() - 1; x += fan.w / 3)
+    shade(cv, roundRect({x - 1.3, fan.y, 2.6, fan.h}), leaf, {.bevel = .5});
+  innerShadow(cv, roundRect(fan, 1), 1.5, 2.5, .5);
+  wood(cv, roundRect({d.x - 2, d.y - 5, d.w + 4, 5}), {d.x - 2, d.y - 5, d.w + 4, 5}, mix(kCocoa, kTeak, .45),
+       Grain::Across, 1);  // the transom rail
+  cv.fill(roundRect({d.x - 3, d.y - 1, d.w + 6, 244 - d.y + 1}), palette::kPlum.alpha(.6));
   shade(cv, polygon({{d.x - 14, 240}, {d.right() + 14, 240}, {d.right() + 20, 250}, {d.x - 20, 250}}),
         Color::hex(0xbab0a0), {.bevel = 1});
-  wood(cv, roundRect({d.x, d.y, d.w, 242 - d.y}, 1), d, kHoney, Grain::Along, 2);
-  innerShadow(cv, roundRect({d.x, d.y, d.w, 242 - d.y}, 1), 2, 4, .45);
+  wood(cv, roundRect({d.x, d.y, d.w, 242 - d.y}, 1), d, leaf, Grain::Along, 2);
+  innerShadow(cv, roundRect({d.x, d.y, d.w, 242 - d.y}, 1), 2, 4, .5);
+  cv.fill(roundRect({d.x, d.y, d.w, 242 - d.y}, 1),
+          Paint::linear({d.x, 0}, {d.right(), 0}, {{0, palette::kHighlight.alpha(.14)}, {1, palette::kPlum.alpha(.2)}}));
   for (double y : {d.y + 26, 224.0}) metal(cv, roundRect({d.right() - 4, y, 4, 12}, 1), palette::kBrass, .8);
-  for (double y : {d.y + 10, d.y + 86}) shade(cv, roundRect({d.x + 8, y, d.w - 16, 60}, 2), kHoney, {.bevel = -1.2});
+  // Four raised panels, each with its lit upper edge.
+  for (double y : {d.y + 8, d.y + 82})
+    for (double x : {d.x + 7, d.x + d.w / 2 + 2}) {
+      const Rect p{x, y, d.w / 2 - 9, 62};
+      shade(cv, roundRect(p, 1.5), leaf, {.bevel = -1.2});
+      shade(cv, roundRect(p.inset(4), 1), lighten(leaf, .08), {.bevel = 1});
+    }
   castShadow(cv, 1, 2, 2, .4, [&] {
     brass(cv, ellipse(d.x + 12, d.centerY() - 24, 5), 1.2);
     brass(cv, roundRect({d.x + 10, d.centerY() - 26.5, 20, 5}, 2.5), 1);
@@ -788,6 +875,11 @@ void wall2(Canvas& cv) {
   // The shut steel hatch the wall lock slides out of, once the card is in, set flush in the paper on the lock's own
   // spot; the slid-out lock covers it.
   const Rect hatch = kWallLockOnWall;
+  // It is set in a teak frame standing off the paper, lit along its top, its shadow on the paper below and right.
+  const Rect frame = hatch.inset(-5);
+  softShape(cv, roundRect({frame.x + 4, frame.y + 5, frame.w, frame.h}, 7), palette::kPlum.alpha(.45), 5);
+  wood(cv, roundRect(frame, 7), frame, kTeak, Grain::Across, 1.5);
+  cv.stroke(segment(frame.x + 6, frame.y + 1, frame.right() - 6, frame.y + 1), palette::kHighlight.alpha(.5), 1);
   innerShadow(cv, roundRect(hatch.inset(-2), 6), 1, 2.5, .45);
   metal(cv, roundRect(hatch, 5), Color::hex(0x8a9098), 2);
   innerShadow(cv, roundRect(hatch.inset(6), 3), 1.5, 2, .35);
@@ -799,20 +891,25 @@ void wall2(Canvas& cv) {
         cv.stroke(segment(x, y, x + rng.uniform(10, 30), y), palette::kHighlight.alpha(.12), .6);
       }
     });
-    cv.stroke(segment(hatch.x + 10, hatch.centerY(), hatch.right() - 10, hatch.centerY()), palette::kPlum.alpha(.5),
-              1.2);
-    cv.stroke(segment(hatch.x + 10, hatch.centerY() + 1.2, hatch.right() - 10, hatch.centerY() + 1.2),
-              palette::kHighlight.alpha(.35), .7);
+    cv.fill(roundRect(hatch), Paint::vertical(hatch, {{0, palette::kHighlight.alpha(.16)},
+                                                      {.5, palette::kHighlight.alpha(0)},
+                                                      {1, palette::kPlum.alpha(.22)}}));
+    // The dark slot the lock slides out through, its lower lip catching the light.
+    const Rect slot{hatch.x + 10, hatch.centerY() - 3, hatch.w - 20, 5};
+    cv.fill(roundRect(slot, 2), Color::hex(0x1e1a22));
+    innerShadow(cv, roundRect(slot, 2), 1.5, 2, .7);
+    cv.stroke(segment(slot.x + 1, slot.bottom() + .6, slot.right() - 1, slot.bottom() + .6),
+              palette::kHighlight.alpha(.55), .8);
     shade(cv, roundRect({hatch.centerX() - 12, hatch.bottom() - 16, 24, 6}, 3), Color::hex(0x6a7078), {.bevel = -1});
   }
   for (double x : {hatch.x + 8, hatch.right() - 8})
     for (double y : {hatch.y + 8, hatch.bottom() - 8}) stud(cv, x, y, 2, Color::hex(0xb4bac2));
   // The card reader in the strip between the hatch and the door, where the slid-out lock leaves it in view: a slot
   // at its top, an orange card's outline standing in it, and its green light.
-  const Rect reader{256.5, 80, 14, 66};
+  const Rect reader{255.5, 80, 11, 66};
   castShadow(cv, 2, 3, 3, .3, [&] { metal(cv, roundRect(reader, 3), Color::hex(0x3a3a44), 1.5); });
-  cv.fill(roundRect({reader.x + 3, reader.y + 8, 8, 2.5}, 1), palette::kPlum);
-  cv.stroke(roundRect({reader.x + 3, reader.y + 14, 8, 24}, 1.5), kOrange, 1.4);
+  cv.fill(roundRect({reader.x + 2, reader.y + 8, 7, 2.5}, 1), palette::kPlum);
+  cv.stroke(roundRect({reader.x + 2, reader.y + 14, 7, 24}, 1.5), kOrange, 1.4);
   cv.fill(ellipse(reader.centerX(), reader.bottom() - 8, 2.6), Color::hex(0x6ae08a));
   glow(cv, ellipse(reader.centerX(), reader.bottom() - 8, 2.6));
   jacketOnPeg(cv, 110, 96);
@@ -824,12 +921,21 @@ void wall2(Canvas& cv) {
   });
   contactShadow(cv, 380, 241, 22, 3);
   for (double y : {132.0, 230.0}) stud(cv, 380, y, 1.6, palette::kBrass);
+  // Steel side rails and a cross arm for each reel's spindle.
+  for (double x : {362.0, 394.0})
+    castShadow(cv, 1.5, 2, 2, .4, [&] { metal(cv, roundRect({x, 126, 4, 110}, 1.5), palette::kSteel, 1); });
+  for (double y : {150.0, 186.0, 222.0})
+    castShadow(cv, 1, 2, 2, .4, [&] { metal(cv, roundRect({362, y - 2, 36, 4}, 1.5), darken(palette::kSteel, .15), .8); });
   // Reels of unlike sizes and finishes, two with film still wound on them, so that they read as a collection.
   const std::tuple<double, double, Color, double> reels[3] = {{150, 17, Color::hex(0xaab0b8), 11},
                                                               {186, 14.5, Color::hex(0xc8a060), 0},
                                                               {222, 16, Color::hex(0x8a9098), 7}};
   for (const auto& [y, rr, finish, film] : reels) {
-    castShadow(cv, 2, 3, 3, .45, [&] { metal(cv, ellipse(380, y, rr), finish, 2); });
+    // Each reel has its thickness: its far flange shows behind the near one, down and right.
+    castShadow(cv, 2, 3, 3, .45, [&] {
+      metal(cv, ellipse(382.5, y + 1.8, rr), darken(finish, .35), 1.5);
+      metal(cv, ellipse(380, y, rr), finish, 2);
+    });
     if (film > 0) {
       cv.fill(ellipse(380, y, film), Color::hex(0x3a2a22));
       cv.stroke(ellipse(380, y, film - 1.5), Color::hex(0x5a4636), .7);
@@ -840,7 +946,9 @@ void wall2(Canvas& cv) {
       }
     }
     cv.fill(ellipse(380, y, 3), palette::kPlum.alpha(.7));
-    brass(cv, ellipse(380, y, 2.2), .8);
+    // The spindle comes out towards us through the hub, a brass nut on its end.
+    tube(cv, segment(380, y, 383.5, y + 2.6), palette::kSteel, 2.2);
+    brass(cv, ellipse(383.8, y + 2.8, 2.4), .8);
   }
   directorsChair(cv);
 }
@@ -1082,6 +1190,15 @@ void wallLight(Canvas& cv, int wall) {
       {{120, 200, 36, 24, .2}, {238, 246, 34, 22, .25}, {350, 115, 50, 45, .25}},
   };
   lightPools(cv, pools[wall], palette::kLamplight);
+  // The standing lamps throw a warm pool on the parquet under them: the floor lamp by the set, the arc lamp's dome.
+  if (wall == 1) {
+    lightPool(cv, 296, 268, 120, 34, palette::kLamplight, .5);
+    lightPool(cv, 296, 262, 60, 16, palette::kWarmLight, .25);
+  }
+  if (wall == 3) {
+    lightPool(cv, 104, 262, 100, 32, palette::kLamplight, .6);
+    lightPool(cv, 104, 256, 50, 14, palette::kWarmLight, .25);
+  }
   // The warm air round each lit lamp: the lava lamp's glass, the arc lamp's dome, the globe, the tulip shade.
   const std::tuple<Point, double, double> air[4] = {
       {{129, 172}, 24, .4}, {{300, 112}, 30, .45}, {{380, 106}, 30, .45}, {{94, 104}, 26, .45}};

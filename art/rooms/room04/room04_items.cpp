@@ -361,7 +361,8 @@ std::vector<Picture> itemPictures() {
         [size, p](Canvas& cv) {
           contactShadow(cv, size.x / 2, size.y - 1.5, size.x * .42, 2);
           const double band = 100 * size.y / size.x;
-          cv.fit({0, 0, size.x, size.y}, 100, band, [&] { p(cv, band); });
+          // Each throws its own shadow on what it lies on, away from the lamp: it goes when the thing is taken.
+          cv.fit({0, 0, size.x, size.y}, 100, band, [&] { castShadow(cv, 2, 4, 3, .5, [&] { p(cv, band); }); });
         },
         kSpriteLight));
   };
