@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include "kit/light.h"
 #include "kit/materials.h"
@@ -75,7 +76,10 @@ void shell(Canvas& cv) {
   layFloor(cv, t, kBoards);
   backAndSideWalls(cv, [&](Rect area) { spaFace(cv, area); });
   // A deep plaster cornice along the ceiling line.
-  shade(cv, roundRect({0, 40, 480, 7}), Color::hex(0xe8e0d4), {.bevel = .8, .outline = false});
+  shade(cv, roundRect({0, 40, 480, 10}), Color::hex(0xe8e0d4), {.bevel = .8, .outline = false});
+  cv.fill(roundRect({0, 44.5, 480, 1}), Color::hex(0xb8aca0, .7));
+  for (double x = 36; x < 446; x += 6) shade(cv, roundRect({x, 50, 3.6, 3}, .4), Color::hex(0xdcd2c4), {.bevel = .5});
+  shadeBelow(cv, {0, 50, 480, 6}, .3);
   roomDepth(cv);
   // A winter night: only the lamps and the fire light the room, so the paper darkens up to the cornice and into the
   // far corners.
@@ -174,6 +178,10 @@ void nightWindow(Canvas& cv, Rect r) {
 // A tall walnut wardrobe with a mirrored door.
 void wardrobe(Canvas& cv, Rect r) {
   contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 3);
+  floorShadow(cv, r.centerX(), r.bottom(), r.w, 16, 302);
+  // Its side, turned towards the room and away from the lamp, in shade.
+  wood(cv, polygon({{r.right(), r.y - 6}, {r.right() + 9, r.y - 2}, {r.right() + 9, r.bottom() - 3}, {r.right(), r.bottom()}}),
+       {r.right(), r.y, 9, r.h}, darken(kWalnut, .35), Grain::Along, .8);
   castShadow(cv, 4, 3, 6, .5, [&] {
     wood(cv, roundRect(r, 2), r, kWalnut, Grain::Along, 1.6);
     wood(cv, roundRect({r.x - 4, r.y - 6, r.w + 8, 8}, 2), r, lighten(kWalnut, .08), Grain::Across, 1.2);
@@ -248,18 +256,34 @@ void chimneypiece(Canvas& cv) {
   }
   haze(cv, ellipse(245, 214, 40, 14), Paint::radial({245, 218}, 40, {{0, Color::hex(0xffa040, .9)},
                                                                     {1, Color::hex(0xff6010, 0)}}), 4);
-  // Flames licking up from the coals: tongues of gold of uneven height, each with a hot pale heart.
+  // Flames in three layers: deep red tongues behind, orange ones, and short gold ones with pale hearts in front.
   Rng rng(hashName("room19 fire"));
-  for (double x : {208.0, 221.0, 236.0, 250.0, 263.0, 279.0}) {
-    const double h = rng.uniform(16, 30), lean = rng.uniform(-5, 5), w = rng.uniform(6, 9);
-    const Shape tongue = svgPath("M" + n(x - w) + " 226 C" + n(x - w) + " " + n(226 - h * .45) + " " + n(x + lean * .4) +
-                                 " " + n(226 - h * .6) + " " + n(x + lean) + " " + n(226 - h) + " C" + n(x + w * .4) +
-                                 " " + n(226 - h * .6) + " " + n(x + w) + " " + n(226 - h * .45) + " " + n(x + w) +
-                                 " 226 Z");
-    cv.fill(tongue, Paint::vertical({x - w, 226 - h, 2 * w, h}, {{0, Color::hex(0xffe070, .35)},
-                                                                   {.45, Color::hex(0xffa030, .9)},
-                                                                   {1, Color::hex(0xd84810, .95)}}));
-    cv.fill(ellipse(x + lean * .2, 222 - h * .2, w * .35, h * .22), Color::hex(0xfff4c8, .75));
+  struct Layer {
+    double hMin, hMax, wMin, wMax, base;
+    Color tip, mid, foot;
+  };
+  const Layer layers[] = {
+      {26, 38, 8, 11, 222, Color::hex(0xd84810, .25), Color::hex(0xe05a18, .8), Color::hex(0xa02a0a, .9)},
+      {18, 30, 6, 9, 224, Color::hex(0xffa030, .3), Color::hex(0xff9028, .9), Color::hex(0xd84810, .95)},
+      {10, 18, 4, 6, 226, Color::hex(0xfff0a0, .4), Color::hex(0xffd860, .95), Color::hex(0xff9a30, .95)}};
+  for (const Layer& l : layers) {
+    for (double x = 204 + rng.uniform(0, 6); x < 288; x += rng.uniform(9, 15)) {
+      const double h = rng.uniform(l.hMin, l.hMax), lean = rng.uniform(-6, 6), w = rng.uniform(l.wMin, l.wMax);
+      const double y0 = l.base;
+      const Shape tongue = svgPath("M" + n(x - w) + " " + n(y0) + " C" + n(x - w) + " " + n(y0 - h * .45) + " " +
+                                   n(x + lean * .4) + " " + n(y0 - h * .6) + " " + n(x + lean) + " " + n(y0 - h) +
+                                   " C" + n(x + w * .4) + " " + n(y0 - h * .6) + " " + n(x + w) + " " +
+                                   n(y0 - h * .45) + " " + n(x + w) + " " + n(y0) + " Z");
+      cv.fill(tongue, Paint::vertical({x - w, y0 - h, 2 * w, h}, {{0, l.tip}, {.45, l.mid}, {1, l.foot}}));
+      if (&l == &layers[2]) cv.fill(ellipse(x + lean * .2, y0 - h * .25, w * .35, h * .2), Color::hex(0xfff4c8, .8));
+    }
+  }
+  // Two logs across the coals in front of the flames, their bark charred and their cracks glowing.
+  for (const auto& [x1, y1, x2, y2] : {std::tuple{200.0, 231.0, 284.0, 227.0}, {212.0, 226.0, 292.0, 232.0}}) {
+    tube(cv, segment(x1, y1, x2, y2), Color::hex(0x3a2218), 6);
+    for (double f = .12; f < .95; f += .17)
+      cv.stroke(segment(x1 + (x2 - x1) * f, y1 + (y2 - y1) * f - 2, x1 + (x2 - x1) * (f + .05), y1 + (y2 - y1) * f + 2),
+                Color::hex(0xff8a30, .9), 1);
   }
   for (double x = 196; x < 300; x += 10) tube(cv, segment(x, 226, x, 238), Color::hex(0x2a2428), 1.6);
   shade(cv, roundRect({140, 238, 210, 4}), darken(kMarble, .2), {.bevel = .5});
@@ -298,8 +322,13 @@ void scuttle(Canvas& cv, Rect r) {
 
 // A buttoned slipper chair in velvet on turned walnut legs: a tall rounded back, no arms.
 void slipperChair(Canvas& cv, Rect r, Color cloth) {
+  floorShadow(cv, r.centerX(), r.bottom(), r.w * .9, 18, 245);
   contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 3);
-  for (double x : {r.x + 8, r.right() - 12}) wood(cv, roundRect({x, r.bottom() - 16, 4, 16}, 1.5), r, kWalnut, Grain::Along, .6);
+  // The back legs stand a little behind the front ones, shorter and in the seat's shade.
+  for (double x : {r.x + 14, r.right() - 18})
+    wood(cv, roundRect({x, r.bottom() - 20, 4, 14}, 1.5), r, darken(kWalnut, .25), Grain::Along, .6);
+  for (double x : {r.x + 6, r.right() - 10})
+    wood(cv, roundRect({x, r.bottom() - 16, 4.5, 16}, 1.5), r, kWalnut, Grain::Along, .6);
   castShadow(cv, 3, 3, 5, .45, [&] {
     velvet(cv, svgPath("M" + n(r.x + 8) + " " + n(r.bottom() - 34) + " L" + n(r.x + 6) + " " + n(r.y + 22) + " Q" +
                        n(r.centerX()) + " " + n(r.y - 8) + " " + n(r.right() - 6) + " " + n(r.y + 22) + " L" +
@@ -324,18 +353,35 @@ void bed(Canvas& cv, Rect r) {
   });
   for (double x : {r.x + 30, r.right() - 90})
     shade(cv, roundRect({x, r.y + 26, 60, 20}, 8), Color::hex(0xf4f0e8), {.bevel = 1.4});
-  castShadow(cv, 0, 3, 4, .4, [&] {
-    fabric(cv, svgPath("M" + n(r.x + 4) + " " + n(r.y + 44) + " L" + n(r.right() - 4) + " " + n(r.y + 44) + " L" +
-                       n(r.right() + 6) + " " + n(r.bottom() - 6) + " L" + n(r.x - 6) + " " + n(r.bottom() - 6) + " Z"),
-           t.cloth, 2);
+  // The dark under the bed, between its legs, and its shadow on the boards.
+  floorShadow(cv, r.centerX(), r.bottom(), r.w * 1.02, 22, 172, .4);
+  cv.fill(roundRect({r.x + 3, r.bottom() - 22, r.w - 6, 20}), Color::hex(0x1e1624, .85));
+  // The mattress: its striped ticking edge shows at the head end, under the counterpane.
+  shade(cv, roundRect({r.x + 2, r.y + 42, r.w - 4, 20}, 4), Color::hex(0xe8e2d8), {.bevel = 1});
+  cv.clip(roundRect({r.x + 2, r.y + 42, r.w - 4, 20}, 4), [&] {
+    for (double x = r.x + 4; x < r.right(); x += 5) cv.fill(roundRect({x, r.y + 42, 1.6, 20}), Color::hex(0x8a9ac8, .4));
   });
+  castShadow(cv, 0, 4, 6, .45, [&] {
+    // The counterpane's lit top, then its front falling over the mattress to a scalloped hem.
+    fabric(cv, svgPath("M" + n(r.x + 4) + " " + n(r.y + 44) + " L" + n(r.right() - 4) + " " + n(r.y + 44) + " L" +
+                       n(r.right() + 4) + " " + n(r.y + 60) + " L" + n(r.x - 4) + " " + n(r.y + 60) + " Z"),
+           lighten(t.cloth, .1), 2);
+    std::string hem = "M" + n(r.x - 4) + " " + n(r.y + 60) + " L" + n(r.right() + 4) + " " + n(r.y + 60) + " L" +
+                      n(r.right() + 6) + " " + n(r.bottom() - 20);
+    for (double x = r.right() + 6; x > r.x - 6; x -= 22)
+      hem += " Q" + n(x - 11) + " " + n(r.bottom() - 14) + " " + n(x - 22) + " " + n(r.bottom() - 20);
+    fabric(cv, svgPath(hem + " Z"), darken(t.cloth, .08), 2);
+  });
+  cv.fill(roundRect({r.x - 4, r.y + 58, r.w + 8, 4}), Paint::vertical({r.x, r.y + 58, r.w, 4},
+                                                                        {{0, lighten(t.cloth, .2).alpha(.6)},
+                                                                         {1, darken(t.cloth, .3).alpha(.4)}}));
   // The counterpane falls in soft folds to its gold-braided hem; the sheet is turned down over it.
   for (double x = r.x + 24; x < r.right() - 10; x += 30)
-    cv.stroke(svgPath("M" + n(x) + " " + n(r.y + 54) + " Q" + n(x - 3) + " " + n(r.y + 70) + " " + n(x + 2) + " " +
-                      n(r.bottom() - 8)),
+    cv.stroke(svgPath("M" + n(x) + " " + n(r.y + 64) + " Q" + n(x - 3) + " " + n(r.y + 72) + " " + n(x + 2) + " " +
+                      n(r.bottom() - 20)),
               darken(t.cloth, .3).alpha(.5), 1.6);
-  cv.stroke(segment(r.x - 4, r.bottom() - 12, r.right() + 4, r.bottom() - 12), Color::hex(0xe8c070, .8), 2);
-  cv.stroke(segment(r.x, r.y + 70, r.right(), r.y + 70), Color::hex(0xe8c070, .5), 1.2);
+  cv.stroke(segment(r.x - 4, r.bottom() - 24, r.right() + 4, r.bottom() - 24), Color::hex(0xe8c070, .8), 2);
+  cv.stroke(segment(r.x, r.y + 66, r.right(), r.y + 66), Color::hex(0xe8c070, .5), 1.2);
   shade(cv, roundRect({r.x + 2, r.y + 40, r.w - 4, 11}, 4), Color::hex(0xf4f0e8), {.bevel = .8});
   cv.stroke(segment(r.x + 6, r.y + 47, r.right() - 6, r.y + 47), Color::hex(0x8a9ac8, .6), 1);
   // A travelling rug of cream and slate check thrown over the foot of the bed, its fringe hanging down the side.
@@ -361,6 +407,8 @@ void bed(Canvas& cv, Rect r) {
 // A bedside table with an open shelf, a book on it and a lamp lit on top.
 void nightTable(Canvas& cv, Rect r) {
   contactShadow(cv, r.centerX(), r.bottom(), r.w * .6, 2.6);
+  wood(cv, polygon({{r.right(), r.y + 2}, {r.right() + 5, r.y + 4}, {r.right() + 5, r.bottom() - 2}, {r.right(), r.bottom()}}),
+       {r.right(), r.y, 5, r.h}, darken(kWalnut, .35), Grain::Along, .6);
   castShadow(cv, 2, 3, 4, .45, [&] {
     wood(cv, roundRect({r.x, r.y, r.w, 6}, 1.5), r, lighten(kWalnut, .06), Grain::Across, 1);
     wood(cv, roundRect({r.x + 2, r.y + 6, r.w - 4, r.h - 6}, 1.5), r, kWalnut, Grain::Along, 1);
@@ -534,6 +582,39 @@ void kilimOnFloor(Canvas& cv) {
   });
 }
 
+// A sheepskin by the bed end of the room, its edge in soft locks, laid on the boards near the viewer.
+void sheepskin(Canvas& cv, double x, double y) {
+  softShape(cv, ellipse(x + 3, y + 5, 62, 16), kPlum.alpha(.35), 6);
+  shade(cv, svgPath("M" + n(x - 60) + " " + n(y) + " Q" + n(x - 50) + " " + n(y - 16) + " " + n(x) + " " + n(y - 15) +
+                    " Q" + n(x + 52) + " " + n(y - 16) + " " + n(x + 60) + " " + n(y + 2) + " Q" + n(x + 50) + " " +
+                    n(y + 17) + " " + n(x) + " " + n(y + 15) + " Q" + n(x - 52) + " " + n(y + 16) + " " + n(x - 60) +
+                    " " + n(y) + " Z"),
+        Color::hex(0xe8e0d0), {.bevel = 1.4});
+  Rng rng(hashName("room19 fleece"));
+  for (int k = 0; k < 60; k++) {
+    const double a = rng.uniform(0, 6.283), rr = rng.uniform(0, 1);
+    const double px = x + std::cos(a) * rr * 54, py = y + std::sin(a) * rr * 13;
+    cv.stroke(segment(px, py, px + rng.uniform(-2, 2), py + 1.5), Color::hex(0xbab0a0, .5), .8);
+  }
+}
+
+// A small walnut wall shelf with a glass vase of dried honesty and a bowl.
+void wallShelf(Canvas& cv, Rect r) {
+  castShadow(cv, 2, 3, 4, .45, [&] { wood(cv, roundRect({r.x, r.bottom() - 4, r.w, 4}, 1), r, kWalnut, Grain::Across, .8); });
+  for (double x : {r.x + 6, r.right() - 8}) wood(cv, roundRect({x, r.bottom(), 2, 6}), r, darken(kWalnut, .2), Grain::Along, .4);
+  const double vx = r.x + 16;
+  for (double a : {-24.0, -8.0, 6.0, 20.0}) {
+    cv.at(vx, r.bottom() - 14, a, 1, [&] {
+      cv.stroke(segment(0, 0, 0, -18), Color::hex(0x8a7a5a), .6);
+      for (double y : {-10.0, -15.0, -19.0}) cv.fill(ellipse(1.6, y, 2.2, 1.8), Color::hex(0xe8e4dc, .85));
+    });
+  }
+  glass(cv, roundRect({vx - 5, r.bottom() - 16, 10, 12}, 4), Color::hex(0x9ab0c8));
+  shade(cv, svgPath("M" + n(r.right() - 30) + " " + n(r.bottom() - 9) + " Q" + n(r.right() - 20) + " " +
+                    n(r.bottom() - 2) + " " + n(r.right() - 10) + " " + n(r.bottom() - 9) + " Z"),
+        kCobalt, {.bevel = .6, .gloss = .5});
+}
+
 void wall0(Canvas& cv) {
   shell(cv);
   nightWindow(cv, {44, 78, 46, 104});
@@ -542,14 +623,16 @@ void wall0(Canvas& cv) {
   footstool(cv, {290, 222, 62, 24});
   standardLamp(cv, 412, 240);
   wingChair(cv, {364, 166, 70, 88});
+  sheepskin(cv, 236, 300);
   slippers(cv, 236, 296);
 }
 
 void wall1(Canvas& cv) {
   shell(cv);
-  wardrobe(cv, {48, 70, 108, 170});
+  wardrobe(cv, {48, 80, 108, 160});
   // The wardrobe stands in the corner the desk lamp does not reach.
-  softShape(cv, roundRect({30, 60, 140, 190}, 30), kPlum.alpha(.14), 24);
+  softShape(cv, roundRect({30, 70, 140, 180}, 30), kPlum.alpha(.14), 24);
+  wallShelf(cv, {172, 110, 64, 24});
   desk(cv, {200, 156, 128, 84});
   fitCentered(cv, drawerNear().near, drawerNear().onWall, [&] { drawerCabinet(cv); });
   doorOnWall(cv, doorNear());
@@ -563,7 +646,7 @@ void wall2(Canvas& cv) {
   roundMirror(cv, {380, 78, 50, 50});
   ragRug(cv, 160, 330, .12, .5, {Color::hex(0x6a4a3a), Color::hex(0x9a3438), Color::hex(0xd8c8a8), Color::hex(0x3e4a6a)});
   chimneypiece(cv);
-  slipperChair(cv, {346, 150, 76, 90}, Color::hex(0x465a8e));
+  slipperChair(cv, {352, 162, 76, 90}, Color::hex(0x465a8e));
   teaTable(cv, {330, 228, 40, 40});
   scuttle(cv, {98, 220, 30, 20});
   fireIrons(cv, 126, 240);
@@ -593,7 +676,7 @@ Near panelNear() {
   return nearOf(0, {60, 30, 368, 262}, {124, 102, 132, 98});
 }
 Near drawerNear() {
-  return nearOf(1, {14, 40, 452, 248}, {213, 46, 100, 56});
+  return nearOf(1, {14, 40, 452, 248}, {244, 50, 69, 40});
 }
 Near doorNear() {
   return nearOf(1, {-40, -260, 560, 1500}, {346, 84, 58, 156});
@@ -610,9 +693,10 @@ void wallLight(Canvas& cv, int wall) {
   ambient(cv, t.ambient);
   keyLight(cv, kKeys[wall]);
   const std::vector<LightPool> pools[] = {
-      {{412, 110, 70, 90, .4}, {412, 250, 60, 24, .3}, {190, 160, 90, 70, .15}, {66, 150, 30, 60, .12, kMoonlight}},
-      {{302, 150, 80, 50, .4}, {262, 80, 80, 44, .18}, {150, 160, 70, 80, .1}, {270, 250, 100, 34, .22}},
-      {{245, 236, 130, 44, .45, Color::hex(0xffb474)}, {245, 150, 120, 80, .2, Color::hex(0xffc898)}},
+      {{412, 110, 80, 100, .55}, {412, 250, 70, 28, .4}, {190, 160, 90, 70, .15}, {66, 150, 30, 60, .12, kMoonlight}},
+      {{302, 150, 90, 60, .55}, {262, 80, 80, 44, .18}, {150, 160, 70, 80, .1}, {270, 250, 100, 34, .22}},
+      {{245, 236, 130, 44, .45, Color::hex(0xffb474)}, {245, 150, 120, 80, .2, Color::hex(0xffc898)},
+       {385, 215, 50, 50, .25, Color::hex(0xffa860)}, {245, 285, 110, 30, .25, Color::hex(0xffa860)}},
       {{172, 150, 60, 60, .4}, {320, 150, 110, 60, .15}, {320, 270, 90, 30, .15}},
   };
   lightPools(cv, pools[wall], kLamplight);

@@ -168,9 +168,17 @@ void tilePanelOnWall(Canvas& cv) {
   panelFrame(cv);
   for (int k = 0; k < kTiles; k++) {
     const Rect p = tilePlace(k);
-    shade(cv, roundRect(p, 3), mix(kGlaze, Color::hex(0xa8c4e0), .45), {.bevel = 1.2, .gloss = .3});
-    cv.stroke(roundRect(p.inset(6), 2), kCobalt.alpha(.6), 2.4);
-    cv.stroke(ellipse(p.centerX(), p.centerY(), 18, 18), kCobalt.alpha(.45), 3);
+    // Each tile stands proud of its grout, casts a shadow into it and catches the lamp in a streak of glaze.
+    castShadow(cv, 2, 3, 4, .55, [&] {
+      shade(cv, roundRect(p, 3), mix(kGlaze, Color::hex(0xa8c4e0), .45), {.bevel = 2.4, .gloss = .6});
+    });
+    cv.clip(roundRect(p, 3), [&] {
+      cv.fill(polygon({{p.x + p.w * .1, p.y}, {p.x + p.w * .3, p.y}, {p.x + p.w * .1, p.bottom()}, {p.x, p.bottom()}}),
+              Color::hex(0xffffff, .18));
+    });
+    cv.stroke(roundRect(p.inset(6), 2), kCobalt.alpha(.7), 3.4);
+    cv.stroke(ellipse(p.centerX(), p.centerY(), 18, 18), kCobalt.alpha(.6), 5);
+    cv.fill(ellipse(p.centerX(), p.centerY(), 12), mix(kGlaze, Color::hex(0xf4ecd8), .5).alpha(.7));
   }
 }
 

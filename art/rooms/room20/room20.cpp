@@ -4,6 +4,11 @@
 // (wall 2) take the three figures and give the key to the door (wall 3).
 #include "rooms/room20/room20.h"
 
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
 #include "kit/light.h"
 #include "kit/materials.h"
 #include "kit/random.h"
@@ -56,6 +61,9 @@ void loungeShell(Canvas& cv) {
   layFloor(cv, t, kFloor);
   backAndSideWalls(cv, [&](Rect area) { loungeFace(cv, area); });
   roomDepth(cv, .8);
+  // A teak picture rail under the ceiling, its shadow on the paper.
+  wood(cv, roundRect({34, 44, 412, 5}, 1), {34, 44, 412, 5}, darken(kTeak, .1), Grain::Across, .6);
+  shadeBelow(cv, {34, 49, 412, 5}, .3);
   // The lounge's lamps hang low: the paper falls off into shade under the ceiling and into the two back corners.
   cv.fill(roundRect({0, 43, 480, 96}), Paint::vertical({0, 43, 480, 96}, {{0, kPlum.alpha(.5)}, {1, kPlum.alpha(0)}}));
   for (double x : {34.0, 446.0}) softShape(cv, roundRect({x - 24, 43, 48, 197}), kPlum.alpha(.3), 24);
@@ -118,8 +126,22 @@ void gameShelves(Canvas& cv, Rect r, uint32_t seed) {
         const Color c = lids[rng.below(7)];
         const double jog = rng.uniform(-1.5, 1.5);
         const Rect b{x + jog + (standing ? 0 : 1), top - bh, w - (standing ? 0 : 2), bh};
-        shade(cv, roundRect(b, 1), c, {.bevel = .6});
-        cv.stroke(segment(b.x + 1, b.y + 1.4, b.right() - 1, b.y + 1.4), lighten(c, .35).alpha(.5), .6);
+        if (standing) {
+          // A book: bands of gilt near its head and foot, a dark label between them; one in three leans.
+          const double lean = rng.uniform() < .33 ? rng.uniform(6, 12) : 0;
+          if (lean > 0) x += bh * .18;
+          cv.at(b.x, b.bottom(), lean, 1, [&] {
+            const Rect sp{0, -b.h, b.w, b.h};
+            shade(cv, roundRect(sp, .8), c, {.bevel = .8});
+            for (double f : {.1, .16, .84, .9})
+              cv.fill(roundRect({.4, -b.h + b.h * f, b.w - .8, .9}), Color::hex(0xe8c070, .75));
+            cv.fill(roundRect({.8, -b.h * .62, b.w - 1.6, b.h * .2}), darken(c, .35));
+          });
+        } else {
+          shade(cv, roundRect(b, 1), c, {.bevel = .6});
+          cv.stroke(segment(b.x + 1, b.y + 1.4, b.right() - 1, b.y + 1.4), lighten(c, .35).alpha(.5), .6);
+          cv.fill(roundRect({b.x + b.w * .3, b.y + b.h * .3, b.w * .4, b.h * .4}, .6), lighten(c, .3).alpha(.5));
+        }
         top -= bh;
       }
       x += w + rng.uniform(.4, 1.6);
@@ -192,30 +214,48 @@ void streetWindow(Canvas& cv, Rect r) {
   const DrawnHere drawn(cv, "", r);
   castShadow(cv, 2, 3, 4, .45, [&] { wood(cv, roundRect(r.inset(-5), 2), r, Color::hex(0xe8dcc4), Grain::Along, 1); });
   glass(cv, roundRect(r), Color::hex(0x9ab8c8), [&] {
-    cv.fill(roundRect(r), Paint::vertical(r, {{0, Color::hex(0x8aa8c8)}, {.6, Color::hex(0xf0c890)}, {1, Color::hex(0xf6dcaa)}}));
-    // The roofs across the street against the evening sky, and a plane tree's crown.
-    const double base = r.y + r.h * .72;
-    cv.fill(svgPath("M" + std::to_string(r.x) + " " + std::to_string(base) + " L" + std::to_string(r.x + r.w * .18) +
-                    " " + std::to_string(base - 16) + " L" + std::to_string(r.x + r.w * .36) + " " +
-                    std::to_string(base) + " L" + std::to_string(r.x + r.w * .5) + " " + std::to_string(base - 10) +
-                    " L" + std::to_string(r.x + r.w * .56) + " " + std::to_string(base - 10) + " L" +
-                    std::to_string(r.x + r.w * .56) + " " + std::to_string(base - 22) + " L" +
-                    std::to_string(r.x + r.w * .62) + " " + std::to_string(base - 22) + " L" +
-                    std::to_string(r.x + r.w * .64) + " " + std::to_string(base - 8) + " L" +
-                    std::to_string(r.x + r.w * .82) + " " + std::to_string(base - 18) + " L" +
-                    std::to_string(r.right()) + " " + std::to_string(base - 4) + " L" + std::to_string(r.right()) +
-                    " " + std::to_string(r.bottom()) + " L" + std::to_string(r.x) + " " +
-                    std::to_string(r.bottom()) + "Z"),
-            Color::hex(0x6a4a5a));
-    softShape(cv, ellipse(r.x + r.w * .78, base + 6, r.w * .2, r.h * .16), Color::hex(0x4a6a48), 2);
+    cv.fill(roundRect(r), Paint::vertical(r, {{0, Color::hex(0x4a6a9a)}, {.55, Color::hex(0xc88a70)}, {1, Color::hex(0xe8a868)}}));
+    // The houses across the street against the evening sky, each roof and wall outlined, and a plane tree.
+    const double base = r.y + r.h * .8;
+    const Color ink = Color::hex(0x3a2a34);
+    struct House {
+      double x, w, h, roof;
+      Color wall, tiles;
+    };
+    const House houses[] = {{-.05, .34, .22, .14, Color::hex(0xb88a68), Color::hex(0x8a3a2e)},
+                            {.3, .3, .3, .12, Color::hex(0xa07a6a), Color::hex(0x5a3a4a)},
+                            {.62, .44, .2, .16, Color::hex(0xc09870), Color::hex(0x7a4a2e)}};
+    for (const House& h : houses) {
+      const double x0 = r.x + r.w * h.x, x1 = x0 + r.w * h.w, top = base - r.h * h.h, peak = top - r.h * h.roof;
+      const Shape wallS = roundRect({x0, top, x1 - x0, r.bottom() - top});
+      cv.fill(wallS, h.wall);
+      cv.stroke(wallS, ink, .9);
+      const Shape roof = polygon({{x0 - 2, top}, {(x0 + x1) / 2, peak}, {x1 + 2, top}});
+      cv.fill(roof, h.tiles);
+      cv.stroke(roof, ink, .9);
+      for (double wx = x0 + 4; wx + 5 < x1 - 2; wx += 9) {
+        const Rect win{wx, top + 4, 5, 6};
+        cv.fill(roundRect(win), Color::hex(0xffd880));
+        cv.stroke(roundRect(win), ink, .6);
+      }
+    }
+    const double tx = r.x + r.w * .72;
+    cv.fill(roundRect({tx - 2, base - 10, 4, r.bottom() - base + 10}), Color::hex(0x5a3a2a));
+    cv.stroke(roundRect({tx - 2, base - 10, 4, r.bottom() - base + 10}), ink, .7);
+    for (const auto& [dx, dy, rad] : {std::tuple{-7.0, -18.0, 9.0}, {7.0, -20.0, 9.0}, {0.0, -28.0, 10.0}}) {
+      cv.fill(ellipse(tx + dx, base + dy, rad), Color::hex(0x3a6e3a));
+      cv.stroke(ellipse(tx + dx, base + dy, rad), ink, .8);
+    }
+    for (const auto& [dx, dy] : {std::pair{-8.0, -21.0}, {5.0, -24.0}, {-1.0, -31.0}})
+      cv.fill(ellipse(tx + dx, base + dy, 3.5, 2.2), Color::hex(0x6a9a4e));
   });
   cv.stroke(segment(r.centerX(), r.y, r.centerX(), r.bottom()), Color::hex(0xe8dcc4), 3);
   cv.stroke(segment(r.x, r.centerY(), r.right(), r.centerY()), Color::hex(0xe8dcc4), 3);
   for (double side : {-1.0, 1.0}) {
     const double x = side < 0 ? r.x - 12 : r.right() - 10;
     castShadow(cv, 2, 2, 4, .4, [&] {
-      fabric(cv, svgPath("M" + std::to_string(x) + " " + std::to_string(r.y - 10) + " L" + std::to_string(x + 22) + " " +
-                             std::to_string(r.y - 10) + " C" + std::to_string(x + 14) + " " +
+      fabric(cv, svgPath("M" + std::to_string(x) + " " + std::to_string(r.y - 8) + " L" + std::to_string(x + 22) + " " +
+                             std::to_string(r.y - 8) + " C" + std::to_string(x + 14) + " " +
                              std::to_string(r.centerY()) + " " + std::to_string(x + 20) + " " +
                              std::to_string(r.bottom()) + " " + std::to_string(x + 24) + " " +
                              std::to_string(r.bottom() + 24) + " L" + std::to_string(x - 2) + " " +
@@ -223,6 +263,12 @@ void streetWindow(Canvas& cv, Rect r) {
              t.cloth, 2);
     });
   }
+  // The curtain rod over the window, on two brackets, its finials clear of the frame.
+  castShadow(cv, 1.5, 2.5, 3, .45, [&] {
+    brass(cv, roundRect({r.x - 18, r.y - 11, r.w + 36, 3}, 1.5), .6);
+    for (double fx : {r.x - 20, r.right() + 20}) brass(cv, ellipse(fx, r.y - 9.5, 3), .6);
+  });
+  for (double fx = r.x - 10; fx < r.right() + 12; fx += 8) cv.stroke(ellipse(fx, r.y - 8, 1.6), darken(kBrass, .2), .6);
 }
 
 // A round mirror in a sunburst of brass rays, the room's teal and a lamp's glow in its glass.
@@ -281,18 +327,33 @@ void coatStand(Canvas& cv, double x, double top, double foot) {
   contactShadow(cv, x, foot, 18, 3);
   tube(cv, segment(x, top, x, foot - 4), darken(kTeak, .1), 3);
   for (double dx : {-14.0, 14.0}) tube(cv, segment(x, foot - 20, x + dx, foot), darken(kTeak, .1), 2.4);
-  castShadow(cv, 2, 3, 4, .45, [&] {
-    fabric(cv, svgPath("M" + std::to_string(x - 4) + " " + std::to_string(top + 12) + " C" + std::to_string(x - 16) +
-                           " " + std::to_string(top + 40) + " " + std::to_string(x - 12) + " " +
-                           std::to_string(top + 80) + " " + std::to_string(x - 8) + " " + std::to_string(top + 96) +
-                           " L" + std::to_string(x + 2) + " " + std::to_string(top + 94) + " C" +
-                           std::to_string(x) + " " + std::to_string(top + 60) + " " + std::to_string(x + 6) + " " +
-                           std::to_string(top + 30) + " " + std::to_string(x + 4) + " " + std::to_string(top + 12) +
-                           "Z"),
-           t.accent, 1.4);
-    shade(cv, ellipse(x + 6, top + 6, 16, 4), Color::hex(0x4a4250), {.bevel = .8});
-    shade(cv, roundRect({x - 3, top - 6, 18, 10}, 4), Color::hex(0x4a4250), {.bevel = .8});
+  for (double dx : {-9.0, 9.0}) tube(cv, svgPath("M" + std::to_string(x) + " " + std::to_string(top + 8) + " q" +
+                                                 std::to_string(dx) + " -2 " + std::to_string(dx) + " -8"),
+                                         darken(kTeak, .1), 1.6);
+  // A camel coat hung by its loop: shoulders, two sleeves, a lapel and a row of buttons down to its hem.
+  const Color camel = Color::hex(0xb07a48);
+  auto path = [](const std::vector<double>& v) {
+    std::string d;
+    for (size_t i = 0; i + 1 < v.size(); i += 2)
+      d += (i ? " L" : "M") + std::to_string(v[i]) + " " + std::to_string(v[i + 1]);
+    return d + "Z";
+  };
+  castShadow(cv, 3, 4, 5, .45, [&] {
+    fabric(cv, svgPath(path({x - 4, top + 10, x + 4, top + 10, x + 15, top + 18, x + 18, top + 92, x + 4, top + 98,
+                             x - 4, top + 98, x - 18, top + 92, x - 15, top + 18})),
+           camel, 1.6);
+    for (double side : {-1.0, 1.0})
+      fabric(cv, svgPath(path({x + side * 13, top + 18, x + side * 18, top + 20, x + side * 19, top + 70,
+                               x + side * 13, top + 72})),
+             darken(camel, .14), 1.2);
   });
+  cv.fill(polygon({{x - 4, top + 10}, {x + 4, top + 10}, {x + 1, top + 40}, {x - 1, top + 40}}), darken(camel, .3));
+  for (double side : {-1.0, 1.0})
+    shade(cv, polygon({{x + side * 4, top + 10}, {x + side * 9, top + 14}, {x + side * 2, top + 42}, {x, top + 40}}),
+          lighten(camel, .08), {.bevel = .6});
+  for (int k = 0; k < 3; ++k) cv.fill(ellipse(x, top + 50 + k * 13, 1.3), Color::hex(0x3a2618));
+  shade(cv, ellipse(x + 2, top + 4, 15, 3.6), Color::hex(0x4a4250), {.bevel = .8});
+  shade(cv, roundRect({x - 7, top - 6, 18, 10}, 4), Color::hex(0x4a4250), {.bevel = .8});
 }
 
 // A bench by the door with a cushion.
@@ -306,24 +367,64 @@ void bench(Canvas& cv, Rect r) {
   });
 }
 
-// A wall lamp: a cone shade on a brass arm.
+// A wall lamp: a cone shade hung from a brass rose on the wall, capped in brass, the bulb glowing under its rim.
 void wallLamp(Canvas& cv, double x, double y) {
-  const DrawnHere drawn(cv, "", {x - 14, y - 10, 28, 34});
-  brass(cv, roundRect({x - 3, y - 10, 6, 10}, 2), .8);
-  tube(cv, segment(x, y - 5, x, y + 6), kBrass, 1.6);
+  const DrawnHere drawn(cv, "", {x - 14, y - 2, 28, 28});
+  // The mount: a dark bronze plate on the wall, mostly behind the shade's narrow top.
+  castShadow(cv, 1, 1.5, 2, .45, [&] { metal(cv, roundRect({x - 3.5, y + 1.5, 7, 4}, 1.5), darken(kBrass, .5), .5); });
   const Shape cone = polygon({{x - 6, y + 4}, {x + 6, y + 4}, {x + 13, y + 22}, {x - 13, y + 22}});
-  shade(cv, cone, Color::hex(0xf4e2b8), {.bevel = .8});
+  castShadow(cv, 2, 4, 5, .4, [&] { shade(cv, cone, Color::hex(0xf4e2b8), {.bevel = .8}); });
+  cv.fill(roundRect({x - 6.5, y + 3.4, 13, 1.6}, .8), darken(kBrass, .35));
+  cv.fill(ellipse(x, y + 22, 13, 2.6), Color::hex(0xfff4d0));
+  cv.fill(ellipse(x, y + 22.5, 4, 2), Color::hex(0xffffff, .9));
   glow(cv, cone);
 }
 
-// The lower cupboard of the cabinet, below the arrow, and the dark open shelf that joins it to the door above.
+// A ceiling hook and a chain holding a trough of trailing ivy in the corner, the leaves spilling from it.
+void ivyHanger(Canvas& cv, double x) {
+  cv.fill(ellipse(x, 45, 7, 2.2), darken(kBrass, .2));
+  brass(cv, ellipse(x, 44.6, 5.5, 1.6), .5);
+  for (double y = 47; y < 60; y += 3.4) cv.stroke(ellipse(x, y, 1.1, 1.9), darken(kBrass, .1), .8);
+  for (double side : {-1.0, 1.0}) cv.stroke(segment(x, 60, x + side * 15, 66), darken(kBrass, .1), .8);
+  castShadow(cv, 2, 3, 4, .45, [&] {
+    shade(cv, polygon({{x - 18, 66}, {x + 18, 66}, {x + 14, 76}, {x - 14, 76}}), Color::hex(0xb86a3e),
+          {.bevel = 1, .gloss = .3});
+  });
+  shade(cv, roundRect({x - 19, 64.5, 38, 3}, 1.5), Color::hex(0xc87a4a), {.bevel = .6});
+  for (int k = 0; k < 7; ++k) {
+    const double lx = x - 15 + k * 5, ly = 66 + (k % 3) * 2;
+    cv.at(lx, ly, 80 + (k % 2 ? 14 : -14), 1, [&] { shade(cv, leaf(9, 4.5), kLeaf, {.bevel = .8, .gloss = .4}); });
+  }
+}
+
+// The cabinet's carcass, one teak piece inside the back wall: its sides and top run from the button door down past
+// an open shelf to the cupboard below the arrow.
+void cabinetCarcass(Canvas& cv) {
+  const Rect r{380, 74, 56, 182};
+  // Above the shelf the button door covers it; what shows is its sides from the shelf down.
+  const DrawnHere drawn(cv, "", {r.x, 138, r.w, r.bottom() - 138});
+  floorShadow(cv, r.centerX(), 256, 60, 14, 70);
+  contactShadow(cv, r.centerX(), 258, 34, 4);
+  for (double x : {r.x + 6, r.right() - 6}) cv.fill(roundRect({x - 2, 254, 4, 6}), darken(kTeak, .3));
+  castShadow(cv, 3, 4, 6, .5, [&] { wood(cv, roundRect({r.x, r.y + 2, r.w, 180}, 2.5), r, darken(kTeak, .12), Grain::Along, 1.4); });
+  // Its top, lit from the lamp side, the edge of the side panel in shade.
+  wood(cv, roundRect({r.x - 2, r.y, r.w + 4, 4}, 1.5), r, lighten(kTeak, .14), Grain::Across, .6);
+  cv.fill(roundRect({r.right() - 3, r.y + 4, 3, 178}), kPlum.alpha(.25));
+}
+
+// The open shelf between the door and the cupboard, a game laid in it, and the cupboard below the arrow.
 void cabinetBase(Canvas& cv) {
-  const Rect r{392, 184, 70, 70};
+  const Rect r{380, 184, 56, 70};
   const DrawnHere drawn(cv, "", r);
-  cv.fill(roundRect({396, 144, 62, 40}), darken(kTeak, .6));
-  contactShadow(cv, r.centerX(), 260, 38, 4);
-  for (double x : {r.x + 6, r.right() - 6}) cv.fill(roundRect({x - 2, r.bottom(), 4, 6}), darken(kTeak, .3));
-  castShadow(cv, 3, 4, 5, .45, [&] { wood(cv, roundRect(r, 3), r, darken(kTeak, .08), Grain::Along, 1.4); });
+  const Rect bay{383, 140, 50, 44};
+  cv.fill(roundRect(bay, 1.5), darken(kTeak, .6));
+  innerShadow(cv, roundRect(bay, 1.5), 2, 4, .7);
+  castShadow(cv, 1, 2, 2, .4, [&] {
+    shade(cv, roundRect({388, 174, 34, 7}, 1), Color::hex(0x3c6e8e), {.bevel = .6});
+    shade(cv, roundRect({391, 168, 28, 6}, 1), Color::hex(0xd8b040), {.bevel = .6});
+  });
+  wood(cv, roundRect({380, 181, 56, 4}, 1), {380, 181, 56, 4}, lighten(kTeak, .1), Grain::Across, .6);
+  wood(cv, roundRect(r, 2), r, darken(kTeak, .08), Grain::Along, 1.4);
   shade(cv, roundRect(r.inset(6), 2), lighten(kTeak, .04), {.bevel = -.8});
   brass(cv, roundRect({r.right() - 14, r.y + 30, 4, 14}, 2), .8);
 }
@@ -451,6 +552,7 @@ void wall0(Canvas& cv) {
   wallLamp(cv, 70, 104);
   snakePlant(cv, {146, 176, 34, 74}, t.accent);
   onWall(cv, drawerCamera(), [&] { chest(cv, false); });
+  cabinetCarcass(cv);
   onWall(cv, cabinetCamera(), [&] { cabinet(cv, false); });
   cabinetBase(cv);
   floorCushion(cv, {146, 292, 66, 26});
@@ -466,18 +568,19 @@ void wall1(Canvas& cv) {
   lowTable(cv, {270, 250, 130, 34});
   leatherPouf(cv, {176, 246, 52, 34});
   foreground(cv, t, Foreground::Leaves, Side::Right);
+  ivyHanger(cv, 446);
 }
 
 void wall2(Canvas& cv) {
   rug(cv, t, 150, 350, .45, .95, Color::hex(0xd8b040), Color::hex(0x2f6a64), true);
-  streetWindow(cv, {50, 76, 90, 110});
+  streetWindow(cv, {50, 86, 90, 98});
   windowSeat(cv, {36, 196, 124, 46});
   sideboard(cv, {318, 182, 100, 58});
   boxStack(cv, {396, 222, 30, 26}, hashName("room20 sideboard boxes"));
   sunburstMirror(cv, {368, 118}, 20);
   mushroomLamp(cv, 396, 196);
   onWall(cv, wallpaperCamera(), [&] { wallpaperPanel(cv, false); });
-  contactShadow(cv, 251, 294, 28, 4);
+  contactShadow(cv, 251, 284, 22, 3);
   onWall(cv, flowerpotCamera(), [&] { flowerpot(cv); });
 }
 
@@ -490,6 +593,7 @@ void wall3(Canvas& cv) {
   bench(cv, {304, 214, 76, 36});
   umbrellaStand(cv, 428, 248);
   foreground(cv, t, Foreground::Leaves, Side::Left);
+  ivyHanger(cv, 34);
 }
 
 }  // namespace
@@ -501,10 +605,10 @@ Camera drawerCamera() {
   return {0, kScreen, {-10, 170, 150, 100}};
 }
 Camera cabinetCamera() {
-  return {0, kScreen, {372.6, 73.2, 480 / 4.5, 320 / 4.5}};
+  return {0, kScreen, {360.82, 73.78, 480 * .19178, 320 * .19178}};
 }
 Camera flowerpotCamera() {
-  return {2, kScreen, {164, 192, 150, 100}};
+  return {2, kScreen, {181.5, 200.5, 120, 80}};
 }
 Camera wallpaperCamera() {
   return {2, kScreen, {178.3, 115, 480 / 3.5, 320 / 3.5}};

@@ -69,9 +69,15 @@ void sofa(Canvas& cv) {
   const Shape slot = svgPath("M240 146 C240 128 270 128 270 146 L276 196 L278 216 C278 227 232 227 232 216 L234 196Z");
   softShape(cv, slot, kPlum.alpha(.7), 6);
   // Darkest under the back, the seat's deck dimly showing at its foot.
-  cv.fill(slot, Paint::vertical({232, 128, 46, 99}, {{0, kPlum}, {.7, kHollowDark},
+  cv.fill(slot, Paint::vertical({232, 128, 46, 99}, {{0, darken(t.cloth, .3)}, {.45, darken(t.cloth, .45)},
+                                                      {.72, kHollowDark},
                                                       {1, mix(kHollowDark, darken(t.cloth, .5), .3)}}));
-  innerShadow(cv, slot, 3, 5, .8);
+  // The back's upholstery between the parted cushions: its seam and a button.
+  cv.clip(slot, [&] {
+    cv.stroke(segment(255, 128, 255, 190), darken(t.cloth, .55).alpha(.6), 1.4);
+    cv.fill(ellipse(255, 150, 2.6, 2), darken(t.cloth, .6));
+  });
+  innerShadow(cv, slot, 3, 5, .6);
   // The back cushions lean apart at their inner corners; the seat cushions are pushed aside.
   const Shape backs[] = {roundRect({76, 112, 165, 80}, 22), roundRect({269, 112, 165, 80}, 22)};
   const Shape seats[] = {roundRect({78, 172, 158, 56}, 16), roundRect({274, 172, 158, 56}, 16)};
@@ -271,21 +277,40 @@ void wallpaperPanel(Canvas& cv, bool open) {
 
 // ---- the door: a flush teak leaf with a brass knob and a keyhole plate below it ----
 void loungeDoor(Canvas& cv) {
-  const DrawnHere drawn(cv, "", {140, 72, 174, 300});
-  castShadow(cv, 3, 4, 6, .45, [&] {
-    wood(cv, roundRect({140, 72, 174, 300}, 3), {140, 72, 174, 300}, Color::hex(0xe8dcc4), Grain::Along, 1.6);
+  const DrawnHere drawn(cv, "", {132, 72, 190, 286});
+  // The floor line on the wall falls at y 347 here: the leaf stands on a teak threshold there.
+  cv.clip(roundRect({100, 0, 260, 347}), [&] {
+    castShadow(cv, 3, 4, 6, .45, [&] {
+      wood(cv, roundRect({140, 72, 174, 300}, 3), {140, 72, 174, 300}, Color::hex(0xe8dcc4), Grain::Along, 1.6);
+    });
+    wood(cv, roundRect({156, 86, 142, 290}, 2), {156, 86, 142, 290}, lighten(kTeak, .04), Grain::Along, 2);
+    // Raised panels below the window: a tall one, and a short one under the lock.
+    for (const Rect pnl : {Rect{168, 170, 52, 160}, Rect{234, 268, 50, 62}}) {
+      shade(cv, roundRect(pnl.inset(-3), 2), darken(kTeak, .1), {.bevel = -1});
+      shade(cv, roundRect(pnl, 2), lighten(kTeak, .08), {.bevel = 1.2});
+    }
   });
-  wood(cv, roundRect({156, 86, 142, 290}, 2), {156, 86, 142, 290}, lighten(kTeak, .04), Grain::Along, 2);
-  for (double x : {190.0, 226.0, 262.0}) cv.stroke(segment(x, 94, x, 370), darken(kTeak, .25).alpha(.4), 1.2);
-  // A small round window high in the leaf, the hall's light beyond.
-  brass(cv, ellipse(227, 132, 24), 1.4);
-  glass(cv, ellipse(227, 132, 18), Color::hex(0xf4dca0));
+  // A small round window high in the leaf: glass with the hall's light low in it, a reflection across it.
+  castShadow(cv, 1.5, 2.5, 3, .45, [&] { brass(cv, ellipse(227, 132, 24), 1.4); });
+  glass(cv, ellipse(227, 132, 18), Color::hex(0x6a8a98), [&] {
+    cv.fill(ellipse(227, 132, 18), Paint::vertical({209, 114, 36, 36}, {{0, Color::hex(0x4a6a7a)},
+                                                                      {.6, Color::hex(0x8aa8b0)},
+                                                                      {1, Color::hex(0xf0d8a0)}}));
+    cv.fill(polygon({{214, 140}, {222, 116}, {230, 116}, {220, 146}}), Color::hex(0xffffff, .35));
+    cv.fill(polygon({{232, 146}, {236, 134}, {239, 135}, {235, 148}}), Color::hex(0xffffff, .22));
+  });
+  innerShadow(cv, ellipse(227, 132, 18), 1.5, 2.5, .5);
   castShadow(cv, 2, 3, 3, .5, [&] {
     brass(cv, ellipse(272, 196, 11), 1.6);
     brass(cv, roundRect({258, 218, 24, 40}, 10), 1.4);
   });
   cv.fill(ellipse(270, 232, 4.5), kHollowDark);
   cv.fill(polygon({{267, 233}, {273, 233}, {275, 248}, {265, 248}}), kHollowDark);
+  // The threshold: a step of teak across the opening, its lit top and its shaded front on the boards.
+  castShadow(cv, 0, 3, 4, .45, [&] {
+    wood(cv, roundRect({132, 340, 190, 8}, 2), {132, 340, 190, 8}, lighten(kTeak, .16), Grain::Across, 1);
+    wood(cv, roundRect({130, 347, 194, 9}, 2), {130, 347, 194, 9}, darken(kTeak, .22), Grain::Across, 1);
+  });
 }
 
 // ---- the things carried, each in its 180-unit item box ----
