@@ -898,7 +898,7 @@ void logStack(Canvas& cv, double x, double foot, double w) {
 // right.
 void netHeap(Canvas& cv, double x, double foot, double w) {
   const Color cord = Color::hex(0x8a7850);
-  const double h = w * .3;
+  const double h = w * .42;
   contactShadow(cv, x + w / 2, foot, w * .6, 4);
   softShape(cv, polygon({{x, foot}, {x + w * .8, foot}, {x - 10, foot - 6}, {x - 26, foot - 4}}), kPlum.alpha(.26),
             5);
@@ -1247,7 +1247,7 @@ void wall3Round(Canvas& cv, bool withFishBox) {
   shipsBell(cv, {410, 98}, 34);
   lifeRing(cv, {378, 142}, 20);
   fireBucket(cv, 398, 250, 22);
-  netHeap(cv, 74, 306, 70);
+  netHeap(cv, 70, 310, 86);
   // The lantern hangs by its bail from an iron hook on a plate let into the wall: the hook's bowl is drawn over the
   // bail's top, where it bears. Its flame burns hotter than the limewash.
   const double lx = kDoorLantern.centerX(), bail = kDoorLantern.y + 3.4;
