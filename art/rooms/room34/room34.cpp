@@ -94,7 +94,8 @@ void ceilingBand(Canvas& cv, Rect area) {
 void stoneWall(Canvas& cv, Rect area) {
   const Theme& t = kWatchTheme;
   cv.clip(roundRect(area), [&] {
-    cv.fill(roundRect(area), darken(t.wall, .26));
+    // The mortar lies back in the joints, darker than any stone.
+    cv.fill(roundRect(area), darken(mix(t.wall, t.motif, .5), .5));
     Rng& rng = cv.rng();
     int row = 0;
     for (double y = area.y; y < kDado; y += 17, row++) {
@@ -104,12 +105,13 @@ void stoneWall(Canvas& cv, Rect area) {
         Rect block{x + .8, y + .8, w - 1.6, 15.4};
         // Each stone its own: limewash worn thin to the warm stone on some, greyed by damp on a few, a little proud
         // or sunk so the mortar reads as a joint with depth (the stone's shadow lies in the joint under it).
-        Color tone = darken(mix(t.wall, t.motif, rng.uniform(0, .6)), .1);
+        Color tone = darken(mix(t.wall, t.motif, rng.uniform(0, .7)), .07);
         const double v = rng.uniform(-1, 1);
-        tone = v > 0 ? lighten(tone, v * .08) : darken(tone, -v * .1);
-        if (rng.uniform(0, 1) < .14) tone = mix(tone, Color::hex(0xb4aca2), .35);
+        tone = v > 0 ? lighten(tone, v * .12) : darken(tone, -v * .2);
+        if (rng.uniform(0, 1) < .16) tone = mix(tone, Color::hex(0xa49c94), .4);
+        if (rng.uniform(0, 1) < .1) tone = mix(tone, Color::hex(0xc89070), .3);
         const double r = rng.uniform(2, 4.5);
-        softShape(cv, roundRect(block.moved(.6, 1.4), r), kPlum.alpha(.4), .9);
+        softShape(cv, roundRect(block.moved(.6, 1.6), r), kPlum.alpha(.55), 1);
         shade(cv, roundRect(block, r), tone, {.bevel = .9}, [&] {
           cv.fill(
               roundRect(block),
@@ -253,18 +255,79 @@ void paraffinLamp(Canvas& cv, Point foot, double h) {
   });
 }
 
-// The keeper's oilskin coat and sou'wester hung on a peg at the top of r.
+// The keeper's oilskin coat and sou'wester hung on a peg at the top of r: the coat hangs from its loop with its
+// shoulders dropped, a turned-up collar, the sleeves hanging down its sides with their cuffs, the front closed on a
+// placket of toggles, a pocket flap either side and the stiff cloth falling in folds. Lit from the window on its left.
 void oilskin(Canvas& cv, Rect r) {
-  const Color yellow = Color::hex(0xe8b43a);
-  castShadow(cv, 2, 4, 4, .4, [&] {
+  const Color yellow = Color::hex(0xd8a432);
+  castShadow(cv, 3, 5, 4, .45, [&] {
     cv.at(r.x, r.y, 0, r.w / 48, [&] {
-      Shape coat = svgPath("M24 10 C16 10 10 14 8 22 L2 86 C10 92 38 92 46 86 L40 22 C38 14 32 10 24 10Z");
-      fabric(cv, coat, yellow, 2);
-      cv.stroke(segment(24, 14, 24, 88), darken(yellow, .35), 1);
-      for (double y : {34.0, 50.0, 66.0}) shade(cv, ellipse(27, y, 1.6), darken(yellow, .5), {.bevel = .3});
-      Shape hat = svgPath("M10 14 C10 2 38 2 38 14 L44 16 C40 20 8 20 4 16Z");
-      fabric(cv, hat, lighten(yellow, .05), 1.5);
-      shade(cv, ellipse(24, 4, 2.5), darken(kWatchTheme.timber, .1), {.bevel = .5});
+      // The body, flaring a little to its hem.
+      const Shape body = svgPath("M18 12 L30 12 C36 14 40 18 41 24 L45 86 Q24 92 3 86 L7 24 C8 18 12 14 18 12Z");
+      fabric(cv, body, yellow, 1.6);
+      cv.clip(body, [&] {
+        // The stiff cloth falls in folds from the shoulders: shade in each trough, a lit ridge beside it.
+        for (double x : {12.0, 20.0, 31.0, 38.0}) {
+          const double lean = (x - 24) * .12;
+          cv.stroke(svgPath("M" + n(x) + " 28 Q" + n(x + lean) + " 58 " + n(x + lean * 2) + " 90"),
+                    darken(yellow, .4).alpha(.55), 2.2);
+          cv.stroke(svgPath("M" + n(x - 2) + " 30 Q" + n(x - 2 + lean) + " 58 " + n(x - 2 + lean * 2) + " 90"),
+                    lighten(yellow, .3).alpha(.35), 1);
+        }
+        cv.fill(roundRect({0, 10, 48, 84}), Paint::linear({0, 0}, {48, 0},
+                                                          {{0, kHighlight.alpha(.18)},
+                                                           {.45, kHighlight.alpha(0)},
+                                                           {1, kPlum.alpha(.34)}}));
+        cv.fill(roundRect({0, 80, 48, 14}), Paint::vertical({0, 80, 48, 14}, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.2)}}));
+      });
+      // The front: the placket's edge, the overlap's shadow and its toggles.
+      cv.stroke(svgPath("M25 16 Q26 50 27 88"), darken(yellow, .5), 1.1);
+      cv.stroke(svgPath("M26.3 16 Q27.3 50 28.3 88"), lighten(yellow, .25).alpha(.5), .6);
+      for (double y : {30.0, 46.0, 62.0, 76.0}) {
+        cv.fill(roundRect({28, y - .6, 5, 1.6}, .8), darken(yellow, .6).alpha(.7));
+        shade(cv, roundRect({29, y - 1.6, 3.2, 2.4}, 1.2), Color::hex(0x3a2a22), {.bevel = .3});
+      }
+      // A pocket flap either side, each with its shadow under it.
+      for (double x : {9.0, 31.0}) {
+        const Rect flap{x, 58, 10, 4};
+        shadeBelow(cv, {x, 62, 10, 2.5}, .5);
+        fabric(cv, roundRect(flap, 1), lighten(yellow, .04), .8);
+        cv.stroke(segment(x + .5, 58.4, x + 9.5, 58.4), lighten(yellow, .3).alpha(.6), .5);
+      }
+      // The sleeves hang down the sides from the dropped shoulders, bent a little at the elbow, over the body.
+      for (double s : {-1.0, 1.0}) {
+        const double o = 24 + s * 15;
+        const Shape sleeve = svgPath("M" + n(o - s * 3) + " 18 C" + n(o + s * 5) + " 22 " + n(o + s * 7) + " 40 " +
+                                     n(o + s * 6) + " 50 L" + n(o + s * 5.5) + " 70 L" + n(o - s * 2.5) + " 70 L" +
+                                     n(o - s * 2) + " 50 C" + n(o - s * 3) + " 40 " + n(o - s * 5) + " 28 " +
+                                     n(o - s * 3) + " 18Z");
+        fabric(cv, sleeve, s < 0 ? lighten(yellow, .04) : darken(yellow, .06), 1.2);
+        cv.clip(sleeve, [&] {
+          cv.stroke(svgPath("M" + n(o - s * 3) + " 46 Q" + n(o + s * 1) + " 50 " + n(o + s * 6) + " 47"),
+                    darken(yellow, .45).alpha(.6), 1);
+          cv.stroke(svgPath("M" + n(o + s * 4) + " 24 Q" + n(o + s * 5) + " 40 " + n(o + s * 3) + " 66"),
+                    (s < 0 ? lighten(yellow, .3) : darken(yellow, .35)).alpha(.5), 1.2);
+        });
+        // The cuff, strapped, and the sleeve's dark opening.
+        shade(cv, roundRect({std::min(o - s * 2.5, o + s * 5.5) - .3, 66, 8.6, 5}, 1.5), darken(yellow, .12),
+              {.bevel = .6});
+        cv.fill(ellipse(o + s * 1.5, 71.3, 3.6, 1.1), Color::hex(0x3a2a1e));
+      }
+      // The collar turned up round the neck, its lining dark, its points falling either side of the placket.
+      const Shape collar = svgPath("M14 13 C16 6 32 6 34 13 L32 22 L26 17 L22 17 L16 22Z");
+      cv.fill(svgPath("M17 11 C19 8 29 8 31 11 L29 15 L19 15Z"), Color::hex(0x4a3a28));
+      fabric(cv, collar, lighten(yellow, .06), 1.2);
+      cv.stroke(svgPath("M16 22 L22 17 L26 17 L32 22"), darken(yellow, .5), .8);
+      cv.stroke(svgPath("M15 13 C17 7.5 31 7.5 33 13"), lighten(yellow, .35).alpha(.6), .7);
+      // The sou'wester hung over the peg, its brim drooping, its back flap longer.
+      const Shape hat = svgPath("M13 8 C13 -3 35 -3 35 8 L42 11 C38 16 10 16 6 11Z");
+      fabric(cv, hat, lighten(yellow, .02), 1.5);
+      cv.clip(hat, [&] {
+        cv.fill(roundRect({4, -4, 40, 20}), Paint::linear({4, 0}, {44, 0},
+                                                           {{0, kHighlight.alpha(.2)}, {1, kPlum.alpha(.3)}}));
+      });
+      cv.stroke(svgPath("M8 11 C14 13.6 34 13.6 40 11"), darken(yellow, .45), .8);
+      shade(cv, ellipse(24, 1, 2.5), darken(kWatchTheme.timber, .1), {.bevel = .5});
     });
   });
 }
@@ -272,21 +335,28 @@ void oilskin(Canvas& cv, Rect r) {
 // The pot-bellied iron stove that warms the watch room: legs on the floor at `foot`, a fire door of grill bars
 // glowing with the fire, a kettle on the top plate and the flue up to the ceiling.
 void stove(Canvas& cv, double cx, double foot) {
-  const Color iron = Color::hex(0x3a3438);
+  const Color iron = Color::hex(0x2c2428);
   contactShadow(cv, cx, foot, 34, 4);
   metal(cv, roundRect({cx - 5, 44, 10, foot - 112}), darken(iron, .05), .8);
   metal(cv, roundRect({cx - 7, 120, 14, 5}, 1.5), iron, .6);
   castShadow(cv, 3, 4, 4, .45, [&] {
     for (double lx : {cx - 22, cx + 18}) metal(cv, roundRect({lx, foot - 12, 5, 12}, 1.5), iron, .6);
     metal(cv, roundRect({cx - 28, foot - 16, 56, 6}, 2), iron, .8);
-    metal(cv,
+    const Shape belly =
           svgPath("M" + std::to_string(cx - 24) + " " + std::to_string(foot - 16) + " C" + std::to_string(cx - 34) +
                   " " + std::to_string(foot - 40) + " " + std::to_string(cx - 30) + " " + std::to_string(foot - 62) +
                   " " + std::to_string(cx - 22) + " " + std::to_string(foot - 70) + " L" + std::to_string(cx + 22) +
                   " " + std::to_string(foot - 70) + " C" + std::to_string(cx + 30) + " " + std::to_string(foot - 62) +
                   " " + std::to_string(cx + 34) + " " + std::to_string(foot - 40) + " " + std::to_string(cx + 24) +
-                  " " + std::to_string(foot - 16) + "Z"),
-          iron, 2);
+                  " " + std::to_string(foot - 16) + "Z");
+    metal(cv, belly, iron, 2);
+    // Blackened iron: the belly rounds away into shade at both sides, its front warm from the fire door.
+    cv.fill(belly, Paint::linear({cx - 34, 0}, {cx + 34, 0},
+                                 {{0, kPlum.alpha(.6)},
+                                  {.3, kPlum.alpha(.22)},
+                                  {.5, Color::hex(0xff9a50, .08)},
+                                  {.7, kPlum.alpha(.25)},
+                                  {1, kPlum.alpha(.65)}}));
     metal(cv, roundRect({cx - 26, foot - 76, 52, 7}, 2), lighten(iron, .1), 1);
     // The kettle, copper, steaming faintly.
     const double ky = foot - 76;
@@ -364,11 +434,11 @@ void seaChart(Canvas& cv, Rect r) {
           svgPath("M" + n(r.x) + " " + n(r.y + 2) + " L" + n(r.right() - 3) + " " + n(r.y) + " L" + n(r.right()) + " " +
                   n(r.bottom() - 4) + " Q" + n(r.right() - 6) + " " + n(r.bottom() - 1) + " " + n(r.right() - 10) +
                   " " + n(r.bottom()) + " L" + n(r.x + 2) + " " + n(r.bottom() - 1) + "Z"),
-          Color::hex(0xf0e0b8));
+          Color::hex(0xc8b48a));
   });
   const Rect m = r.inset(4);
   cv.clip(roundRect(m), [&] {
-    cv.fill(roundRect(m), Color::hex(0xd8e4d8, .5));
+    cv.fill(roundRect(m), Color::hex(0x9aa89a, .45));
     // The shoal water off the land, a blue tint bounded by two depth lines.
     for (int i = 2; i >= 1; i--) {
       const double d = i * m.h * .11;
@@ -383,7 +453,7 @@ void seaChart(Canvas& cv, Rect r) {
                 " " + n(m.y + m.h * .12) + " " + n(m.x + m.w * .4) + " " + n(m.y + m.h * .16) + " " +
                 n(m.x + m.w * .36) + " " + n(m.y + m.h * .3) + " C" + n(m.x + m.w * .3) + " " + n(m.y + m.h * .42) +
                 " " + n(m.x + m.w * .14) + " " + n(m.y + m.h * .36) + " " + n(m.x) + " " + n(m.y + m.h * .56) + "Z");
-    cv.fill(land, Color::hex(0xe6cc98));
+    cv.fill(land, Color::hex(0xbea272));
     cv.clip(land, [&] {
       for (double x = m.x - m.h; x < m.right(); x += 2.6)
         cv.stroke(segment(x, m.bottom(), x + m.h, m.y), ink.alpha(.25), .35);
@@ -419,14 +489,18 @@ void seaChart(Canvas& cv, Rect r) {
               Color::hex(0xc88a2a, .8), .6);
     const double sy = m.bottom() - 4;
     for (int k = 0; k < 4; k++)
-      cv.fill(roundRect({m.x + 4 + k * 6.0, sy, 6, 1.6}), k % 2 ? Color::hex(0xf0e0b8) : ink.alpha(.8));
+      cv.fill(roundRect({m.x + 4 + k * 6.0, sy, 6, 1.6}), k % 2 ? Color::hex(0xc8b48a) : ink.alpha(.8));
     cv.stroke(roundRect({m.x + 4, sy, 24, 1.6}), ink.alpha(.8), .3);
   });
+  // Years of lamp smoke have browned the sheet, most at its edges.
+  cv.fill(roundRect(r.inset(1.5)), Paint::radial(r.center(), r.w * .62,
+                                      {{0, Color::hex(0x7a5a3a, .2)}, {.7, Color::hex(0x7a5a3a, .3)},
+                                       {1, Color::hex(0x5a3a2a, .46)}}));
   cv.stroke(roundRect(m), ink.alpha(.7), .7);
   cv.stroke(roundRect(m.inset(-1.6)), ink.alpha(.35), .4);
   // The lower right corner curls off its pin, showing the sheet's back.
   paper(cv, polygon({{r.right() - 10, r.bottom()}, {r.right(), r.bottom() - 4}, {r.right() - 7, r.bottom() - 8}}),
-        Color::hex(0xd8c49a));
+        Color::hex(0xa8946c));
   for (Point p : {Point{r.x + 3, r.y + 3}, Point{r.right() - 4, r.y + 3}, Point{r.x + 3, r.bottom() - 3}})
     stud(cv, p.x, p.y, 1.5, kBrass);
 }
@@ -779,6 +853,88 @@ void driftwoodCrate(Canvas& cv, double x, double foot, double w) {
   });
 }
 
+// Split logs for the stove stacked on the tiles before it, ends towards us: each end a round of pale wood with its
+// rings and a dark rim of bark, the stack's top lit by the fire on its left and its shadow thrown to the right.
+void logStack(Canvas& cv, double x, double foot, double w) {
+  const double r = w / 8, depth = r * 1.3;
+  contactShadow(cv, x + w / 2, foot, w * .6, 4);
+  softShape(cv, polygon({{x + w * .2, foot}, {x + w, foot}, {x + w + 26, foot - 6}, {x + w * .3, foot - 8}}),
+            kPlum.alpha(.28), 5);
+  Rng& rng = cv.rng();
+  struct Log {
+    Point c;
+    double r;
+    Color bark, end;
+  };
+  std::vector<Log> logs;
+  for (int row = 0; row < 3; row++)
+    for (int i = 0; i < 4 - row; i++)
+      logs.push_back({{x + r + row * r + i * 2 * r + rng.uniform(-.6, .6), foot - r - row * r * 1.75 + rng.uniform(-.4, .4)},
+                      r * rng.uniform(.9, 1.02), mix(Color::hex(0x4a3426), Color::hex(0x5e4632), rng.uniform(0, 1)),
+                      mix(Color::hex(0xc89a68), Color::hex(0xa8784c), rng.uniform(0, 1))});
+  castShadow(cv, 3, 2, 3, .45, [&] {
+    // The logs' barked sides run back towards the wall above their ends: each top seen from above, lit by the fire.
+    for (const Log& l : logs) {
+      const Rect side{l.c.x - l.r, l.c.y - l.r - depth, l.r * 2, l.r + depth};
+      wood(cv, roundRect(side, l.r), side, l.bark, Grain::Along, .6);
+      cv.fill(roundRect(side, l.r), Paint::linear({side.x, 0}, {side.right(), 0},
+                                                   {{0, Color::hex(0xffb070, .28)}, {1, kPlum.alpha(.3)}}));
+    }
+    for (const Log& l : logs) {
+      shade(cv, ellipse(l.c.x, l.c.y, l.r), l.bark, {.bevel = .8});
+      shade(cv, ellipse(l.c.x + .3, l.c.y - .2, l.r * .8), l.end, {.bevel = .5});
+      for (double k : {.55, .3}) cv.stroke(ellipse(l.c.x + .5, l.c.y, l.r * k), darken(l.end, .25).alpha(.6), .4);
+      cv.stroke(segment(l.c.x + .5, l.c.y, l.c.x + l.r * .7, l.c.y - l.r * .3), darken(l.end, .4).alpha(.6), .4);
+      // The fire on the left catches the ends' left halves.
+      cv.fill(ellipse(l.c.x + .3, l.c.y - .2, l.r * .8),
+              Paint::linear({l.c.x - l.r, 0}, {l.c.x + l.r, 0},
+                            {{0, Color::hex(0xffb070, .22)}, {.5, kPlum.alpha(0)}, {1, kPlum.alpha(.25)}}));
+    }
+  });
+}
+
+// A heap of drying net dropped on the tiles with its cork floats: a low, lumpy pile of tarred mesh, each lump lit
+// on its top and dark in the folds between, the diamond mesh showing light over dark, lit from the lantern on its
+// right.
+void netHeap(Canvas& cv, double x, double foot, double w) {
+  const Color cord = Color::hex(0x8a7850);
+  const double h = w * .42;
+  contactShadow(cv, x + w / 2, foot, w * .6, 4);
+  softShape(cv, polygon({{x, foot}, {x + w * .8, foot}, {x - 10, foot - 6}, {x - 26, foot - 4}}), kPlum.alpha(.26),
+            5);
+  castShadow(cv, -3, 2, 3, .45, [&] {
+    // Lumps of net, back ones first, each a soft mound of its own.
+    const double lumps[][3] = {{.3, .9, .34}, {.66, 1, .36}, {.14, .55, .22}, {.48, .7, .3}, {.86, .5, .2}};
+    for (const auto& l : lumps) {
+      const double cx = x + w * l[0], lh = h * l[1], lw = w * l[2];
+      const Shape lump = svgPath("M" + n(cx - lw) + " " + n(foot) + " C" + n(cx - lw * .9) + " " + n(foot - lh) + " " +
+                                 n(cx + lw * .9) + " " + n(foot - lh) + " " + n(cx + lw) + " " + n(foot) + "Z");
+      fabric(cv, lump, darken(cord, .35), 1);
+      cv.clip(lump, [&] {
+        for (double d = -lh * 2; d < lw * 2 + lh * 2; d += 2.6) {
+          cv.stroke(segment(cx - lw + d, foot, cx - lw + d + lh, foot - lh), cord, .55);
+          cv.stroke(segment(cx - lw + d, foot, cx - lw + d - lh, foot - lh), cord, .55);
+        }
+        cv.fill(roundRect({cx - lw, foot - lh, lw * 2, lh}),
+                Paint::vertical({cx - lw, foot - lh, lw * 2, lh}, {{0, kHighlight.alpha(.22)}, {.5, kPlum.alpha(0)},
+                                                                   {1, kPlum.alpha(.4)}}));
+        cv.fill(roundRect({cx - lw, foot - lh, lw * 2, lh}),
+                Paint::linear({cx - lw, 0}, {cx + lw, 0}, {{0, kPlum.alpha(.3)}, {1, kLamplight.alpha(.2)}}));
+      });
+    }
+    // The cork floats strung along the head rope, caught in the heap.
+    const Point floats[] = {{x + w * .22, foot - h * .62}, {x + w * .5, foot - h * .74}, {x + w * .74, foot - h * .86},
+                            {x + w * .9, foot - h * .3}};
+    std::string rope;
+    for (size_t i = 0; i < 4; i++) rope += (i ? " L" : "M") + n(floats[i].x) + " " + n(floats[i].y);
+    tube(cv, svgPath(rope), Color::hex(0xc8a070), 1.4);
+    for (Point p : floats) {
+      shade(cv, roundRect({p.x - 4.5, p.y - 2.8, 9, 5.6}, 2.8), Color::hex(0xc0663a), {.bevel = .9});
+      cv.stroke(segment(p.x - 3, p.y - 1.8, p.x + 3, p.y - 1.8), kHighlight.alpha(.45), .6);
+    }
+  });
+}
+
 // A pair of oars stood on end in the corner by the door, blades down.
 void oars(Canvas& cv, double x, double foot) {
   const Theme& t = kWatchTheme;
@@ -822,26 +978,34 @@ void fishBox(Canvas& cv, Rect spot) {
   contactShadow(cv, x + w / 2, foot, w * .6, 3.5);
   softShape(cv, polygon({{x + 2, foot}, {x + w - 2, foot}, {x - 6, foot - 6}, {x - 20, foot - 5}}), kPlum.alpha(.22),
             4);
+  const Color weathered = Color::hex(0x6e3e22);
   // Lit from the lantern on its right: its shadow falls to the left.
   castShadow(cv, -3, 3, 3, .45, [&] {
     for (int i = 0; i < 3; i++) {
       Rect slat{x, top + 4 + i * 4.0, w, 3.6};
-      wood(cv, roundRect(slat, .8), slat, mix(Color::hex(0xa89478), t.timber, i * .25), Grain::Across, .6);
+      wood(cv, roundRect(slat, .8), slat, mix(weathered, darken(t.timber, .2), i * .3), Grain::Across, .6);
       for (double nx : {x + 2, x + w - 2}) stud(cv, nx, slat.centerY(), .5, darken(kIron, .1));
     }
     formLight(cv, roundRect({x, top + 4, w, 12}, .8), {x, top + 4, w, 12}, 1, .7);
+    // Its left end turns away from the lantern: a face of its own in shade.
+    cv.fill(polygon({{x, top + 4}, {x + 5, top + 4}, {x + 5, top + 16}, {x, top + 16}}), kPlum.alpha(.35));
+    cv.stroke(segment(x + 5, top + 4.5, x + 5, top + 15.5), darken(weathered, .5), .6);
     for (double sx : {x + w * .34, x + w * .7})
       cv.stroke(segment(sx, top + 4.5, sx, top + 15.5), darken(t.timber, .3).alpha(.5), .5);
     // Its bottom, upturned, is the top: a plane running back to the wall, the near edge lit.
     const Shape plane = polygon({{x - 2, top + 1}, {x + w + 2, top + 1}, {x + w - 1, top - 7}, {x + 3, top - 7}});
-    wood(cv, plane, {x - 2, top - 7, w + 4, 8}, lighten(Color::hex(0xa89478), .12), Grain::Across, .5);
+    wood(cv, plane, {x - 2, top - 7, w + 4, 8}, lighten(weathered, .18), Grain::Across, .5);
+    cv.fill(plane, Paint::linear({x, 0}, {x + w, 0}, {{0, kPlum.alpha(.2)}, {1, kLamplight.alpha(.22)}}));
     Rect lid{x - 2, top, w + 4, 4.5};
-    wood(cv, roundRect(lid, 1), lid, lighten(Color::hex(0xa89478), .08), Grain::Across, .8);
+    wood(cv, roundRect(lid, 1), lid, weathered, Grain::Across, .8);
     cv.stroke(segment(x - 1, top + .6, x + w + 1, top + .6), kHighlight.alpha(.5), .8);
   });
-  // A folded sailcloth on it, pale under the dark handset so that the phone stands out where it lies.
-  shade(cv, polygon({{x + 5, top - 1}, {x + w - 5, top - 1}, {x + w - 8, top - 6}, {x + 8, top - 6}}),
-        Color::hex(0xeee2c4), {.bevel = .4});
+  // A folded sailcloth on it, lighter than the box under the dark handset so that the phone stands out where it
+  // lies, its fold's edge in shade.
+  const Shape cloth = polygon({{x + 5, top - 1}, {x + w - 5, top - 1}, {x + w - 8, top - 6}, {x + 8, top - 6}});
+  shade(cv, cloth, Color::hex(0xa8946c), {.bevel = .4});
+  cv.fill(cloth, Paint::linear({x, 0}, {x + w, 0}, {{0, kPlum.alpha(.22)}, {1, kPlum.alpha(0)}}));
+  cv.stroke(segment(x + 6, top - .6, x + w - 6, top - .6), darken(Color::hex(0xa8946c), .4), .6);
 }
 
 // A flame's halo in the air over the wall: a bright core at the source and a soft warm air round it. It lies over
@@ -920,12 +1084,13 @@ void watchDepth(Canvas& cv) {
 void fallOff(Canvas& cv, Point source, double reach) {
   cv.fill(roundRect({0, 26, 480, 232}),
           Paint::radial(source, reach,
-                        {{0, kPlum.alpha(0)}, {.3, kPlum.alpha(.06)}, {.65, kPlum.alpha(.34)}, {1, kPlum.alpha(.55)}}));
+                        {{0, kPlum.alpha(0)}, {.2, kPlum.alpha(.03)}, {.5, kPlum.alpha(.22)}, {.8, kPlum.alpha(.46)},
+                         {1, kPlum.alpha(.58)}}));
 }
 
 void wall0(Canvas& cv) {
   watchShell(cv);
-  fallOff(cv, {163, 200}, 330);
+  fallOff(cv, {163, 214}, 250);
   // A worn madder-red rug under the chart table, where the keeper's feet rest while he writes up the log.
   rug(cv, kWatchTheme, 112, 372, .12, .86, Color::hex(0x8a4034), Color::hex(0xd8c090), false);
   const Rect spot = kComputerOnWall;
@@ -1018,8 +1183,16 @@ void wall1(Canvas& cv) {
   ragRug(cv, 34, 196, .1, .62,
          {Color::hex(0x4a6a7a), Color::hex(0xc8b890), Color::hex(0x9a5040), Color::hex(0x6a8a7a)});
   const Rect spot = kWindowOnWall;
-  shade(cv, ellipse(spot.centerX(), spot.centerY(), spot.w / 2 + 8), mix(kWatchTheme.wall, kWatchTheme.motif, .5),
-        {.bevel = -3});
+  // The window is let into the stones: a dark reveal where the wall's thickness shows, a brass bezel round the iron
+  // frame, and the bezel's shadow on the stones below and to the right.
+  {
+    const Point c = Rect(spot).center();
+    const double R = std::min(Rect(spot).w, Rect(spot).h) / 2;
+    softShape(cv, ellipse(c.x + 3, c.y + 5, R + 9), kPlum.alpha(.55), 6);
+    shade(cv, ellipse(c.x, c.y, R + 7), darken(mix(kWatchTheme.wall, kWatchTheme.motif, .6), .55), {.bevel = -2});
+    cv.stroke(ellipse(c.x, c.y, R + 2), darken(kBrass, .35), 2.4);
+    cv.stroke(ellipse(c.x, c.y, R + 3.4), darken(kBrass, .75), .6);
+  }
   roundWindow(cv, spot);
   ropeRail(cv, 64, 168, 120);
   bench(cv, 60, 160, 244);
@@ -1034,12 +1207,13 @@ void wall1(Canvas& cv) {
 
 void stoveWallDressing(Canvas& cv) {
   watchShell(cv);
-  fallOff(cv, {236, 190}, 290);
+  fallOff(cv, {236, 204}, 225);
   // Years of the stove's breath on the limewash above it.
   softShape(cv, ellipse(236, 70, 34, 40), Color::hex(0x3a2a26, .3), 14);
-  rug(cv, kWatchTheme, 180, 292, .08, .42, Color::hex(0x5a6a7a), Color::hex(0xd8c8a0), false);
+  rug(cv, kWatchTheme, 172, 300, .08, .7, Color::hex(0x5a6a7a), Color::hex(0xb89a6a), false);
   stove(cv, 236, 244);
   driftwoodCrate(cv, 282, 248, 36);
+  logStack(cv, 322, 306, 64);
   hungNet(cv, {80, 74}, {170, 80}, 26);
   fitCentered(cv, kPlateNear, kPlateOnWall, [&] {
     circleLockPlate(cv);
@@ -1063,8 +1237,8 @@ void wall2(Canvas& cv) {
 
 void wall3Round(Canvas& cv, bool withFishBox) {
   watchShell(cv);
-  fallOff(cv, {kDoorLantern.centerX(), kDoorLantern.centerY()}, 290);
-  rug(cv, kWatchTheme, 246, 356, .05, .4, Color::hex(0x7a5a3a), Color::hex(0xc8a070), false);
+  fallOff(cv, {kDoorLantern.centerX() + 20, kDoorLantern.centerY() + 30}, 240);
+  rug(cv, kWatchTheme, 240, 362, .05, .66, Color::hex(0x7a5a3a), Color::hex(0xc8a070), false);
   watchDoor(cv, kDoorLeafOnWall);
   // The phone lies on an upturned fish box by the wall, lifted off the tiles into the lantern's light.
   if (withFishBox) fishBox(cv, Rect(kPhoneOnWall.spot));
@@ -1073,6 +1247,7 @@ void wall3Round(Canvas& cv, bool withFishBox) {
   shipsBell(cv, {410, 98}, 34);
   lifeRing(cv, {378, 142}, 20);
   fireBucket(cv, 398, 250, 22);
+  netHeap(cv, 70, 310, 86);
   // The lantern hangs by its bail from an iron hook on a plate let into the wall: the hook's bowl is drawn over the
   // bail's top, where it bears. Its flame burns hotter than the limewash.
   const double lx = kDoorLantern.centerX(), bail = kDoorLantern.y + 3.4;
@@ -1132,29 +1307,38 @@ void wallLight(Canvas& cv, int wall) {
   // Dusk: the room is dim away from its sources, so that each source's light reads as a pool on the limewash.
   ambient(cv, darken(kWatchTheme.ambient, .2));
   const KeyLight keys[] = {
-      {KeySource::Lamp, {163, 226}, 2},
+      {KeySource::Lamp, {163, 226}, 2.6},
       {KeySource::Window, Rect(kWindowOnWall).center(), 1.8},
-      {KeySource::Fire, {236, 200}, 2},
-      {KeySource::Lamp, {kDoorLantern.centerX(), kDoorLantern.centerY()}, 2},
+      {KeySource::Fire, {236, 206}, 2},
+      {KeySource::Lamp, {kDoorLantern.centerX(), kDoorLantern.centerY()}, 2.1},
   };
   keyLight(cv, keys[wall]);
   const std::vector<LightPool> pools[] = {
       {{220, 225, 70, 45, .25}, {163, 196, 64, 52, .45}, {163, 262, 70, 18, .35}},
       {},
       {{396, 163, 60, 60, .3}, {88, 267, 70, 50, .3}},
-      {{301, 178, 60, 100, .25}, {173, 238, 44, 28, .5}},
+      {{301, 178, 60, 100, .25}, {173, 238, 44, 28, .12}},
   };
   lightPools(cv, pools[wall], kLamplight);
+  if (wall == 0) {
+    // The lamp's light on the table top and spilling past its front onto the tiles.
+    lightPatch(cv, ellipse(163, 292, 110, 26), kLamplight, .45, 14);
+    lightPatch(cv, ellipse(163, 222, 46, 40), kLamplight, .2, 12);
+  }
+  if (wall == 3) {
+    // The lantern's light falls down the wall under it and onto the tiles before it.
+    lightPatch(cv, ellipse(kDoorLantern.centerX(), 188, 36, 44), kLamplight, .18, 12);
+    lightPatch(cv, ellipse(kDoorLantern.centerX() + 50, 280, 100, 28), kLamplight, .4, 14);
+  }
   if (wall == 1) {
     // The sunset through the round window, thrown across the floor.
     lightPatch(cv, ellipse(257, 268, 70, 16), kWarmLight, .35, 8);
     lightPatch(cv, polygon({{212, 246}, {304, 246}, {350, 306}, {166, 306}}), kWarmLight, .3, 12);
-    lightPool(cv, 257, 154, 96, 96, kWarmLight, .25);  // the glass lights the limewash round its rim
   }
   if (wall == 2) {
     // The stove's fire through its door lies warm on the rug and the tiles before it and on the stones behind.
-    lightPatch(cv, ellipse(236, 262, 120, 26), Color::hex(0xffc088), .3, 16);
-    lightPatch(cv, ellipse(236, 160, 80, 70), Color::hex(0xffc890), .14, 24);
+    lightPatch(cv, ellipse(236, 272, 120, 32), Color::hex(0xffc088), .6, 16);
+    lightPatch(cv, ellipse(236, 210, 70, 40), Color::hex(0xffb070), .4, 16);
   }
 }
 

@@ -171,7 +171,10 @@ void roundWindow(Canvas& cv, Rect r) {
   const Point c = r.center();
   const double R = std::min(r.w, r.h) / 2;
   const double outer = R * .86, knob = outer * kKnob;
-  castShadow(cv, 2, 4, 5, .5, [&] { metal(cv, annulus(c, outer, R), kIronPaint, 2); });
+  // The frame is old brass gone dark with salt, set into the stones.
+  castShadow(cv, 2, 4, 5, .55, [&] { metal(cv, annulus(c, outer, R), darken(kBrass, .55), 1.6); });
+  cv.fill(annulus(c, outer, R), Paint::linear({c.x - R, c.y - R}, {c.x + R, c.y + R},
+                                              {{0, kHighlight.alpha(.05)}, {.5, kPlum.alpha(.15)}, {1, kPlum.alpha(.4)}}));
   duskGlass(cv, c, outer);
   ironBand(cv, c, outer);
   glassRing(cv, c, outer);
@@ -202,7 +205,7 @@ void roundWindow(Canvas& cv, Rect r) {
   // The frame's rivets.
   for (int k = 0; k < 16; k++) {
     Point p = around(c, (outer + R) / 2, k * 22.5);
-    stud(cv, p.x, p.y, R * .025, Color::hex(0x8a9aa8));
+    stud(cv, p.x, p.y, R * .025, darken(kBrass, .3));
   }
 }
 
