@@ -883,7 +883,7 @@ void wall1(Canvas& cv) {
   });
   for (double x : {252.0, 272.0}) cv.stroke(segment(x, 225, x, 239), Color::hex(0x6a3a30), 1.6);
   // Hung high under the deck, the robe fills the pillow side's tap area (302..372 x 103..153) below the pillow.
-  hangingRobe(cv, {328, 124, 60, 40}, Color::hex(0x7a4440));
+  hangingRobe(cv, {334, 124, 60, 40}, Color::hex(0x7a4440));
   // Folded quilts under the rest of the deck.
   for (int k = 0; k < 3; ++k)
     fabric(cv, roundRect({300, 214 - k * 12.0, 90, 11}, 4), k == 1 ? kPaperWhite : kIndigo, 1.5);
