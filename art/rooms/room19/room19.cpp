@@ -320,6 +320,14 @@ void scuttle(Canvas& cv, Rect r) {
   tube(cv, svgPath("M" + n(r.right() - 1) + " " + n(r.y + 8) + " q6 2 5 9 q-1 4 -5 4"), kBrass, 1.4);
 }
 
+// A chair's upholstered back, rising from the seat to a round crown above `r`: its sides `side` in from the chair's,
+// its shoulders `shoulder` below the top, its foot `foot` above the bottom.
+Shape archedBack(Rect r, double side, double shoulder, double foot) {
+  return svgPath("M" + n(r.x + side + 2) + " " + n(r.bottom() - foot) + " L" + n(r.x + side) + " " + n(r.y + shoulder) +
+                 " Q" + n(r.centerX()) + " " + n(r.y - 8) + " " + n(r.right() - side) + " " + n(r.y + shoulder) +
+                 " L" + n(r.right() - side - 2) + " " + n(r.bottom() - foot) + " Z");
+}
+
 // A buttoned slipper chair in velvet on turned walnut legs: a tall rounded back, no arms.
 void slipperChair(Canvas& cv, Rect r, Color cloth) {
   floorShadow(cv, r.centerX(), r.bottom(), r.w * .9, 18, 245);
@@ -330,10 +338,7 @@ void slipperChair(Canvas& cv, Rect r, Color cloth) {
   for (double x : {r.x + 6, r.right() - 10})
     wood(cv, roundRect({x, r.bottom() - 16, 4.5, 16}, 1.5), r, kWalnut, Grain::Along, .6);
   castShadow(cv, 3, 3, 5, .45, [&] {
-    velvet(cv, svgPath("M" + n(r.x + 8) + " " + n(r.bottom() - 34) + " L" + n(r.x + 6) + " " + n(r.y + 22) + " Q" +
-                       n(r.centerX()) + " " + n(r.y - 8) + " " + n(r.right() - 6) + " " + n(r.y + 22) + " L" +
-                       n(r.right() - 8) + " " + n(r.bottom() - 34) + " Z"),
-           cloth, 2.4);
+    velvet(cv, archedBack(r, 6, 22, 34), cloth, 2.4);
     velvet(cv, roundRect({r.x, r.bottom() - 38, r.w, 24}, 8), lighten(cloth, .08), 2);
   });
   for (int row = 0; row < 3; row++)
@@ -518,10 +523,7 @@ void wingChair(Canvas& cv, Rect r) {
   for (double x : {r.x + 10, r.right() - 12})
     wood(cv, roundRect({x, r.bottom() - 12, 5, 12}, 2), r, kWalnut, Grain::Along, .6);
   castShadow(cv, 3, 4, 6, .5, [&] {
-    velvet(cv, svgPath("M" + n(r.x + 14) + " " + n(r.bottom() - 40) + " L" + n(r.x + 12) + " " + n(r.y + 16) + " Q" +
-                       n(r.centerX()) + " " + n(r.y - 8) + " " + n(r.right() - 12) + " " + n(r.y + 16) + " L" +
-                       n(r.right() - 14) + " " + n(r.bottom() - 40) + " Z"),
-           darken(silk, .06), 2.4);
+    velvet(cv, archedBack(r, 12, 16, 40), darken(silk, .06), 2.4);
     for (double side : {-1.0, 1.0}) {
       const double x = side < 0 ? r.x : r.right() - 20;
       velvet(cv, svgPath("M" + n(x) + " " + n(r.bottom() - 16) + " L" + n(x + 2) + " " + n(r.y + 30) + " Q" +
