@@ -151,7 +151,7 @@ std::vector<Picture> itemPictures() {
     // The green card stands in the top half of its picture, as it sticks up out of the card reader's slot.
     if (big == kBigGreenCard) return Rect{36, -8, 108, 108};
     // The key lies low in its picture: where it lies on the rug its picture reaches down onto the floor.
-    if (big == kBigPurpleKey) return Rect{2, 34, 176, 176};
+    if (big == kBigPurpleKey) return Rect{22, 48, 136, 136};  // large, yet inside the pick-up card's frame
     return Rect{18, 22, 144, 144};
   };
   for (const ItemArt& it : items) {
