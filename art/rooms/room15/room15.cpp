@@ -642,8 +642,6 @@ void wallSceneOwn(Canvas& cv, int wall) {
   ragRug(cv, rug[wall][0], rug[wall][1], .25, .85,
          {Color::hex(0x8a4a36), Color::hex(0x3e6a6a), Color::hex(0xc89a5a), Color::hex(0x6a5a4a)});
   walls[wall](cv);
-  // The tie beam of the roof, near the viewer, framing the wall's top; wall 0 keeps its rubble patch clear of it.
-  if (wall != 0) foreground(cv, T, Foreground::Beam, wall == 2 ? Side::Left : Side::Right);
 }
 
 // What a close-up sees past a wall's ends: the same limewash, brick and stones running on.
