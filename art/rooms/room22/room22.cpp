@@ -65,6 +65,9 @@ void cloud(Canvas& cv, double x, double y, double s, Color c) {
           c);
 }
 
+}  // namespace
+
+// A wall of the room: the papered wall, its picture rail, the boarded dado and the skirting.
 void bedroomFace(Canvas& cv, Rect area) {
   cv.fill(roundRect(area), t.wall);
   const double dado = 178;
@@ -86,6 +89,8 @@ void bedroomFace(Canvas& cv, Rect area) {
   shadeBelow(cv, {area.x, dado + 2, area.w, 6}, .3);
   shade(cv, roundRect({area.x, area.bottom() - 8, area.w, 8}, 1), lighten(t.motif, .02), {.bevel = 1});
 }
+
+namespace {
 
 void bedroomShell(Canvas& cv) {
   cv.fill(roundRect({-480, -320, 1440, 960}), darken(t.timber, .45));

@@ -39,9 +39,10 @@ void faceSymbol(Canvas& cv, int value, Point c, double s, Color ink);
 void pips(Canvas& cv, int count, Point c, double r, Color ink);
 // The toy car facing left, its yellow plate reading the bar lock's code, in a box of 180 x 180 at (0, 0).
 void toyCar(Canvas& cv);
-// The clock's pointer pointing at 2, its hub at the centre of a kPointerW x kPointerH box at (0, 0).
+// The clock's pointer pointing at 2 from its knob, the knob at the centre of a kPointerW x kPointerH box at (0, 0).
 void pointer(Canvas& cv);
-// A clock dial of the room's clock centred on c with radius r, its six numerals; `numerals` false leaves them.
+// The room's clock centred on c with radius r: its case, the face hinged and latched in it, its six numeral
+// buttons; `numerals` false leaves them.
 void clockFace(Canvas& cv, Point c, double r, bool numerals);
 
 // Props in close-up coordinates; the open states paint over them.
@@ -59,6 +60,9 @@ void clockOpen(Canvas& cv);
 void cardReader(Canvas& cv);
 void consoleButton(Canvas& cv, int k, bool lit);  // button k (0..2) in a kConsoleLitSize box at (0, 0)
 void colorButton(Canvas& cv, int value);         // a colour lock face in a kColorButtonW x kColorButtonH box
+
+// One wall's face in wall units: the papered wall, its picture rail, the boarded dado from y 178 and the skirting.
+void bedroomFace(Canvas& cv, Rect area);
 
 // Dressing in wall units (room22_dressing.cpp).
 void bunting(Canvas& cv, Point a, Point b, double sag, int seed);

@@ -91,39 +91,85 @@ void toyCar(Canvas& cv) {
   }
 }
 
-// ---- the clock: a round blue case, a cream dial and six numerals in rings ----
+// ---- the clock: a round blue case, a cream face hinged on the left and latched on the right, six raised numeral
+// buttons and one bold pointer on a knob ----
+
+namespace {
+
+constexpr Color kPointerInk = Color::hex(0x1e2846);
+
+// The face's hinge at 9 o'clock (a brass barrel across the seam, a leaf on the case and one on the face) and its
+// latch at 3 o'clock (a hasp on the face over a keeper on the case). `face` false: the face has swung away.
+void hingeAndLatch(Canvas& cv, Point c, double r, bool face) {
+  const double dial = r * .86, u = r / 82;
+  const double hx = c.x - dial;
+  castShadow(cv, u * .8, u * 1.4, u * 1.6, .45, [&] {
+    brass(cv, roundRect({hx - 8 * u, c.y - 10 * u, 7 * u, 20 * u}, 1.5 * u), .6 * u);
+    if (face) brass(cv, roundRect({hx + 1 * u, c.y - 10 * u, 10 * u, 20 * u}, 1.5 * u), .6 * u);
+    brass(cv, roundRect({hx - 3 * u, c.y - 13 * u, 6 * u, 26 * u}, 3 * u), .9 * u);
+  });
+  for (double k : {-1.0, 1.0}) {
+    cv.stroke(segment(hx - 3 * u, c.y + k * 4.4 * u, hx + 3 * u, c.y + k * 4.4 * u), darken(kBrass, .45), .7 * u);
+    if (face) stud(cv, hx + 6.5 * u, c.y + k * 5.6 * u, 1.5 * u);
+    stud(cv, hx - 5.2 * u, c.y + k * 5.6 * u, 1.3 * u);
+  }
+  const double lx = c.x + dial;
+  castShadow(cv, u * .8, u * 1.4, u * 1.6, .45, [&] {
+    brass(cv, roundRect({lx + .5 * u, c.y - 7.5 * u, 9.5 * u, 15 * u}, 1.8 * u), .7 * u);
+    if (face) brass(cv, roundRect({lx - 13 * u, c.y - 4 * u, 19 * u, 8 * u}, 4 * u), .8 * u);
+  });
+  if (face) stud(cv, lx - 8.5 * u, c.y, 2 * u);
+  else cv.fill(roundRect({lx + 2.5 * u, c.y - 2 * u, 3 * u, 4 * u}, 1 * u), darken(kBrass, .5));
+}
+
+}  // namespace
 
 void clockFace(Canvas& cv, Point c, double r, bool numerals) {
   castShadow(cv, r * .04, r * .06, r * .08, .45, [&] {
     shade(cv, ellipse(c.x, c.y, r), kClockBlue, {.bevel = r * .05, .gloss = .6});
   });
-  const double dial = r * .86;
-  shade(cv, ellipse(c.x, c.y, dial), kCaseCream, {.bevel = -r * .025});
+  const double dial = r * .86, u = r / 82;
+  // The seam round the face: a dark gap between the case and the face, which stands proud of it like a lid.
+  cv.fill(ellipse(c.x, c.y, dial + 1.8 * u), darken(kClockBlue, .6));
+  castShadow(cv, .6 * u, 1.2 * u, 1.6 * u, .5, [&] {
+    shade(cv, ellipse(c.x, c.y, dial - .6 * u), kCaseCream, {.bevel = 1.6 * u, .gloss = .3});
+  });
+  hingeAndLatch(cv, c, r, true);
   if (!numerals) return;
-  const double ring = r * kNumeralRadius / kDialRadius;
+  // The numerals are blue buttons of their own, domed and glossy, each standing in a sunk ring and casting a
+  // shadow on the face: keys to press, not printed figures.
+  const double ring = r * kNumeralRadius / kDialRadius, key = r * .175;
   for (int k = 0; k < 6; k++) {
     const double a = (-30 + 60 * k) * M_PI / 180;  // 2 o'clock first, clockwise
     const Point p{c.x + std::cos(a) * ring, c.y + std::sin(a) * ring};
-    shade(cv, ellipse(p.x, p.y, r * .17), lighten(kClockBlue, .62), {.bevel = r * .012});
+    shade(cv, ellipse(p.x, p.y, key + 2.2 * u), darken(kCaseCream, .2), {.bevel = -1.2 * u});
+    innerShadow(cv, ellipse(p.x, p.y, key + 2.2 * u), 1.2 * u, 1.6 * u, .5);
+    castShadow(cv, 1.2 * u, 2.4 * u, 2.4 * u, .55, [&] {
+      shade(cv, ellipse(p.x, p.y, key), lighten(kClockBlue, .06), {.bevel = 2.6 * u, .gloss = .9});
+    });
     const std::string n = std::to_string(2 + 2 * k);
-    cv.fill(textShape(n, p.x, p.y - r * .105, r * .2, fonts::kInterface, Align::Center), darken(kClockBlue, .35));
+    cv.fill(textShape(n, p.x, p.y - r * .1, r * .19, fonts::kInterface, Align::Center), kCaseCream);
   }
 }
 
+// The pointer as its picture holds it, pointing at 2: a broad arrow from a big knurled knob with a brass cap, and a
+// short tail behind the knob.
 void pointer(Canvas& cv) {
   const Point hub{kPointerW / 2, kPointerH / 2};
-  const double a = -30 * M_PI / 180, len = 40;
-  const Point tip{hub.x + std::cos(a) * len, hub.y + std::sin(a) * len};
-  const Point side{-std::sin(a) * 4, std::cos(a) * 4};
-  const Point base{hub.x + std::cos(a) * (len - 12), hub.y + std::sin(a) * (len - 12)};
-  castShadow(cv, 1, 2, 2, .45, [&] {
-    shade(cv, polygon({{hub.x - side.x * .6, hub.y - side.y * .6}, {base.x - side.x * .5, base.y - side.y * .5},
-                       {base.x - side.x * 1.6, base.y - side.y * 1.6}, tip, {base.x + side.x * 1.6, base.y + side.y * 1.6},
-                       {base.x + side.x * .5, base.y + side.y * .5}, {hub.x + side.x * .6, hub.y + side.y * .6}}),
-          Color::hex(0x24345c), {.bevel = .6});
-    shade(cv, ellipse(hub.x, hub.y, 6), Color::hex(0x24345c), {.bevel = .8, .gloss = .6});
+  const double a = -30 * M_PI / 180;
+  const Point d{std::cos(a), std::sin(a)}, n{-d.y, d.x};
+  auto along = [&](double l, double w) { return Point{hub.x + d.x * l + n.x * w, hub.y + d.y * l + n.y * w}; };
+  castShadow(cv, .8, 1.6, 1.6, .5, [&] {
+    shade(cv,
+          polygon({along(-11, -3.4), along(22, -3.2), along(22, -7.2), along(36, 0), along(22, 7.2), along(22, 3.2),
+                   along(-11, 3.4)}),
+          kPointerInk, {.bevel = .9, .gloss = .5});
+    shade(cv, star(hub.x, hub.y, 12.6, 11.4, 22), kPointerInk, {.bevel = 1.2, .gloss = .4});
   });
-  cv.fill(ellipse(hub.x, hub.y, 2.2), kBrass);
+  cv.stroke(segment(along(-8, -1.2).x, along(-8, -1.2).y, along(30, -1.2).x, along(30, -1.2).y),
+            kHighlight.alpha(.28), .9);
+  shade(cv, ellipse(hub.x, hub.y, 9.4), lighten(kPointerInk, .08), {.bevel = -.8});
+  brass(cv, ellipse(hub.x, hub.y, 5.2), 1);
 }
 
 void clock(Canvas& cv) {
@@ -136,10 +182,10 @@ void clockAtStart(Canvas& cv) {
   cv.at(at.x, at.y, 0, 1, [&] { pointer(cv); });
 }
 
-// The dial swung open on its left hinge, seen edge on, and the niche in the case with a brass hook for the key.
+// The face swung open on its left hinge, seen edge on, and the niche in the case with a brass hook for the key.
 void clockOpen(Canvas& cv) {
   const Point c{kDialHub.x, kDialHub.y};
-  const double dial = (kDialRadius + 2) * .86;
+  const double r = kDialRadius + 2, dial = r * .86;
   shade(cv, ellipse(c.x, c.y, dial), Color::hex(0x2c2a44), {.bevel = -3});
   innerShadow(cv, ellipse(c.x, c.y, dial), 4, 6, .6);
   shade(cv, ellipse(c.x, c.y, dial * .62), Color::hex(0x46425e), {.bevel = -1.4});
@@ -149,26 +195,48 @@ void clockOpen(Canvas& cv) {
   brass(cv, ellipse(262, 158, 2.8), .6);
   tube(cv, svgPath("M262 158 L262 168 Q262 175 268 175 Q273 175 273 169 L272.4 166.6"), kBrass, 2.2);
   castShadow(cv, 3, 3, 4, .45, [&] {
-    shade(cv, ellipse(c.x - dial - 12, c.y, 16, dial), kClockBlue, {.bevel = 1.4});
-    shade(cv, ellipse(c.x - dial - 10, c.y, 11, dial * .9), kCaseCream, {.bevel = -.8});
+    shade(cv, ellipse(c.x - dial - 12, c.y, 16, dial), kCaseCream, {.bevel = 1.4});
+    shade(cv, ellipse(c.x - dial - 10, c.y, 11, dial * .9), darken(kCaseCream, .1), {.bevel = -.8});
   });
+  hingeAndLatch(cv, c, r, false);
 }
 
-// ---- the painting over the desk: the car with its plate and the blue clock at ten ----
+// ---- the painting over the desk: two pictures in one mount, the clock on the bed wall at ten above, the car with
+// its plate on the road below ----
 
 void painting(Canvas& cv) {
   const Rect frame{120, 75, 240, 180};
   castShadow(cv, 3, 5, 6, .45, [&] { wood(cv, roundRect(frame, 3), frame, Color::hex(0xe8d8b8), Grain::Across, 2); });
   const Rect art = frame.inset(12);
-  cv.fill(roundRect(art), Paint::vertical(art, {{0, Color::hex(0xa8c8e0)}, {.62, Color::hex(0xd4e4ea)},
-                                                {.63, Color::hex(0x88b070)}, {1, Color::hex(0x6e9a5a)}}));
-  // A soft sun of crayon strokes and a road under the car.
-  cv.fill(roundRect({art.x, art.y + art.h * .78, art.w, 10}), Color::hex(0x8a8a92, .75));
-  cv.at(146, 122, 0, .62, [&] { toyCar(cv); });
-  clockFace(cv, {298, 132}, 36, true);
-  cv.at(298, 132, static_cast<double>(kClockCode), 36 / (kDialRadius + 2), [&] {
-    cv.at(-kPointerW / 2, -kPointerH / 2, 0, 1, [&] { pointer(cv); });
+  paper(cv, roundRect(art), Color::hex(0xf6eedc));
+  const Rect upper{138, 92, 204, 86}, lower{138, 184, 204, 54};
+  // Above: the clock as it hangs on the bed wall, on the room's own ochre paper over the slate-blue dado, the wall
+  // mapped so that its clock lands on the painted one.
+  const Point clockAt{250, 133};
+  const double clockR = 40;
+  const Rect onWall3 = clockNear().onWall;
+  const double k = clockR / (onWall3.w / 2);
+  cv.clip(roundRect(upper), [&] {
+    cv.at(clockAt.x - k * onWall3.centerX(), clockAt.y - k * onWall3.centerY(), 0, k,
+          [&] { bedroomFace(cv, {240, 40, 240, 200}); });
+    clockFace(cv, clockAt, clockR, true);
+    cv.at(clockAt.x, clockAt.y, static_cast<double>(kClockCode), clockR / (kDialRadius + 2), [&] {
+      cv.at(-kPointerW / 2, -kPointerH / 2, 0, 1, [&] { pointer(cv); });
+    });
   });
+  // Below: the toy car on its road under a wet sky.
+  cv.clip(roundRect(lower), [&] {
+    cv.fill(roundRect(lower), Paint::vertical(lower, {{0, Color::hex(0xa8c8e0)}, {.5, Color::hex(0xd4e4ea)},
+                                                      {.51, Color::hex(0x88b070)}, {1, Color::hex(0x6e9a5a)}}));
+    cv.fill(roundRect({lower.x, 226, lower.w, 9}), Color::hex(0x8a8a92, .8));
+    cv.at(193, 158, 0, .5, [&] { toyCar(cv); });
+  });
+  // The mount's window edges, cut at a slant and lit from the upper left.
+  for (const Rect& w : {upper, lower}) {
+    innerShadow(cv, roundRect(w), 1.6, 2.4, .45);
+    cv.stroke(roundRect(w.inset(-1.2)), Color::hex(0xfffaf0), 1.6);
+    cv.stroke(roundRect(w.inset(-2.4)), darken(Color::hex(0xf6eedc), .12), .8);
+  }
   innerShadow(cv, roundRect(art), 2, 3, .4);
   cv.stroke(roundRect(frame.inset(5), 2), darken(Color::hex(0xe8d8b8), .25), 1.2);
 }
