@@ -88,6 +88,27 @@ TEST_F(Level08Test, ThePaperShowsTheNumberOnlyUnderTheLoadedFlashlight) {
   EXPECT_EQ(items(), (std::vector<int>{kPaper}));
 }
 
+// Torch loaded first, then the bottle broken: its view stays open on the note that fell out, and the light finds the
+// note there as in the note's own view.
+TEST_F(Level08Test, TheNoteInTheBrokenBottlesViewTakesTheLight) {
+  for (int i : {kFlashlight, kBottle, kHammer}) room->add_tool(i);
+  room->st.flagFlashlightLoaded = 1;
+  openView(kBottle);
+  hold(kFlashlight);
+  tap(240, 200);
+  EXPECT_EQ(room->st.flagPaperLit, 0) << "the whole bottle hides the note";
+  hold(kHammer);
+  tap(240, 200);
+  ASSERT_EQ(room->tool_frame[kBottle], 1);
+  EXPECT_TRUE(shown(kPanelPaper));
+  EXPECT_FALSE(shown(kNumber));
+  hold(kFlashlight);
+  tap(240, 200);
+  EXPECT_EQ(room->st.flagPaperLit, 1);
+  EXPECT_EQ(items(), (std::vector<int>{kPaper}));
+  EXPECT_TRUE(shown(kNumber)) << "the digits show where the note lies";
+}
+
 TEST_F(Level08Test, TheRoomsKeysRunFromGame39ToGame71InMemberOrder) {
   room->taken(kBlock2) = 1;
   room->st.boxSlotB = 3;

@@ -157,24 +157,39 @@ unsigned segmentsOf(int digit) {
   return kSegments[digit % 10];
 }
 
-// Strokes with rounded ends, slightly slanted, like a sign-writer's numerals.
-void segmentDigit(Canvas& cv, Point c, double h, unsigned segments, Color ink) {
-  const double w = h * .5, t = h * .1, x0 = c.x - w / 2, x1 = c.x + w / 2, y0 = c.y - h / 2, ym = c.y, y1 = c.y + h / 2;
+namespace {
+// Each chosen stroke of a digit of height h centred on c, as a line slanted like a sign-writer's numerals.
+void eachStroke(Point c, double h, unsigned segments, const std::function<void(Point, Point)>& f) {
+  const double w = h * .5, x0 = c.x - w / 2, x1 = c.x + w / 2, y0 = c.y - h / 2, ym = c.y, y1 = c.y + h / 2;
   const double lines[7][4] = {{x0, y0, x1, y0}, {x1, y0, x1, ym}, {x1, ym, x1, y1}, {x0, y1, x1, y1},
                               {x0, ym, x0, y1}, {x0, y0, x0, ym}, {x0, ym, x1, ym}};
+  for (int k = 0; k < 7; ++k) {
+    if (!(segments & (1u << k))) continue;
+    const double* l = lines[k];
+    f({l[0] - 0.06 * (l[1] - c.y), l[1]}, {l[2] - 0.06 * (l[3] - c.y), l[3]});
+  }
+}
+}  // namespace
+
+// Strokes with rounded ends, slightly slanted, like a sign-writer's numerals.
+void segmentDigit(Canvas& cv, Point c, double h, unsigned segments, Color ink) {
+  const double t = h * .1;
   // The strokes are laid in passes (edge, ink, highlight) over all the segments at once, so that they join as one
   // unbroken line at every corner instead of showing as separate bars.
   auto each = [&](const std::function<void(const Shape&)>& f) {
-    for (int k = 0; k < 7; ++k) {
-      if (!(segments & (1u << k))) continue;
-      const double* l = lines[k];
-      const double sx = -0.06 * (l[1] - c.y), ex = -0.06 * (l[3] - c.y);
-      f(segment(l[0] + sx, l[1], l[2] + ex, l[3]));
-    }
+    eachStroke(c, h, segments, [&](Point a, Point b) { f(segment(a.x, a.y, b.x, b.y)); });
   };
   each([&](const Shape& s) { cv.stroke(s, darken(ink, .35), t * 1.3); });
   each([&](const Shape& s) { cv.stroke(s, ink, t); });
   each([&](const Shape& s) { cv.stroke(s, lighten(ink, .35).alpha(.45), t * .3); });
+}
+
+void digitStubs(Canvas& cv, Point c, double h, double part, Color ink) {
+  eachStroke(c, h, 0x7f, [&](Point a, Point b) {
+    const Point d{(b.x - a.x) * part, (b.y - a.y) * part};
+    tube(cv, segment(a.x, a.y, a.x + d.x, a.y + d.y), ink, h * .07);
+    tube(cv, segment(b.x, b.y, b.x - d.x, b.y - d.y), ink, h * .07);
+  });
 }
 
 Point lockWindowCentre(Rect plate, int window) {

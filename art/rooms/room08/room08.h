@@ -39,6 +39,9 @@ Point lockWindowCentre(Rect plate, int window);
 // (bit 0 top, 1 upper right, 2 lower right, 3 bottom, 4 lower left, 5 upper left, 6 middle).
 void segmentDigit(Canvas& cv, Point c, double h, unsigned segments, Color ink);
 unsigned segmentsOf(int digit);
+// Only the ends of all seven strokes, `part` of each stroke's length at either end: the frame a digit will fill,
+// the same for every digit, so nothing in it can be read.
+void digitStubs(Canvas& cv, Point c, double h, double part, Color ink);
 
 // The cabin's dressing, each one of a kind on its wall.
 void laceCurtain(Canvas& cv, Point porthole, double radius);  // a valance and two tied drops round a porthole

@@ -1,5 +1,7 @@
 // The room's carried things, each in a 180 x 180 box: battery, the three blocks, bottle, box, flashlight and its
 // light, hammer, key, the paper and the strokes that the light adds to it.
+#include <cmath>
+
 #include "kit/light.h"
 #include "kit/materials.h"
 #include "kit/shadow.h"
@@ -13,8 +15,8 @@ using namespace palette;
 
 namespace {
 
-// The paper's two windows, in the big-picture box. Unlit they are blank: nothing in them can be read or guessed,
-// only a sheen of hidden ink shows; the light shows the whole digit in each.
+// The paper's two windows, in the big-picture box. Unlit they hold only the ends of strokes, alike in both, and a
+// sheen of hidden ink: marks wait there, but nothing can be read or guessed; the light shows the whole digit in each.
 Point windowCentre(int i) {
   return {kPaperWindows[i].x, kPaperWindows[i].y};
 }
@@ -130,25 +132,62 @@ void box(Canvas& cv) {
   cv.stroke(polygon({{16.5, 44}, {16.5, 75}}), kHighlight.alpha(.45), 1.2);
 }
 
-// The torch points to the upper right; its light (a separate picture) spreads from the lens under it.
-constexpr Point kLens{142, 50};
+// The torch lies across the lower left and points to the upper right, so that its beam (a picture of its own, drawn
+// under it) has the card to cross. In the torch's own frame x runs forward from the lens and y across it.
+constexpr Point kLens{108, 94};
+constexpr double kTorchScale = 1.12;
+constexpr double kAim = -38;
+// The battery's slot, a window cut in the barrel between the grip and the tail cap: it shows its spring while the
+// torch is empty, and the battery drawn under it once loaded.
+constexpr Rect kSlot{-84, -7.5, 30, 15};
+const Color kBarrel = Color::hex(0x2f5f8a);
 
 void flashlight(Canvas& cv) {
   castShadow(cv, 3, 5, 4, .4, [&] {
-    cv.at(kLens.x, kLens.y, -45, 1, [&] {
-      metal(cv, roundRect({-130, -14, 100, 28}, 6), Color::hex(0x2f5f8a), 1.6);
-      for (double x = -120; x < -40; x += 10) cv.stroke(segment(x, -12, x, 12), darken(Color::hex(0x2f5f8a), .4), 1.5);
-      metal(cv, polygon({{-32, -16}, {0, -24}, {0, 24}, {-32, 16}}), kSteel, 1.4);
-      metal(cv, roundRect({-4, -26, 8, 52}, 3), kBrass, 1);
-      metal(cv, roundRect({-96, -20, 16, 8}, 2), kBerry, .8);
+    cv.at(kLens.x, kLens.y, kAim, kTorchScale, [&] {
+      metal(cv, roundRect({-56, -13, 32, 26}, 4), kBarrel, 1.6);  // the grip
+      for (double x = -44; x < -27; x += 5) cv.stroke(segment(x, -11, x, 11), darken(kBarrel, .4), 1.5);
+      shade(cv, roundRect({-52, -15, 7, 5}, 2), kBerry, {.bevel = .8});  // the switch
+      // The slot's two rails, its open floor clear (a dim glass), its spring at the tail end.
+      for (double y : {-13.0, 7.5}) metal(cv, roundRect({-88, y, 36, 5.5}, 2), kBarrel, 1.2);
+      cv.fill(roundRect(kSlot, 2.5), Color::hex(0x231c28, .36));
+      cv.stroke(roundRect(kSlot, 2.5), darken(kBarrel, .5), 1.4);
+      for (double x = -83; x < -75; x += 2) cv.stroke(ellipse(x, 0, 1.3, 5.8), kSteel, 1);  // the coil
+      // A raised plus on the grip by the slot: the battery's cap goes this way.
+      tube(cv, segment(-51, -4, -51, 4), kCream.alpha(.85), 1.8);
+      tube(cv, segment(-55, 0, -47, 0), kCream.alpha(.85), 1.8);
+      metal(cv, roundRect({-100, -14.5, 14, 29}, 5), kSteel, 1.4);  // the tail cap, knurled
+      for (double y = -11; y < 12; y += 3.5) cv.stroke(segment(-98, y, -88, y), darken(kSteel, .35), .8);
+      // The head, and its lens seen a little from the front: a pale glass through which a lit bulb shows.
+      metal(cv, polygon({{-26, -14}, {0, -22}, {0, 22}, {-26, 14}}), kSteel, 1.4);
+      cv.fill(ellipse(1, 0, 6.5, 20.5), Color::hex(0x5a7a98, .3));
+      for (double r : {.45, .75}) cv.stroke(ellipse(1, 0, 6.5 * r, 20.5 * r), darken(kSteel, .2).alpha(.3), .8);
+      cv.stroke(ellipse(1, 0, 6.5, 20.5), kBrass, 3);
+      cv.stroke(segment(0, -13, 2, -5), kHighlight.alpha(.8), 1.6);
     });
   });
 }
 
+// Under the torch once it is loaded: the battery in its slot, the lens lit, and a cone of light thrown from the lens
+// to the card's far corner, brightest at the lens; the rest of the card falls into shade, so the beam reads at once.
 void flashlightLight(Canvas& cv) {
-  Shape beam = polygon({{kLens.x - 8, kLens.y + 8}, {kLens.x + 8, kLens.y - 8}, {178, 2}, {178, 100}});
-  softShape(cv, beam, Color::hex(0xfff0b0, .45), 8);
-  softShape(cv, ellipse(kLens.x + 4, kLens.y - 4, 12), Color::hex(0xfff6d0, .9), 4);
+  const Point l = kLens;
+  softShape(cv, ellipse(96, 96, 96, 96), kPlum.alpha(.32), 20);
+  cv.at(l.x, l.y, kAim, kTorchScale, [&] {
+    const double reach = 240, spread = std::tan(30 * 3.14159265 / 180) * reach;
+    const Shape cone = polygon({{0, -16}, {0, 16}, {reach, 16 + spread}, {reach, -16 - spread}});
+    softShape(cv, cone, Color::hex(0xffe690, .55), 6);
+    cv.fill(cone, Paint::radial({0, 0}, 160,
+                                {{0, Color::hex(0xfffbea, .95)},
+                                 {.35, Color::hex(0xfff2b8, .75)},
+                                 {1, Color::hex(0xffe690, .35)}}));
+    softShape(cv, ellipse(2, 0, 20, 32), Color::hex(0xfffbe6, .95), 7);
+    cv.fill(ellipse(1, 0, 7, 21), Color::hex(0xfffdf2));
+    // The battery in its slot, the red of the battery the player put in, its brass cap towards the bulb.
+    cv.fill(roundRect({-85, -7, 32, 14}, 3), Color::hex(0x5a5668));
+    shade(cv, roundRect({-74, -7, 20, 14}, 2), Color::hex(0xff6a4c), {.bevel = .8});
+    shade(cv, roundRect({-55, -4, 3, 8}, 1), kBrass, {.bevel = .6});
+  });
 }
 
 void paperSheet(Canvas& cv) {
@@ -156,12 +195,14 @@ void paperSheet(Canvas& cv) {
     Shape sheet = svgPath("M14 30 L166 24 L170 150 L150 156 L132 150 L110 158 L20 154Z");
     paper(cv, sheet, Color::hex(0xeadcb8));
     for (int i = 0; i < 2; ++i) {
-      // A faint sheen across each blank window, as of ink that wants light to show.
+      const Point c = windowCentre(i);
       cv.clip(paperWindow(i), [&] {
-        const Point c = windowCentre(i);
+        // Faint ink at the ends of every stroke, alike in both windows: marks are there, no figure is.
+        digitStubs(cv, {c.x, c.y + 2}, kPaperDigitHeight * .84, .22, Color::hex(0x6a8aa8, .5));
+        // A sheen across each window, as of ink that wants light to show.
         softShape(cv, polygon({{c.x - 30, c.y + 10}, {c.x + 10, c.y - 40}, {c.x + 22, c.y - 30}, {c.x - 18, c.y + 22}}),
                   Color::hex(0xfff8e0, .55), 6);
-        softShape(cv, ellipse(c.x, c.y, 18, 28), Color::hex(0xc8b890, .25), 8);
+        softShape(cv, ellipse(c.x, c.y, 18, 28), Color::hex(0xa8b8c8, .22), 8);
       });
       cv.stroke(paperWindow(i), Color::hex(0x7a5a3a), 3);
     }
@@ -171,18 +212,19 @@ void paperSheet(Canvas& cv) {
   });
 }
 
-// The digits that the light brings out in the blank windows, in the light's blue ink.
+// The digits that the light brings out in the windows, in the light's blue ink.
 void lightDigits(Canvas& cv) {
-  // Each digit stands well inside its window's arch, and the torch's light pools round it: brightest on the ink,
-  // falling off to the window's rim, so that it reads as ink the beam brings out, not as paint on the paper.
+  softShape(cv, ellipse(92, 92, 70, 56), Color::hex(0xfff4c8, .25), 18);  // the torch's light on the sheet
+  // Each window is washed in the light, bright enough to put out the faint stubs, and the whole digit stands in it
+  // large and sharp.
   for (int i = 0; i < 2; ++i) {
     const Point c = windowCentre(i);
     cv.clip(paperWindow(i), [&] {
-      cv.fill(paperWindow(i),
-              Paint::radial(
-                  {c.x, c.y - 4}, kPaperDigitHeight * .75,
-                  {{0, Color::hex(0xfff6c8, .7)}, {.6, Color::hex(0xfff0b0, .35)}, {1, Color::hex(0xfff0b0, 0)}}));
-      segmentDigit(cv, {c.x, c.y + 2}, kPaperDigitHeight * .74, segmentsOf(kLock.code[i]), Color::hex(0x2a6aa0));
+      cv.fill(paperWindow(i), Paint::radial({c.x, c.y - 4}, kPaperDigitHeight * .8,
+                                            {{0, Color::hex(0xfffbe8, .97)},
+                                             {.7, Color::hex(0xfff6d4, .92)},
+                                             {1, Color::hex(0xfff0c0, .85)}}));
+      segmentDigit(cv, {c.x, c.y + 2}, kPaperDigitHeight * .84, segmentsOf(kLock.code[i]), Color::hex(0x1f5f9a));
     });
   }
 }

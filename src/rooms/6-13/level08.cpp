@@ -2,7 +2,8 @@
 // from the stove (wall 2), the sofa (wall 1) and the desk (wall 3). Open the box's view, tap it open and put each
 // block into the outline of its shape: triangle top, square left, circle right; the box opens on a flashlight,
 // which takes the box's place. Hold the battery on the flashlight's view, the hammer on the bottle's view (a paper
-// falls out), then the loaded flashlight on the paper's view: its light completes the two framed digits, 2 and 7.
+// falls out), then the loaded flashlight on the paper, in its own view or in the bottle's where it fell: its light
+// brings out the two framed digits, 2 and 7.
 // Set the lock (wall 3) to 2, 7, take the key and hold it on the door.
 #include "rooms/6-13/level08.h"
 
@@ -107,8 +108,7 @@ std::vector<int*> QXLevel8::roomKeys() {
 void QXLevel8::act_item_views() {
   if (combineInView(kBottle, kHammer, kPaper, st.flagBottleBroken)) playHintSound();
   if (itemView(kFlashlight) == 1 && fillSocket(room::kPlayArea, kBattery, st.flagFlashlightLoaded)) playHintSound();
-  if (itemView(kPaper) == 1 && st.flagFlashlightLoaded == 1 &&
-      fillSocket(room::kPlayArea, kFlashlight, st.flagPaperLit))
+  if (paperShown() && st.flagFlashlightLoaded == 1 && fillSocket(room::kPlayArea, kFlashlight, st.flagPaperLit))
     playHintSound();
   actBox();
 }
@@ -139,11 +139,8 @@ void QXLevel8::restoreItemView(int item) {
 void QXLevel8::draw_item_views() {
   if (itemView(kBattery) == 1) drawItemPanel(kBattery);
   if (itemView(kKey) == 1) drawItemPanel(kKey);
-  if (itemView(kBottle) == 1) {
-    drawItemPanel(kBottle);
-    if (st.flagBottleBroken == 1) drawItemPanel(kPaper);
-  }
-  if (itemView(kPaper) == 1) {
+  if (itemView(kBottle) == 1) drawItemPanel(kBottle);
+  if (paperShown()) {
     drawItemPanel(kPaper);
     if (st.flagPaperLit == 1) draw(kNumber, room::kPanelAt);
   }
@@ -175,6 +172,11 @@ void QXLevel8::drawBox(int view) {
   } else if (view == 1) {
     drawItemPanel(kBox);
   }
+}
+
+// The note shows in its own view and in the broken bottle's, where it fell out; the light finds it in either.
+bool QXLevel8::paperShown() {
+  return itemView(kPaper) == 1 || (itemView(kBottle) == 1 && st.flagBottleBroken == 1);
 }
 
 bool QXLevel8::lockShowsCode() const {

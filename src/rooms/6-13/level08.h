@@ -39,6 +39,7 @@ class QXLevel8 : public RoomScene<QXLevel8, 8, level08::State> {
 
   bool boxSolved() const { return st.boxSlotA == 1 && st.boxSlotB == 2 && st.boxSlotC == 3; }
   bool lockShowsCode() const;
+  bool paperShown();
   void actBox();
   void drawBox(int view);
 };
