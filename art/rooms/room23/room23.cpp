@@ -660,6 +660,8 @@ void hookLantern(Canvas& cv, Point hook, double h) {
       tube(cv, segment(hook.x + dx, top + h * .24, hook.x + dx, top + h * .82), tin, 1.4);
     shade(cv, roundRect({hook.x - w * .5, top + h * .8, w, h * .16}, 2), tin, {.bevel = .8, .gloss = .4});
   });
+  // The flame: an amber tongue round a white-hot core.
+  softShape(cv, ellipse(hook.x, top + h * .56, w * .18, h * .17), Color::hex(0xffa840).alpha(.85), 2);
   cv.fill(ellipse(hook.x, top + h * .58, w * .1, h * .1), Color::hex(0xfff6d8));
 }
 
@@ -786,7 +788,7 @@ void cornerShade(Canvas& cv) {
 void lampArm(Canvas& cv, double postX, double y, double tipX) {
   auto n = [](double v) { return std::to_string(v); };
   castShadow(cv, 1.5, 3, 2.5, .45, [&] {
-    shade(cv, roundRect({postX - 3, y - 2, 6, 34}, 1.2), darken(kIron, .1), {.bevel = .7});
+    shade(cv, roundRect({postX - 3, y + .5, 6, 32}, 1.2), darken(kIron, .1), {.bevel = .7});
     tube(cv, segment(postX, y + 1.5, tipX + 4, y + 1.5), kIron, 2.6);
     tube(cv, svgPath("M" + n(postX + 1) + " " + n(y + 28) + " C" + n(postX + 14) + " " + n(y + 26) + " " +
                      n(postX + 30) + " " + n(y + 14) + " " + n(postX + 44) + " " + n(y + 2.5)),
@@ -915,8 +917,9 @@ void wall0(Canvas& cv) {
   stool(cv, {356, 242, 40, 44});
   hungSack(cv, {140, 100, 30, 48});
   // The lantern warms the limewash round it, brightest just beside its glass.
-  softShape(cv, ellipse(400, 86, 56, 50), Color::hex(0xffd898).alpha(.3), 20);
-  softShape(cv, ellipse(400, 84, 30, 28), Color::hex(0xfff0c8).alpha(.32), 10);
+  softShape(cv, ellipse(400, 88, 74, 66), kPlum.alpha(.1), 24);
+  softShape(cv, ellipse(400, 86, 50, 46), Color::hex(0xffb858).alpha(.36), 18);
+  softShape(cv, ellipse(400, 84, 26, 26), Color::hex(0xffe0a0).alpha(.4), 8);
   hookLantern(cv, {400, 44}, 52);
   cornerShade(cv);
 }

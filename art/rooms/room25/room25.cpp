@@ -337,11 +337,11 @@ void washstand(Canvas& cv, Rect r) {
   // The glass gives back the compartment: the veneer opposite in warm shade, a brass bead down it, the reading lamp's
   // glow at its right edge, and a cool sheen across it.
   const Rect gl = m.inset(4);
-  cv.clip(ellipseIn(gl), [&] {
+  glass(cv, ellipseIn(gl), Color::hex(0x9a8a78), [&] {
     cv.fill(roundRect(gl), Paint::vertical(gl, {{0, Color::hex(0x7a5a40)}, {.55, Color::hex(0xa07a54)}, {1, Color::hex(0x5a4030)}}));
     cv.fill(roundRect({gl.x + gl.w * .3, gl.y, 1.6, gl.h}), Color::hex(0xd8b060, .7));
     // The night window across the compartment, a dark blue slice in its brass frame at the mirror's left.
-    const Rect win{gl.x - 4, gl.y + gl.h * .18, gl.w * .3, gl.h * .42};
+    const Rect win{gl.x + 3, gl.y + gl.h * .16, gl.w * .34, gl.h * .44};
     cv.fill(roundRect(win, 2), Paint::vertical(win, {{0, Color::hex(0x1c2650)}, {1, Color::hex(0x34468a)}}));
     cv.stroke(roundRect(win, 2), darken(kBrass, .1), 1.4);
     cv.fill(ellipse(win.x + win.w * .6, win.y + win.h * .3, .8), kCream.alpha(.8));
@@ -350,7 +350,6 @@ void washstand(Canvas& cv, Rect r) {
     cv.fill(polygon({{gl.x + 4, gl.y + gl.h * .6}, {gl.x + gl.w * .7, gl.y - 2}, {gl.x + gl.w * .9, gl.y - 2}, {gl.x + 8, gl.y + gl.h * .85}}),
             Color::hex(0xdce8f0, .25));
   });
-  glass(cv, ellipseIn(gl), Color::hex(0xc8d8e0).alpha(.2));
   innerShadow(cv, ellipseIn(gl), 1.5, 2, .4);
 }
 
@@ -592,6 +591,8 @@ void wall0(Canvas& cv) {
   blindWindow(cv, {74, 128, 92, 64});
   luggageNet(cv, {300, 142, 72, 18});  // left of where the back button stands over the bunk's close-up
   berthCurtain(cv, {190, 138, 20, 104});
+  // The reading lamp at its head end throws the bunk's shadow to the right on the panelling behind it.
+  softShape(cv, roundRect({228, 194, 162, 52}, 6), kPlum.alpha(.3), 8);
   onWall(cv, bunkNear(), bunk);
   slippers(cv, {96, 250, 34, 10});
   readingLamp(cv, kLamps[0]);
