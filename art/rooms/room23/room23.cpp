@@ -328,32 +328,34 @@ void switchCupboard(Canvas& cv, Rect r) {
   };
   const Point a = near(54, 68), b = near(426, 282);
   const Rect box{a.x, a.y, b.x - a.x, b.y - a.y};
-  // The rail and its two iron hangers above the box.
-  const Rect rail{box.x + 18, r.y + 4, box.w - 36, 6};
-  castShadow(cv, 1.5, 2, 3, .45, [&] {
-    wood(cv, roundRect(rail, 1.5), rail, lighten(t.timber, .05), Grain::Across, 1);
-    for (double x : {box.x + 30, box.right() - 30}) {
-      tube(cv, segment(x, rail.bottom() - 1, x, box.y + 2), kIron, 1.6);
-      shade(cv, roundRect({x - 3, box.y - 1, 6, 5}, 1), kIron, {.bevel = .5});
-    }
+  // The box is let into the stud wall: an oak architrave round it, mitred at the corners, a moulded head over it
+  // whose top catches the light, and the plaster's reveal in shadow where the wall is cut back to take it.
+  const Rect arch = box.inset(-5);  // clear of the colour picture's spot at its right
+  softShape(cv, roundRect(arch.inset(-2), 3), kPlum.alpha(.35), 4);
+  castShadow(cv, 1.5, 2.5, 3, .45, [&] {
+    const Shape ring = roundRect(arch, 2) + roundRect(box.inset(-1.5), 2);
+    wood(cv, ring, arch, lighten(t.timber, .06), Grain::Along, 1.4);
+    // The head: a board over the architrave, its top face seen from below the eye line as a lit strip.
+    const Rect head{arch.x - 2.5, arch.y - 6, arch.w + 5, 7};
+    wood(cv, roundRect(head, 1.5), head, lighten(t.timber, .1), Grain::Across, 1.4);
+    cv.fill(roundRect({head.x + 1, head.y, head.w - 2, 2}, 1), kHighlight.alpha(.5));
+    shadeBelow(cv, {arch.x, head.bottom(), arch.w, 5}, .35);
   });
-  for (double x : {rail.x + 5, rail.right() - 5}) stud(cv, x, rail.centerY(), 1.1, kSteel);
-  // The box: its face frame in oak, its depth shown along the right and the foot as the room sees it, a moulded
-  // sill under it, and a dark lining where the plate sits.
-  castShadow(cv, 2.5, 4, 5, .5, [&] {
-    wood(cv,
-         polygon({{box.right(), box.y + 1},
-                  {box.right() + 4, box.y + 4},
-                  {box.right() + 4, box.bottom() + 2},
-                  {box.right(), box.bottom()}}),
-         {box.right(), box.y, 4, box.h}, darken(t.timber, .3), Grain::Along, .6);
-    wood(cv, roundRect(box, 2.5), box, t.timber, Grain::Across, 1.6);
-  });
-  cv.stroke(segment(box.x + 2, box.y + .8, box.right() - 2, box.y + .8), kHighlight.alpha(.45), .9);
+  // The architrave's mitres, and its inner edge lit on the top and left, in shade on the right and below.
+  for (Point a0 : {Point{arch.x, arch.y}, Point{arch.right(), arch.y}, Point{arch.x, arch.bottom()},
+                   Point{arch.right(), arch.bottom()}}) {
+    const double dx = a0.x < box.x ? 4 : -4, dy = a0.y < box.y ? 4 : -4;
+    cv.stroke(segment(a0.x, a0.y, a0.x + dx, a0.y + dy), darken(t.timber, .45).alpha(.7), .6);
+  }
+  cv.stroke(segment(arch.right() - 1, arch.y + 2, arch.right() - 1, arch.bottom() - 1), kPlum.alpha(.35), 1.4);
+  // The box: its oak face frame inside the architrave, a dark lining where the plate sits.
+  wood(cv, roundRect(box, 2.5), box, t.timber, Grain::Across, 1.6);
+  innerShadow(cv, roundRect(box, 2.5), 2.5, 3, .5);
+  cv.stroke(segment(box.x + 2, box.y + .8, box.right() - 2, box.y + .8), kHighlight.alpha(.25), .9);
   const Rect lining = box.inset(3);
   shade(cv, roundRect(lining, 1.5), darken(t.timber, .45), {.bevel = -1});
   innerShadow(cv, roundRect(lining, 1.5), 3, 4, .55);
-  const Rect sill{box.x - 3, box.bottom() - 1, box.w + 6, 4.5};
+  const Rect sill{arch.x - 2.5, arch.bottom() - 1, arch.w + 5, 4.5};
   castShadow(cv, 1, 1.5, 2, .45,
              [&] { wood(cv, roundRect(sill, 1.2), sill, lighten(t.timber, .08), Grain::Across, 1); });
   cv.stroke(segment(sill.x + 1, sill.y + .6, sill.right() - 1, sill.y + .6), kHighlight.alpha(.4), .7);
@@ -554,31 +556,6 @@ void riddle(Canvas& cv, Point c, double r) {
   cv.stroke(ellipse(c.x, c.y, r - 1.5, r * .96 - 1.5), darken(hoop, .4), .8);
 }
 
-// A hank of hemp rope hung over a peg, its loose end dangling.
-void ropeHank(Canvas& cv, Point peg, double len) {
-  const Color hemp = Color::hex(0xc4a06a);
-  auto n = [](double v) { return std::to_string(v); };
-  castShadow(cv, 2, 3, 3, .45, [&] {
-    for (int i = 0; i < 5; i++) {
-      const double w = 10 + i * 1.6, drop = len - i * 3;
-      tube(cv,
-           svgPath("M" + n(peg.x - 2) + " " + n(peg.y) + " C" + n(peg.x - w) + " " + n(peg.y + drop * .6) + " " +
-                   n(peg.x - w * .6) + " " + n(peg.y + drop) + " " + n(peg.x) + " " + n(peg.y + drop) + " C" +
-                   n(peg.x + w * .6) + " " + n(peg.y + drop) + " " + n(peg.x + w) + " " + n(peg.y + drop * .6) + " " +
-                   n(peg.x + 2) + " " + n(peg.y)),
-           mix(hemp, darken(hemp, .2), i / 5.0), 2.6);
-    }
-    tube(cv,
-         svgPath("M" + n(peg.x + 3) + " " + n(peg.y + 2) + " Q" + n(peg.x + 9) + " " + n(peg.y + len * .5) + " " +
-                 n(peg.x + 5) + " " + n(peg.y + len + 10)),
-         hemp, 2.6);
-    wood(cv, roundRect({peg.x - 5, peg.y - 3, 10, 5}, 2), {peg.x - 5, peg.y - 3, 10, 5}, kMillTheme.timber,
-         Grain::Across, .6);
-  });
-  // The binding round the hank's neck.
-  tube(cv, segment(peg.x - 7, peg.y + 9, peg.x + 7, peg.y + 9), darken(hemp, .35), 2);
-}
-
 // A coil of mooring line lying on the boards: turns of hemp seen from above, flattened by the floor's slant, the
 // loose end trailing towards us.
 void ropeCoil(Canvas& cv, Point c, double rx, double ry) {
@@ -683,6 +660,8 @@ void hookLantern(Canvas& cv, Point hook, double h) {
       tube(cv, segment(hook.x + dx, top + h * .24, hook.x + dx, top + h * .82), tin, 1.4);
     shade(cv, roundRect({hook.x - w * .5, top + h * .8, w, h * .16}, 2), tin, {.bevel = .8, .gloss = .4});
   });
+  // The flame: an amber tongue round a white-hot core.
+  softShape(cv, ellipse(hook.x, top + h * .56, w * .18, h * .17), Color::hex(0xffa840).alpha(.85), 2);
   cv.fill(ellipse(hook.x, top + h * .58, w * .1, h * .1), Color::hex(0xfff6d8));
 }
 
@@ -804,6 +783,114 @@ void cornerShade(Canvas& cv) {
   for (double x : {-20.0, 500.0}) softShape(cv, ellipse(x, 200, 50, 120), kPlum.alpha(.18), 30);
 }
 
+// A wrought iron arm out of the corner post that carries the left lamp, since the beam above it is out of sight: a
+// flat bar with a scrolled brace under it, its wall plate screwed to the oak.
+void lampArm(Canvas& cv, double postX, double y, double tipX) {
+  auto n = [](double v) { return std::to_string(v); };
+  castShadow(cv, 1.5, 3, 2.5, .45, [&] {
+    shade(cv, roundRect({postX - 3, y + .5, 6, 32}, 1.2), darken(kIron, .1), {.bevel = .7});
+    tube(cv, segment(postX, y + 1.5, tipX + 4, y + 1.5), kIron, 2.6);
+    tube(cv, svgPath("M" + n(postX + 1) + " " + n(y + 28) + " C" + n(postX + 14) + " " + n(y + 26) + " " +
+                     n(postX + 30) + " " + n(y + 14) + " " + n(postX + 44) + " " + n(y + 2.5)),
+         kIron, 1.8);
+    // The brace ends in a curl under the bar, and the bar in a knob past the lamp's hook.
+    tube(cv, ellipse(postX + 20, y + 8.5, 4, 4), kIron, 1.3);
+    shade(cv, ellipse(tipX + 5, y + 1.5, 2.2), kIron, {.bevel = .6, .gloss = .4});
+  });
+  for (double sy : {y + 4, y + 26}) stud(cv, postX, sy, 1, kSteel);
+  tube(cv, ellipse(tipX, y + 5, 2.2, 2.6), kIron, 1.2);
+}
+
+// A pair of sculls stood on their grips against the dado, blades up: ash looms of two lengths, leather at the
+// rowlock, one blade painted teal at its tip and one bare.
+void sculls(Canvas& cv) {
+  const Color ash = Color::hex(0xc8a070), blade = Color::hex(0xb88a58);
+  struct Oar {
+    Point foot, top;
+    Color tip;
+  };
+  const Oar oars[2] = {{{212, 243}, {222, 138}, kMillTheme.motif}, {{230, 243}, {240, 146}, blade}};
+  for (const Oar& o : oars) {
+    const double a = std::atan2(o.top.y - o.foot.y, o.top.x - o.foot.x);
+    const double len = std::hypot(o.top.x - o.foot.x, o.top.y - o.foot.y);
+    castShadow(cv, 2.5, 2, 3, .4, [&] {
+      cv.at(o.foot.x, o.foot.y, a * 180 / 3.14159265, 1, [&] {
+        // Along +x from the grip at the floor to the blade's tip.
+        wood(cv, roundRect({0, -2.3, len - 36, 4.6}, 2.3), {0, -2.3, len, 4.6}, ash, Grain::Across, .6);
+        shade(cv, roundRect({0, -2.8, 9, 5.6}, 2.5), darken(ash, .2), {.bevel = .6});  // the grip
+        shade(cv, roundRect({len * .36, -3.2, 13, 6.4}, 1.8), Color::hex(0x6a3e22), {.bevel = .6});
+        const Shape b = svgPath("M" + std::to_string(len - 42) + " -2.3 Q" + std::to_string(len - 20) + " -7.5 " +
+                                std::to_string(len) + " -6.5 Q" + std::to_string(len + 2) + " 0 " +
+                                std::to_string(len) + " 6.5 Q" + std::to_string(len - 20) + " 7.5 " +
+                                std::to_string(len - 42) + " 2.3 Z");
+        wood(cv, b, {len - 42, -7.5, 44, 15}, blade, Grain::Across, 1);
+        cv.clip(b, [&] { cv.fill(roundRect({len - 10, -8, 14, 16}), o.tip); });
+        cv.stroke(segment(len - 40, 0, len - 2, 0), darken(blade, .25).alpha(.6), .9);  // the blade's spine
+        cv.stroke(b, darken(blade, .4), .6);
+      });
+    });
+  }
+}
+
+// The river's tide table, a printed chart pinned to the limewash: the estuary's shore in ink and one wavy line of
+// the tide across it, no figures; its corners curl and one pin has gone.
+void tideChart(Canvas& cv, Rect r) {
+  const Color sheet = Color::hex(0xe8dcbc);
+  castShadow(cv, 1.5, 2.5, 2.5, .4, [&] {
+    const Shape page = polygon({{r.x, r.y + 1}, {r.right(), r.y}, {r.right() - 1, r.bottom()}, {r.x + 1, r.bottom() - 1}});
+    paper(cv, page, sheet);
+    cv.clip(page, [&] {
+      // The estuary: land pale ochre, water a thin blue wash, the channel darker.
+      cv.fill(roundRect(r), Color::hex(0x8ab4c0, .35));
+      auto n = [](double v) { return std::to_string(v); };
+      cv.fill(svgPath("M" + n(r.x) + " " + n(r.y) + " L" + n(r.x + r.w * .55) + " " + n(r.y) + " C" +
+                      n(r.x + r.w * .45) + " " + n(r.y + r.h * .3) + " " + n(r.x + r.w * .2) + " " + n(r.y + r.h * .35) +
+                      " " + n(r.x) + " " + n(r.y + r.h * .55) + " Z"),
+              Color::hex(0xd8c090, .8));
+      cv.fill(svgPath("M" + n(r.right()) + " " + n(r.bottom()) + " L" + n(r.x + r.w * .35) + " " + n(r.bottom()) +
+                      " C" + n(r.x + r.w * .5) + " " + n(r.y + r.h * .75) + " " + n(r.x + r.w * .8) + " " +
+                      n(r.y + r.h * .7) + " " + n(r.right()) + " " + n(r.y + r.h * .45) + " Z"),
+              Color::hex(0xd8c090, .8));
+      cv.stroke(svgPath("M" + n(r.x + r.w * .6) + " " + n(r.y) + " C" + n(r.x + r.w * .5) + " " + n(r.y + r.h * .5) +
+                        " " + n(r.x + r.w * .4) + " " + n(r.y + r.h * .6) + " " + n(r.x + r.w * .3) + " " +
+                        n(r.bottom())),
+                Color::hex(0x4a7a8a, .55), 2.4);
+      // The tide, one smooth swell across the sheet in red ink.
+      cv.stroke(svgPath("M" + n(r.x + 3) + " " + n(r.y + r.h * .5) + " C" + n(r.x + r.w * .3) + " " +
+                        n(r.y + r.h * .1) + " " + n(r.x + r.w * .55) + " " + n(r.y + r.h * .9) + " " + n(r.right() - 3) +
+                        " " + n(r.y + r.h * .42)),
+                Color::hex(0xa8443a, .7), .9);
+      cv.stroke(roundRect(r.inset(2.5)), Color::hex(0x5a4a3a, .45), .6);
+    });
+    cv.fill(polygon({{r.right() - 7, r.bottom()}, {r.right() - 1, r.bottom()}, {r.right() - 1, r.bottom() - 6}}),
+            darken(sheet, .2));
+  });
+  for (Point p : {Point{r.x + 3, r.y + 3}, Point{r.right() - 3, r.y + 3}}) stud(cv, p.x, p.y, 1.1, kBrass);
+}
+
+// A cork life ring in faded red and cream quarters, hung by its grab line on a peg.
+void lifeRing(Canvas& cv, Point c, double r) {
+  shade(cv, roundRect({c.x - 1.5, c.y - r - 6, 3, 5}, 1), kIron, {.bevel = .5});
+  castShadow(cv, 2.5, 3.5, 3.5, .45, [&] {
+    const Shape ring = ellipse(c.x, c.y, r, r) + ellipse(c.x, c.y, r * .52, r * .52);
+    shade(cv, ring, Color::hex(0xe8dcc0), {.bevel = 1.6, .gloss = .4});
+    cv.clip(ring, [&] {
+      for (int q = 0; q < 4; q += 2) {
+        const double a0 = (q * 90 + 45) * 3.14159265 / 180;
+        cv.fill(polygon({{c.x, c.y},
+                         {c.x + std::cos(a0) * r * 2, c.y + std::sin(a0) * r * 2},
+                         {c.x + std::cos(a0 + 1.5708) * r * 2, c.y + std::sin(a0 + 1.5708) * r * 2}}),
+                Color::hex(0xb8463a, .85));
+      }
+      cv.fill(ellipse(c.x - r * .35, c.y - r * .4, r * .5, r * .3), kHighlight.alpha(.22));
+      cv.fill(ring, Paint::linear({c.x - r, 0}, {c.x + r, 0}, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.3)}}));
+    });
+    // The grab line round it, seized to the ring at the quarters.
+    tube(cv, ellipse(c.x, c.y, r * .78, r * .78), Color::hex(0xc8b080).alpha(.9), 1);
+  });
+  cv.stroke(segment(c.x, c.y - r - 2, c.x, c.y - r + 2), Color::hex(0xa89060), 1.2);
+}
+
 void wall0(Canvas& cv) {
   millShell(cv);
   // The stove stands on a slate hearth plate; its fire warms the boards before it.
@@ -829,6 +916,10 @@ void wall0(Canvas& cv) {
   toolRack(cv, {346, 184, 64, 32});
   stool(cv, {356, 242, 40, 44});
   hungSack(cv, {140, 100, 30, 48});
+  // The lantern warms the limewash round it, brightest just beside its glass.
+  softShape(cv, ellipse(400, 88, 74, 66), kPlum.alpha(.1), 24);
+  softShape(cv, ellipse(400, 86, 50, 46), Color::hex(0xffb858).alpha(.36), 18);
+  softShape(cv, ellipse(400, 84, 26, 26), Color::hex(0xffe0a0).alpha(.4), 8);
   hookLantern(cv, {400, 44}, 52);
   cornerShade(cv);
 }
@@ -837,13 +928,19 @@ void wall1(Canvas& cv) {
   millShell(cv);
   smallWindow(cv, {366, 80, 40, 48});
   apron(cv, {382, 150, 34, 62});
-  workLamp(cv, kLamp1OnWall, false);
+  // The boat gear against the dado behind the bench, clear of where the lit lamps cast the panel's frame: the sculls
+  // between the two casts, the tide table and a life ring below the right one.
+  sculls(cv);
+  tideChart(cv, {268, 200, 44, 32});
+  lifeRing(cv, {362, 212}, 13);
+  // The left lamp hangs from an arm out of the corner post, the right one from the beam.
+  workLamp(cv, kLamp1OnWall, false, 68);
+  lampArm(cv, 40, 66.5, lampShape(kLamp1OnWall).cx);
   workLamp(cv, kLamp2OnWall, false);
   workbench(cv, {60, 268, 360, 12}, 14, 311);  // whole, its legs clear of the corner badges
   benchThings(cv, 262);
-  // Between and beside the lamps, the loft's gear: a riddle on the mid post, a hank of rope by the corner.
+  // Between the lamps, the loft's gear: a riddle on the mid post.
   riddle(cv, {212, 98}, 17);
-  ropeHank(cv, {52, 76}, 42);
   Rect box = kColorLockOnWall;
   Rect boxOnWall{box.x, box.y, box.w, 268 - box.y};
   castShadow(cv, 1.5, 2, 2, .5, [&] {
@@ -870,17 +967,43 @@ void wall2Things(Canvas& cv, Wall2Part leaveOut) {
     });
   }
   Rect box = kNumLockOnWall;
-  // The box stands on a low oak crate.
-  Rect crate{box.x + 6, 214, box.w - 12, 30};
-  contactShadow(cv, crate.centerX(), crate.bottom(), crate.w * .55, 4);
-  wood(cv, roundRect(crate, 2), crate, kMillTheme.panel, Grain::Across, 1.5);
-  cv.stroke(segment(crate.x + 3, crate.y + 15, crate.right() - 3, crate.y + 15), darken(kMillTheme.panel, .5), 1);
+  // The box stands on a low oak stand: a thick top whose upper face catches the light, its right end in shade, on
+  // four square legs tied by a shelf board, its shadow on the boards and against the wall.
+  {
+    const Theme& t = kMillTheme;
+    const Rect top{box.x + 2, 214, box.w - 4, 6};
+    const double foot = 246, depth = 6;
+    softShape(cv, roundRect({top.x + 4, top.y - depth, top.w, foot - top.y + depth - 4}, 3), kPlum.alpha(.3), 5);
+    contactShadow(cv, top.centerX() + 3, foot, top.w * .58, 4);
+    castShadow(cv, 2, 2, 3, .45, [&] {
+      for (double x : {top.x + 4, top.right() - 11}) {
+        wood(cv, roundRect({x, top.bottom(), 7, foot - top.bottom()}, 1), {x, top.bottom(), 7, foot - top.bottom()},
+             darken(t.timber, .1), Grain::Along, 1);
+        cv.fill(roundRect({x + 5, top.bottom(), 2, foot - top.bottom()}), kPlum.alpha(.35));
+      }
+      wood(cv, roundRect({top.x + 8, foot - 12, top.w - 16, 4}, 1), {top.x, foot - 12, top.w, 4},
+           darken(t.timber, .25), Grain::Across, .8);
+      // The top: its upper face receding to the wall, its front edge and its shaded right end.
+      const Shape face = polygon({{top.x + 4, top.y - depth}, {top.right() + 2, top.y - depth}, {top.right(), top.y}, {top.x, top.y}});
+      wood(cv, face, {top.x, top.y - depth, top.w, depth}, lighten(t.timber, .28), Grain::Across, .8);
+      cv.fill(face, Paint::vertical({0, top.y - depth, 1, depth}, {{0, kPlum.alpha(.2)}, {1, kHighlight.alpha(.15)}}));
+      wood(cv, roundRect(top, 1), top, t.timber, Grain::Across, 1.2);
+      cv.fill(polygon({{top.right(), top.y}, {top.right() + 2, top.y - depth}, {top.right() + 2, top.bottom() - 1},
+                       {top.right(), top.bottom()}}),
+              darken(t.timber, .45));
+    });
+    cv.stroke(segment(top.x + 1, top.y + .5, top.right() - 1, top.y + .5), kHighlight.alpha(.5), .7);
+  }
   if (leaveOut != Wall2Part::NumberBox)
     castShadow(cv, 1.5, 2, 2, .5, [&] {
       fitCentered(cv, kNumBoxNear, {box.x, box.y, box.w, 214 - box.y}, [&] {
         numberBox(cv);
         // Across the room the wheels show no figure, so the wall holds true whatever the player has set on them.
-        for (Rect w : {kNumLock.wheels[0], kNumLock.wheels[1]}) turnedDrum(cv, {w.x + 10, w.y + 6, w.w - 20, w.h - 12});
+        for (Rect w : {kNumLock.wheels[0], kNumLock.wheels[1]}) {
+          const Rect win{w.x + 10, w.y + 6, w.w - 20, w.h - 12};
+          turnedDrum(cv, win);
+          drumFlanges(cv, win);
+        }
       });
     });
   broom(cv, {44, 112, 28, 128});
@@ -897,6 +1020,35 @@ void wall2(Canvas& cv) {
   millShell(cv);
   wall2Things(cv, Wall2Part::None);
   cornerShade(cv);
+}
+
+// A boatbuilder's half model on its backboard over the shelf: one side of a skiff's hull carved in pale pine, its
+// sheer sweeping up to the bow, a painted waterline, screwed to a dark oak board that stands off the limewash.
+void halfModel(Canvas& cv, Rect r) {
+  const Color board = darken(kMillTheme.timber, .2), pine = Color::hex(0xd8b480);
+  auto n = [](double v) { return std::to_string(v); };
+  castShadow(cv, 2, 3.5, 4, .45, [&] {
+    wood(cv, roundRect(r, 3), r, board, Grain::Across, 1.4);
+    cv.stroke(roundRect(r.inset(2.5), 2), lighten(board, .25).alpha(.45), .8);
+  });
+  const double x0 = r.x + 10, x1 = r.right() - 8, sheer = r.y + 9, keel = r.bottom() - 8;
+  const Shape hull = svgPath("M" + n(x0) + " " + n(sheer + 3) + " Q" + n((x0 + x1) / 2) + " " + n(sheer + 6) + " " +
+                             n(x1) + " " + n(sheer - 3) + " Q" + n(x1 - 12) + " " + n(keel - 2) + " " + n(x1 - 34) +
+                             " " + n(keel) + " L" + n(x0 + 18) + " " + n(keel) + " Q" + n(x0 + 2) + " " + n(keel - 4) +
+                             " " + n(x0) + " " + n(sheer + 3) + " Z");
+  castShadow(cv, 2, 2.5, 2.5, .5, [&] { wood(cv, hull, r, pine, Grain::Across, 1.6); });
+  cv.clip(hull, [&] {
+    // Round in section: lit along the sheer, turning into shade towards the keel; the bottom painted below the line.
+    cv.fill(roundRect(r), Paint::vertical({0, sheer, 1, keel - sheer},
+                                          {{0, kHighlight.alpha(.3)}, {.45, kPlum.alpha(0)}, {1, kPlum.alpha(.35)}}));
+    const double wl = sheer + (keel - sheer) * .62;
+    cv.fill(roundRect({r.x, wl, r.w, r.bottom() - wl}), Color::hex(0x8a3a2e, .75));
+    cv.stroke(segment(r.x, wl, r.right(), wl - 1), kCream.alpha(.8), 1.1);
+  });
+  cv.stroke(svgPath("M" + n(x0 + 1) + " " + n(sheer + 3.6) + " Q" + n((x0 + x1) / 2) + " " + n(sheer + 6.6) + " " +
+                    n(x1 - 1) + " " + n(sheer - 2.4)),
+            kHighlight.alpha(.6), .9);
+  for (double x : {r.x + 5, r.right() - 5}) stud(cv, x, r.centerY(), 1.1, kBrass);
 }
 
 void wall3(Canvas& cv) {
@@ -931,6 +1083,7 @@ void wall3(Canvas& cv) {
     const double slope = 2 * (1 - 2 * u) * (sagY - pegY) / 88;  // the cord's run through the bead
     bead(cv, x, y, 4.2, std::atan(slope) * 180 / 3.14159265);
   }
+  halfModel(cv, {162, 78, 116, 32});
   millWindow(cv, {70, 76, 56, 70}, Casement::Shuttered);
   pail(cv, {78, 208, 30, 32});
   millstone(cv, {384, 205}, 34);
@@ -962,7 +1115,7 @@ void wallLight(Canvas& cv, int wall) {
        {379, 143, 60, 40, .3},
        {94, 256, 90, 26, .45},
        {94, 200, 60, 50, .25},
-       {400, 86, 50, 44, .4},
+       {400, 86, 60, 50, .55},
        {400, 262, 70, 18, .35}},
       {{123, 90, 80, 60, .2}, {300, 90, 80, 60, .2}, {136, 240, 80, 50, .3}},
       {{113, 160, 60, 90, .25}, {200, 200, 70, 60, .3}},

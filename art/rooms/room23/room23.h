@@ -46,6 +46,8 @@ void bead(Canvas& cv, double x, double y, double r, double degrees = 0);  // thr
 
 // Props in close-up coordinates.
 void numberBox(Canvas& cv);
+// The milled brass flanges at each end of a wheel's window, so that the drum reads as a wheel to roll.
+void drumFlanges(Canvas& cv, Rect win);
 void numberBoxOpen(Canvas& cv);             // the wheels at the code and the hatch open
 inline constexpr double kEmblemInset = 28;  // an emblem's middle, from its wheel's left edge
 // A wheel's digit in its 50 x 50 picture, drawn at the wheel's digit point.
@@ -73,7 +75,8 @@ struct LampShape {
   double cx, top, mouth, mouthRx;
 };
 LampShape lampShape(Rect r);
-void workLamp(Canvas& cv, Rect r, bool lit);
+// `rodTop` is where its rod starts: the beam overhead by default, or an arm drawn by the wall.
+void workLamp(Canvas& cv, Rect r, bool lit, double rodTop = -1);
 void lampCast(Canvas& cv, Point center, int row);
 
 // The room's architecture and walls.

@@ -228,6 +228,17 @@ void bead(Canvas& cv, double x, double y, double r, double degrees) {
 
 // ---- the number box: two wheels under a hexagon and a bead ----
 
+void drumFlanges(Canvas& cv, Rect win) {
+  for (double x : {win.x + 3, win.right() - 9}) {
+    const Rect f{x, win.y + 4, 6, win.h - 8};
+    metal(cv, roundRect(f, 2), darken(kBrass, .15), 1);
+    cv.clip(roundRect(f, 2), [&] {
+      for (double y = f.y + 2; y < f.bottom(); y += 4)
+        cv.stroke(segment(f.x, y, f.right(), y), darken(kBrass, .55).alpha(.7), 1.2);
+    });
+  }
+}
+
 void numberBox(Canvas& cv) {
   const Theme& t = kMillTheme;
   // The body stands taller than the hatch and wider, so the hatch sits inside it in a frame of its own, clear of the
@@ -251,6 +262,7 @@ void numberBox(Canvas& cv) {
     shade(cv, roundRect(win.inset(-2), 6), darken(t.panel, .3), {.bevel = -1.5});
     cv.fill(roundRect(win, 5), kCream);
     drumCurve(cv, roundRect(win, 5), win);
+    drumFlanges(cv, win);
   }
   // The hatch over the stone's niche, shut: hinged at its top, a finger pull at its foot.
   Rect hatch = Rect(kBlueStoneInLock).inset(-2);
@@ -584,7 +596,7 @@ void pullChain(Canvas& cv, const LampShape& lamp, double bottom, bool lit) {
 
 }  // namespace
 
-void workLamp(Canvas& cv, Rect r, bool lit) {
+void workLamp(Canvas& cv, Rect r, bool lit, double rodTop) {
   // A copper cone on a short stem from a brass rose, all below the top bar; its rim is pierced with the switch
   // panel's frame.
   const LampShape lamp = lampShape(r);
@@ -592,7 +604,7 @@ void workLamp(Canvas& cv, Rect r, bool lit) {
   if (!lit) {
     castShadow(cv, 2, 3, 3, .45, [&] {
       // Hung by an iron rod from the beam overhead, so rose, stem and shade are one fixture.
-      tube(cv, segment(cx, r.y - 4, cx, lamp.top - 12), kIron, 2.4);
+      tube(cv, segment(cx, rodTop < 0 ? r.y - 4 : rodTop, cx, lamp.top - 12), kIron, 2.4);
       brass(cv, ellipse(cx, lamp.top - 9, 6, 4.5), .8);
       tube(cv, segment(cx, lamp.top - 6, cx, lamp.top + 1), Color::hex(0x3a2a22), 3);
       shade(cv, lamp.cone, kCopper, {.bevel = 1.5, .gloss = .6});
@@ -604,9 +616,19 @@ void workLamp(Canvas& cv, Rect r, bool lit) {
         polygon(
             {{cx - 8, lamp.top + 2}, {cx - 5, lamp.top + 2}, {r.x + 30, lamp.mouth - 2}, {r.x + 24, lamp.mouth - 2}}),
         kHighlight.alpha(.35));
-    shade(cv, ellipse(cx, lamp.mouth, lamp.mouthRx, 6), Color::hex(0x3a2418), {.bevel = -1});
-    // The bulb hangs in the mouth, unlit.
-    glass(cv, ellipse(cx, lamp.mouth + 3, 6, 5), Color::hex(0xd8d0b8));
+    // Inside, the shade is lined in tinned copper that catches the window's light along its near lip; the bulb
+    // hangs in it, clear glass with its filament dark, switched off.
+    shade(cv, ellipse(cx, lamp.mouth, lamp.mouthRx, 6), darken(kCopper, .3), {.bevel = -1});
+    cv.fill(ellipse(cx, lamp.mouth + 1, lamp.mouthRx - 3, 4.2),
+            Paint::radial({cx - lamp.mouthRx * .3, lamp.mouth + 2}, lamp.mouthRx,
+                          {{0, Color::hex(0xe8d8b8, .75)}, {.6, Color::hex(0xb09070, .45)}, {1, darken(kCopper, .4).alpha(.3)}}));
+    const Shape bulb = ellipse(cx, lamp.mouth + 3.5, 6, 5.2);
+    glass(cv, bulb, Color::hex(0xe8e0cc));
+    cv.stroke(svgPath("M" + std::to_string(cx - 2.5) + " " + std::to_string(lamp.mouth + 3) + " Q" + std::to_string(cx) +
+                      " " + std::to_string(lamp.mouth + 6) + " " + std::to_string(cx + 2.5) + " " +
+                      std::to_string(lamp.mouth + 3)),
+              Color::hex(0x6a5040, .8), .6);
+    cv.fill(ellipse(cx - 2.4, lamp.mouth + 1.8, 1.6, 1.1), kHighlight.alpha(.85));
     tube(cv, segment(lamp.mouthRx * -1 + cx + 2, lamp.mouth, lamp.mouthRx + cx - 2, lamp.mouth), darken(kCopper, .3),
          1.6);
     shade(cv, ellipse(cx, lamp.top, 14, 3.5), lighten(kCopper, .2), {.bevel = .8});

@@ -189,8 +189,15 @@ void windowTable(Canvas& cv, Rect r) {
       svgPath("M" + std::to_string(r.x + 2) + " " + std::to_string(r.y - 28) + " L" + std::to_string(r.x + 22) + " " +
               std::to_string(r.y - 28) + " L" + std::to_string(r.x + 18) + " " + std::to_string(r.y - 42) + " L" +
               std::to_string(r.x + 6) + " " + std::to_string(r.y - 42) + "Z");
-  shade(cv, shade1, Color::hex(0x3e8a5a), {.bevel = 1, .gloss = .4});
-  glow(cv, ellipse(r.x + 12, r.y - 27, 8, 2));
+  // The shade is green cased glass lit from inside: bright at its rim, the bulb's light falling out under it.
+  shade(cv, shade1, Color::hex(0x4a9a66), {.bevel = 1, .gloss = .4});
+  cv.fill(shade1, Paint::vertical({0, r.y - 42, 1, 14}, {{0, Color::hex(0x2e6a44, .3)}, {1, Color::hex(0xc8f0b0, .55)}}));
+  glow(cv, shade1);
+  softShape(cv, ellipse(r.x + 12, r.y - 27, 10, 2.6), Color::hex(0xfff4d0), 1.5);
+  glow(cv, ellipse(r.x + 12, r.y - 27, 10, 2.5));
+  softShape(cv, ellipse(r.x + 16, r.y + 1, 26, 3.5), Color::hex(0xffe0a0, .6), 3);
+  softShape(cv, polygon({{r.x + 4, r.y - 27}, {r.x + 20, r.y - 27}, {r.x + 40, r.y}, {r.x - 12, r.y}}),
+            Color::hex(0xffe8b0, .22), 4);
   // The lamp's light spills from under its shade on the table and up the veneer.
   haze(cv, ellipse(r.x + 12, r.y - 22, 30, 22),
        Paint::radial({r.x + 12, r.y - 22}, 30, {{0, Color::hex(0xffd890, .38)}, {1, Color::hex(0xffd890, 0)}}), 6);
@@ -327,7 +334,23 @@ void washstand(Canvas& cv, Rect r) {
   // A small mirror above.
   Rect m{r.centerX() - 20, r.y - 84, 40, 50};
   castShadow(cv, 2, 3, 2, .4, [&] { wood(cv, ellipseIn(m), m, kTrainTheme.timber, Grain::Along, 1.4); });
-  glass(cv, ellipseIn(m.inset(4)), Color::hex(0xa8c0d0));
+  // The glass gives back the compartment: the veneer opposite in warm shade, a brass bead down it, the reading lamp's
+  // glow at its right edge, and a cool sheen across it.
+  const Rect gl = m.inset(4);
+  glass(cv, ellipseIn(gl), Color::hex(0x9a8a78), [&] {
+    cv.fill(roundRect(gl), Paint::vertical(gl, {{0, Color::hex(0x7a5a40)}, {.55, Color::hex(0xa07a54)}, {1, Color::hex(0x5a4030)}}));
+    cv.fill(roundRect({gl.x + gl.w * .3, gl.y, 1.6, gl.h}), Color::hex(0xd8b060, .7));
+    // The night window across the compartment, a dark blue slice in its brass frame at the mirror's left.
+    const Rect win{gl.x + 3, gl.y + gl.h * .16, gl.w * .34, gl.h * .44};
+    cv.fill(roundRect(win, 2), Paint::vertical(win, {{0, Color::hex(0x1c2650)}, {1, Color::hex(0x34468a)}}));
+    cv.stroke(roundRect(win, 2), darken(kBrass, .1), 1.4);
+    cv.fill(ellipse(win.x + win.w * .6, win.y + win.h * .3, .8), kCream.alpha(.8));
+    cv.fill(roundRect({gl.x, gl.y + gl.h * .78, gl.w, gl.h}), Color::hex(0x3e6a56, .8));
+    softShape(cv, ellipse(gl.right() - 6, gl.y + 12, 8, 7), Color::hex(0xfff0c8, .8), 4);
+    cv.fill(polygon({{gl.x + 4, gl.y + gl.h * .6}, {gl.x + gl.w * .7, gl.y - 2}, {gl.x + gl.w * .9, gl.y - 2}, {gl.x + 8, gl.y + gl.h * .85}}),
+            Color::hex(0xdce8f0, .25));
+  });
+  innerShadow(cv, ellipseIn(gl), 1.5, 2, .4);
 }
 
 void pegRail(Canvas& cv, Rect r) {
@@ -420,15 +443,40 @@ void slippers(Canvas& cv, Rect r) {
   });
 }
 
-// A window of the compartment with its roller blind drawn for the night: ochre linen in a teak case, a cream hem bar
-// and a tasselled pull; a rim of moonlight round the blind's edges.
+// A window of the compartment with its roller blind let half down for the night: ochre linen in a teak case, a cream
+// hem bar and a tasselled pull, and below the hem the night running past, hills and a few lit farm windows under the
+// stars.
 void blindWindow(Canvas& cv, Rect r) {
   castShadow(cv, 2, 3, 3, .45, [&] { shade(cv, roundRect(r, 6), darken(kBrass, .2), {.bevel = 1.4, .gloss = .4}); });
   const Rect g = r.inset(4);
-  cv.fill(roundRect(g, 4), Color::hex(0x9ab4d0));
-  glow(cv, roundRect(g, 4));
-  const Rect cloth{g.x + 2, g.y + 6, g.w - 4, g.h - 10};
-  fabric(cv, roundRect(cloth, 1), Color::hex(0xd8c49a), 1.6);
+  const double hem = g.y + g.h * .46;
+  cv.clip(roundRect(g, 4), [&] {
+    cv.fill(roundRect(g), Paint::vertical(g, {{0, Color::hex(0x1c2650)}, {.6, Color::hex(0x34468a)}, {1, Color::hex(0x40508e)}}));
+    Rng stars(hashName("room25 blind night"));
+    for (int i = 0; i < 14; i++)
+      cv.fill(ellipse(stars.uniform(g.x, g.right()), stars.uniform(hem, hem + g.h * .25), stars.uniform(.4, .9)),
+              Color::hex(0xf4ecd0, stars.uniform(.5, .9)));
+    auto at = [&](double dx, double dy) { return std::to_string(g.x + dx) + " " + std::to_string(g.y + dy); };
+    cv.fill(svgPath("M" + at(-4, g.h + 4) + " L" + at(-4, g.h * .76) + " C" + at(g.w * .25, g.h * .66) + " " +
+                    at(g.w * .5, g.h * .8) + " " + at(g.w * .7, g.h * .7) + " C" + at(g.w * .85, g.h * .64) + " " +
+                    at(g.w, g.h * .72) + " " + at(g.w + 4, g.h * .7) + " L" + at(g.w + 4, g.h + 4) + "Z"),
+            Color::hex(0x1e2a4e));
+    cv.fill(svgPath("M" + at(-4, g.h + 4) + " L" + at(-4, g.h * .88) + " C" + at(g.w * .3, g.h * .82) + " " +
+                    at(g.w * .6, g.h * .92) + " " + at(g.w + 4, g.h * .84) + " L" + at(g.w + 4, g.h + 4) + "Z"),
+            Color::hex(0x141c38));
+    for (double dx : {.3, .72}) {
+      const Shape lit = roundRect({g.x + g.w * dx, g.y + g.h * .8, 2, 1.6});
+      cv.fill(lit, Color::hex(0xffd890));
+      glow(cv, lit);
+    }
+    // The glass gives back a little of the lamp: a pale streak across the night.
+    cv.fill(polygon({{g.x + g.w * .55, hem}, {g.x + g.w * .66, hem}, {g.x + g.w * .5, g.bottom()}, {g.x + g.w * .39, g.bottom()}}),
+            kHighlight.alpha(.12));
+  });
+  glow(cv, roundRect({g.x + 2, hem + 2, g.w - 4, g.bottom() - hem - 4}, 3));
+  innerShadow(cv, roundRect(g, 4), 1.5, 2, .45);
+  const Rect cloth{g.x + 2, g.y + 4, g.w - 4, hem - g.y - 4};
+  castShadow(cv, 0, 2.5, 2.5, .4, [&] { fabric(cv, roundRect(cloth, 1), Color::hex(0xd8c49a), 1.6); });
   cv.clip(roundRect(cloth), [&] {
     for (double x = cloth.x + 6; x < cloth.right(); x += 14)
       cv.fill(roundRect({x, cloth.y, 3, cloth.h}), kTrainTheme.cloth.alpha(.35));
@@ -542,7 +590,9 @@ void wall0(Canvas& cv) {
   shelfWithMugs(cv, {372, 104, 68, 26});
   blindWindow(cv, {74, 128, 92, 64});
   luggageNet(cv, {300, 142, 72, 18});  // left of where the back button stands over the bunk's close-up
-  berthCurtain(cv, {168, 130, 20, 112});
+  berthCurtain(cv, {190, 138, 20, 104});
+  // The reading lamp at its head end throws the bunk's shadow to the right on the panelling behind it.
+  softShape(cv, roundRect({228, 194, 162, 52}, 6), kPlum.alpha(.3), 8);
   onWall(cv, bunkNear(), bunk);
   slippers(cv, {96, 250, 34, 10});
   readingLamp(cv, kLamps[0]);
@@ -623,12 +673,22 @@ void wall1(Canvas& cv, bool dirt = true) {
   onWall(cv, toiletNear(), toilet);
   onWall(cv, dialBoxNear(), dialBoxOnWall);
   // The frame stands round the leaf as doorNear fits it, which keeps clear of the right arrow.
+  // The door is let into the panelling: a moulded teak architrave round it, lit on its left and head, in shade on
+  // its latch side, over a dark reveal; a brass threshold on the wall's foot line.
   const Rect leaf = onWallOf(doorNear(), kDoorLeaf);
-  castShadow(cv, 2, 2, 3, .45, [&] {
-    wood(cv, roundRect({leaf.x - 3, leaf.y - 6, leaf.w + 5, leaf.h + 4}, 2), leaf, darken(kTrainTheme.timber, .15),
-         Grain::Along, 1.6);
+  const Rect arch{leaf.x - 6, leaf.y - 8, leaf.w + 12, leaf.bottom() - leaf.y + 8};
+  softShape(cv, roundRect(arch.inset(-2), 2), kPlum.alpha(.35), 4);
+  castShadow(cv, 1.5, 2, 3, .45, [&] {
+    const Shape ring = roundRect(arch, 2) + roundRect({leaf.x - 1.5, leaf.y - 2, leaf.w + 3, leaf.h + 4}, 1);
+    wood(cv, ring, arch, darken(kTrainTheme.timber, .1), Grain::Along, 1.4);
+    const Rect head{arch.x - 2, arch.y - 4, arch.w + 4, 6};
+    wood(cv, roundRect(head, 1.5), head, kTrainTheme.timber, Grain::Across, 1.2);
+    cv.fill(roundRect({head.x + 1, head.y, head.w - 2, 1.6}), kHighlight.alpha(.5));
   });
-  cv.fill(roundRect(leaf.inset(1)), darken(kTrainTheme.timber, .6));
+  cv.stroke(segment(arch.x + 2, arch.y + 2, arch.x + 2, arch.bottom()), kHighlight.alpha(.3), .9);
+  cv.fill(roundRect({arch.right() - 5, arch.y + 2, 5, arch.h - 2}), kPlum.alpha(.3));
+  cv.fill(roundRect({leaf.x - 1.5, leaf.y - 2, leaf.w + 3, leaf.h + 4}, 1), darken(kTrainTheme.timber, .65));
+  brass(cv, roundRect({arch.x - 1, arch.bottom() - 1, arch.w + 2, 3}, 1), .8);
   onWall(cv, doorNear(), compartmentDoor);
   readingLamp(cv, kLamps[1]);
   coatPegs(cv, {60, 96, 80, 80});

@@ -83,7 +83,8 @@ Near knobChestNear() {
   return near(2, {150, 94, 322, 124}, kColorLockOnWall);
 }
 Near bunkNear() {
-  return near(0, {44, 80, 392, 226}, {186, 160, 210, 134});
+  // Lower and a little smaller than the wall's width, so that the bunk stands back against the panelling.
+  return near(0, {44, 80, 392, 226}, {214, 184, 166, 96});
 }
 Near toiletNear() {
   // A quarter larger than its first size, its foot kept on the floor under its spot.
@@ -104,7 +105,8 @@ Near curtainNear() {
 // The design box reaches further right than the leaf, so that on the wall the leaf and its star plate stand left of
 // the right arrow while the close-up keeps the sockets where the game tests them.
 Near doorNear() {
-  return near(1, {165, -330, 290, 1120}, kDoorOnWall);
+  // On the wall the door stands in its frame from under the cornice to the wall's foot line, inside its spot.
+  return near(1, {165, -330, 290, 1120}, {388, 78, 45, 162});
 }
 
 void wheelDigit(Canvas& cv, int d, room::Point at) {

@@ -614,21 +614,21 @@ void bunk(Canvas& cv) {
               kHighlight.alpha(.2), 1.6);
   castShadow(cv, 0, 4, 4, .45, [&] { fabric(cv, roundRect({76, 180, 328, 20}, 8), kCream, 2.4); });
   cv.stroke(segment(82, 194, 398, 194), darken(kCream, .22), 1, 3);
-  // A travelling rug folded across the foot: two layers of oatmeal wool with a rust stripe, its folded edge rounded and
-  // lit, its shadow on the blanket.
-  castShadow(cv, 2, 5, 5, .5, [&] {
-    const Color oat = Color::hex(0xc8a87a);
-    const Shape lower = svgPath("M270 232 L392 228 Q398 246 394 262 L266 264 Q262 248 270 232Z");
-    fabric(cv, lower, darken(oat, .12), 2);
-    const Shape upper = svgPath("M266 226 L390 222 Q400 234 392 244 L268 248 Q258 238 266 226Z");
-    fabric(cv, upper, oat, 2);
-    cv.clip(upper + lower, [&] {
-      for (double y : {236.0, 256.0}) cv.fill(roundRect({254, y - 2, 156, 4}), Color::hex(0x9a4a2a, .7));
-      cv.fill(upper, Paint::vertical({0, 222, 1, 26}, {{0, kHighlight.alpha(.2)}, {1, kPlum.alpha(.2)}}));
+  // The blanket's corner turned back at the right, as for someone about to get in: the sheet shows under it and the
+  // flap lies folded over on its lining, its shadow on the wool, so the bed reads as made and slept in.
+  castShadow(cv, -3, 4, 5, .45, [&] {
+    const Shape under = polygon({{332, 197}, {404, 197}, {406, 252}});
+    fabric(cv, under, kCream, 1.6);
+    cv.clip(under, [&] {
+      cv.fill(under, Paint::linear({318, 0}, {406, 0}, {{0, kPlum.alpha(.3)}, {1, kHighlight.alpha(.1)}}));
     });
-    cv.stroke(svgPath("M268 247 L392 243"), kPlum.alpha(.35), 1.4);
-    for (double x : {270.0, 278.0, 286.0})
-      cv.stroke(segment(x, 264, x - 2, 270), Color::hex(0xa88a5c), 1.2);  // the fringe
+    const Shape flap = polygon({{332, 197}, {406, 252}, {322, 244}});
+    fabric(cv, flap, mix(kTrainTheme.cloth, kCream, .3), 2);
+    cv.clip(flap, [&] {
+      cv.fill(flap, Paint::linear({300, 0}, {407, 0}, {{0, kHighlight.alpha(.18)}, {1, kPlum.alpha(.3)}}));
+    });
+    cv.stroke(segment(332, 197, 406, 252), Color::hex(0xd8c49a), 3);  // the blanket's bound edge along the fold
+    cv.stroke(segment(332, 195.5, 406, 250.5), kHighlight.alpha(.5), 1);
   });
   // The footboard across the front, its brass rail lit.
   castShadow(cv, 4, 5, 5, .45, [&] {
@@ -748,30 +748,33 @@ void windowDirt(Canvas& cv) {
   cv.clip(roundRect(pane, 3), [&] {
     // A smoky film, pale in the middle where the light comes through, clouded by soft smears of soot.
     // The fields outside still show through it dimly, so that the pane reads as a window gone dirty.
-    cv.fill(roundRect(pane), Color::hex(0x8a7e66, .5));
+    cv.fill(roundRect(pane), Color::hex(0x8a7e66, .38));
     cv.fill(roundRect(pane),
             Paint::radial(
                 pane.center(), pane.w * .62,
-                {{0, Color::hex(0xb0a488, .1)}, {.7, Color::hex(0x5a4e3a, .25)}, {1, Color::hex(0x3a3024, .65)}}));
+                {{0, Color::hex(0xb0a488, .06)}, {.7, Color::hex(0x5a4e3a, .2)}, {1, Color::hex(0x3a3024, .6)}}));
     Rng& rng = cv.rng();
     for (int i = 0; i < 14; i++) {
       double x = rng.uniform(pane.x, pane.right()), y = rng.uniform(pane.y, pane.bottom());
       softShape(cv, ellipse(x, y, rng.uniform(10, 26), rng.uniform(6, 14)),
                 (i % 2 ? Color::hex(0x4a3e2c) : Color::hex(0xc0b494)).alpha(.35), 6);
     }
-    for (int i = 0; i < 60; i++) {
+    for (int i = 0; i < 24; i++) {
       double x = rng.uniform(pane.x, pane.right()), y = rng.uniform(pane.y, pane.bottom());
-      cv.fill(ellipse(x, y, rng.uniform(.8, 2.2)), (i % 3 ? Color::hex(0x3a3024) : Color::hex(0xb0a484)).alpha(.5));
+      cv.fill(ellipse(x, y, rng.uniform(.8, 2.2)), (i % 3 ? Color::hex(0x3a3024) : Color::hex(0xb0a484)).alpha(.4));
     }
     // Soot blown back from the engine lies in long smears along the glass, the way the train runs: dirt, not rain.
     for (int i = 0; i < 7; i++) {
       const double y = rng.uniform(pane.y + 8, pane.bottom() - 8), x = rng.uniform(pane.x - 20, pane.x + 60);
       softShape(cv, roundRect({x, y, rng.uniform(70, 140), rng.uniform(4, 9)}, 4), Color::hex(0x3a3024, .3), 4);
     }
-    // The glass still catches the lamp through the grime.
-    for (double x : {pane.x + 30, pane.right() - 30})
-      cv.fill(polygon({{x, pane.y}, {x + 14, pane.y}, {x - 26, pane.bottom()}, {x - 40, pane.bottom()}}),
-              kHighlight.alpha(.1));
+    // The glass still catches the room through the grime: the reading lamp's glow at its upper right, and broad
+    // sheens slanting across it, so that it reads as glass.
+    softShape(cv, ellipse(pane.right() - 22, pane.y + 26, 20, 16), Color::hex(0xffe0a8, .42), 10);
+    softShape(cv, ellipse(pane.right() - 22, pane.y + 26, 6, 5), Color::hex(0xfff4d8, .6), 3);
+    for (double x : {pane.x + 40, pane.x + 62, pane.right() - 24})
+      cv.fill(polygon({{x, pane.y}, {x + (x < pane.x + 50 ? 18 : 8), pane.y}, {x - 32, pane.bottom()}, {x - 50, pane.bottom()}}),
+              kHighlight.alpha(.16));
   });
 }
 
