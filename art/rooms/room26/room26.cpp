@@ -772,8 +772,26 @@ void wall2(Canvas& cv) {
   groundCover(cv, Ground::Hessian, 176, 344, .3, .72, 2665);  // before the chest, on the paving it stands on
   hangingLamp(cv, kChestLamp);
   plant(cv, Plant::Ivy, Pot::Glazed, 410, 127, 34, 5);
+  // The hung lamp over its right end throws the chest's shadow down to the left across the sacking.
+  softShape(cv, polygon({{178, 256}, {200, 256}, {176, 226}, {150, 222}, {140, 240}}), kPlum.alpha(.35), 8);
   fitCentered(cv, kChestNear, fitted(kChestNear, kNumLockOnWall), [&] { seedChest(cv); });
   mixedBed(cv, {184, 140, 152, 17});
+  // Trailing stems spill over the bed's front edge down the panels either side of the lock plate, so the chest's
+  // front is no plain box.
+  {
+    Rng rng(2669);
+    for (double x0 : {186.0, 196.0, 207.0, 318.0, 330.0, 339.0}) {
+      const double len = rng.uniform(14, 30);
+      cv.stroke(svgPath("M" + std::to_string(x0) + " 156 Q" + std::to_string(x0 + rng.uniform(-4, 4)) + " " +
+                        std::to_string(156 + len * .5) + " " + std::to_string(x0 + rng.uniform(-3, 3)) + " " +
+                        std::to_string(156 + len)),
+                darken(kLeaf, .3), .8);
+      for (double t = .15; t < 1; t += .22)
+        cv.at(x0 + rng.uniform(-2, 2), 156 + len * t, rng.uniform(-50, 50) + 180, 1, [&] {
+          veinedLeaf(cv, rng.uniform(4, 6), rng.uniform(2.5, 3.5), mix(kLeaf, darken(kLeaf, .25), rng.uniform()));
+        });
+    }
+  }
   spiltSoil(cv, 130, 266, 14, 2666);
   plant(cv, Plant::Agave, Pot::Terracotta, 96, 262, 70, 4);
   // A stack of clay pots nested one in another by the chest.
