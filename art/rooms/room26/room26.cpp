@@ -715,7 +715,13 @@ void wall1(Canvas& cv) {
   // The shade under the bench's top on the bricks and the paving beneath it.
   softShape(cv, roundRect({bench.x + 4, bench.bottom(), bench.w - 8, 10}), kPlum.alpha(.35), 5);
   softShape(cv, ellipse(bench.centerX(), kFloor.wallY + 12, bench.w * .5, 6), kPlum.alpha(.3), 6);
+  // Its top seen a little from above, running back to the brick, lit by the sun through the glass ahead.
+  wood(cv,
+       polygon({{bench.x, bench.y + 1}, {bench.right(), bench.y + 1}, {bench.right() - 4, bench.y - 6},
+                {bench.x + 4, bench.y - 6}}),
+       {bench.x, bench.y - 6, bench.w, 7}, Color::hex(0xb48250), Grain::Across, .6);
   wood(cv, roundRect(bench, 1.5), bench, Color::hex(0x9a6a40), Grain::Across);
+  cv.stroke(segment(bench.x + 2, bench.y + .8, bench.right() - 2, bench.y + .8), kHighlight.alpha(.45), 1);
   for (int i = 0; i < 3; i++) seedTray(cv, {bench.x + 10 + i * 54, bench.y - 12, 44, 12}, i);
   duckboard(cv, 240, 430, .02, .22);
   groundCover(cv, Ground::Gravel, 115, 236, .3, .78, 2663);  // the pots by the glass stand in it, all of it in view

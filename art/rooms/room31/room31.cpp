@@ -290,8 +290,8 @@ void wall1(Canvas& cv) {
   fishCase(cv, {142, 110, 50, 29});
   umbrellaStand(cv, {56, 172, 30, 70});
   // The radio's stand and the chest throw their shadows up the dado behind them, away from the sconce.
-  softShape(cv, roundRect({112, 176, 132, 66}, 8), kPlum.alpha(.3), 8);
-  softShape(cv, roundRect({252, 172, 176, 70}, 6), kPlum.alpha(.3), 8);
+  softShape(cv, roundRect({104, 174, 136, 68}, 8), kPlum.alpha(.4), 7);
+  softShape(cv, roundRect({250, 170, 178, 72}, 6), kPlum.alpha(.38), 7);
   // The locks as their close-ups start them, their faces turned between values in shadow: the wall reads as the
   // same locks at whatever the player set.
   fitCentered(cv, kRadioNear, kNumLockOnWall, [&] {
