@@ -40,7 +40,6 @@ constexpr double kSill = 132;  // top of the brick knee wall
 constexpr Theme kPavingTheme{kGlasshouseTheme.wall,  kGlasshouseTheme.motif,  kGlasshouseTheme.panel,
                              Color::hex(0xb89a76),   Color::hex(0x928c7c),    kGlasshouseTheme.timber,
                              kGlasshouseTheme.cloth, kGlasshouseTheme.accent, kGlasshouseTheme.ambient};
-const FloorStyle kPaving{QuietFloor::Flagstones, hashName("room26")};
 
 // Dusk behind the glass, one garden seen from four sides: the sky goes from lilac overhead to apricot where the
 // sun sets behind wall 1, bluer on the side away from it; each wall shows its own part of the garden.
@@ -172,8 +171,32 @@ void glassRoof(Canvas& cv, double x1, double x2, int wall) {
 
 // Old soft brick, its mortar pale, under a stone coping; weathered unevenly, damp and green with moss along its
 // foot and in the joints under the coping.
+// Soft old brick laid in courses of `course` over a warm brown joint: each brick a gentle gradient lit from above, a
+// thin lighter arris along its top and a few flecks of its clay, with no dark rim, so the joints read as fine warm
+// lines and not as ink round every brick.
+void softBrick(Canvas& cv, Rect area, double course, double length) {
+  Rng rng(hashName("room26 courses") + static_cast<uint32_t>(area.x * 7 + area.y));
+  const Color joint = Color::hex(0x9a6a50);
+  cv.clip(roundRect(area), [&] {
+    cv.fill(roundRect(area), joint);
+    int row = 0;
+    for (double y = area.y; y < area.bottom(); y += course, row++)
+      for (double x = area.x - (row % 2 ? length / 2 : 0) - rng.uniform(0, length * .2); x < area.right();) {
+        const double w = length * rng.uniform(.8, 1.2);
+        const Rect b{x + .45, y + .45, w - .9, course - .9};
+        const Color c = mix(kBrick, rng.uniform() < .5 ? lighten(kBrick, .14) : darken(kBrick, .12), rng.uniform());
+        cv.fill(roundRect(b, .8), Paint::vertical(b, {{0, lighten(c, .08)}, {.55, c}, {1, darken(c, .1)}}));
+        cv.fill(roundRect({b.x + .6, b.y, b.w - 1.2, .6}, .3), lighten(c, .3).alpha(.45));
+        for (int k = 0; k < 2; k++)
+          cv.fill(ellipse(rng.uniform(b.x + 2, b.right() - 2), rng.uniform(b.y + 1.5, b.bottom() - 1.5), .5),
+                  darken(c, .25).alpha(.4));
+        x += w;
+      }
+  });
+}
+
 void brickWall(Canvas& cv, Rect r) {
-  masonry(cv, r, kBrick, Color::hex(0xd8c4a4), 8, 18, .5);
+  softBrick(cv, r, 8, 18);
   Rng rng(hashName("room26 brick"));
   cv.clip(roundRect(r), [&] {
     for (int i = 0; i < int(r.w / 14); i++) {
@@ -512,7 +535,7 @@ void spiltSoil(Canvas& cv, double x, double y, double r, int seed) {
 void doorPier(Canvas& cv, Rect door, double right) {
   const Rect pier{door.x - 14, kSill - 56, right - (door.x - 14), 56};
   softShape(cv, roundRect({pier.right() - 1, pier.y, 6, pier.h}), kPlum.alpha(.3), 3);  // it stands proud of the glass
-  cv.clip(roundRect(pier), [&] { masonry(cv, pier, kBrick, Color::hex(0xd8c4a4), 8, 18, .5); });
+  softBrick(cv, pier, 8, 18);
   cv.fill(roundRect(pier), Paint::linear({pier.x, 0}, {pier.right(), 0},
                                          {{0, kPlum.alpha(.12)}, {.5, kPlum.alpha(0)}, {1, kPlum.alpha(.16)}}));
   for (double x : {pier.x - 3, pier.right() - 1})
@@ -626,6 +649,61 @@ void wall0(Canvas& cv) {
   });
 }
 
+// A wooden wheelbarrow set down on the paving, its nose to the right: an iron-shod wheel on its axle under the nose,
+// two legs and two long handles to the left, a tray of planks seen a little from above with potting compost heaped in
+// it and a trowel stuck in the heap. The low sun ahead throws its shadow towards us.
+void wheelbarrow(Canvas& cv, Rect r) {
+  const Color plank = Color::hex(0x9a6a42), iron = Color::hex(0x4a4e52);
+  const double foot = r.bottom();
+  softShape(cv,
+            polygon({{r.x + 4, foot - 2}, {r.right() - 6, foot - 2}, {r.right() + 4, foot + 22}, {r.x - 16, foot + 22}}),
+            kPlum.alpha(.3), 7);
+  contactShadow(cv, r.right() - 16, foot, 14, 2.5);
+  contactShadow(cv, r.x + 26, foot, 10, 2);
+  // The far handle and leg, in shade behind the tray.
+  cv.stroke(segment(r.x, r.y + r.h * .36, r.x + r.w * .5, r.y + r.h * .5), darken(plank, .45), 3.2);
+  shade(cv, roundRect({r.x + 30, r.y + r.h * .5, 3.5, foot - r.y - r.h * .5}, 1), darken(iron, .2), {.bevel = .3});
+  // The tray: its far side seen over the near one, its inside dark, the compost heaped in it, then its near side.
+  const Point a{r.x + 14, r.y + r.h * .3}, b{r.right() - 10, r.y + r.h * .22}, c{r.right() - 20, r.y + r.h * .66},
+      d{r.x + 22, r.y + r.h * .7};
+  const Point fa{a.x + 8, a.y - 10}, fb{b.x - 4, b.y - 11};
+  wood(cv, polygon({fa, fb, b, a}), {a.x, fb.y, b.x - a.x, a.y - fb.y}, darken(plank, .35), Grain::Across, .4);
+  cv.fill(polygon({{fa.x + 3, fa.y + 3}, {fb.x - 3, fb.y + 3}, {b.x - 4, b.y}, {a.x + 4, a.y}}), darken(plank, .65));
+  const Shape heap = svgPath("M" + std::to_string(a.x + 3) + " " + std::to_string(a.y + 1) + " C" +
+                             std::to_string(a.x + 14) + " " + std::to_string(fa.y - 6) + " " + std::to_string(b.x - 30) +
+                             " " + std::to_string(fb.y - 10) + " " + std::to_string(b.x - 3) + " " +
+                             std::to_string(b.y + 1) + " Z");
+  shade(cv, heap, Color::hex(0x5a3e2a), {.bevel = 1.2});
+  Rng rng(2668);
+  for (int i = 0; i < 40; i++)
+    cv.fill(ellipse(rng.uniform(a.x + 10, b.x - 10), rng.uniform(fb.y - 2, a.y - 1), rng.uniform(.6, 1.3)),
+            mix(Color::hex(0x2e1e14), Color::hex(0x9a7a52), rng.uniform()));
+  // A trowel stuck in the heap, its wooden handle up.
+  metal(cv, polygon({{r.x + r.w * .55, r.y + 6}, {r.x + r.w * .62, r.y + 5}, {r.x + r.w * .6, r.y - 4}}), kSteel, .4);
+  tube(cv, segment(r.x + r.w * .6, r.y - 4, r.x + r.w * .66, r.y - 16), Color::hex(0xa87a4a), 3);
+  const Shape side = polygon({a, b, c, d});
+  wood(cv, side, {a.x, b.y, b.x - a.x, d.y - b.y}, plank, Grain::Across, .8);
+  cv.clip(side, [&] {
+    for (double f : {.36, .68})
+      cv.stroke(segment(a.x, a.y + (d.y - a.y) * f, b.x, b.y + (c.y - b.y) * f), darken(plank, .4).alpha(.6), .7);
+  });
+  cv.stroke(segment(a.x, a.y + .6, b.x, b.y + .6), kHighlight.alpha(.45), 1);  // the lit rim of the near side
+  // The wheel under the nose, its iron tyre and spokes, and the near leg and handle.
+  const Point hub{r.right() - 16, foot - 11};
+  shade(cv, ellipse(hub.x, hub.y, 11), Color::hex(0x7a5232), {.bevel = .8});
+  cv.stroke(ellipse(hub.x, hub.y, 10.4), iron, 2);
+  for (int k = 0; k < 6; k++) {
+    const double an = k * std::numbers::pi / 3 + .3;
+    cv.stroke(segment(hub.x, hub.y, hub.x + 9 * std::cos(an), hub.y + 9 * std::sin(an)), darken(plank, .35), 1.2);
+  }
+  metal(cv, ellipse(hub.x, hub.y, 2.2), iron, .4);
+  shade(cv, roundRect({d.x + 12, d.y - 2, 4, foot - d.y + 2}, 1), iron, {.bevel = .4});
+  wood(cv, polygon({{r.x - 8, r.y + r.h * .44}, {d.x + 4, d.y - 4}, {c.x + 6, c.y - 2}, {c.x + 6, c.y + 3},
+                    {d.x + 4, d.y + 1}, {r.x - 8, r.y + r.h * .5}}),
+       {r.x - 8, r.y + r.h * .44, r.w, 10}, darken(plank, .08), Grain::Across, .6);
+  tube(cv, segment(r.x - 12, r.y + r.h * .45, r.x - 2, r.y + r.h * .46), Color::hex(0x5a3a24), 4);  // the grip
+}
+
 void wall1(Canvas& cv) {
   glasshouseShell(cv, 1);
   // A slatted potting bench under the glass with trays sown thick with seedlings.
@@ -637,10 +715,16 @@ void wall1(Canvas& cv) {
   // The shade under the bench's top on the bricks and the paving beneath it.
   softShape(cv, roundRect({bench.x + 4, bench.bottom(), bench.w - 8, 10}), kPlum.alpha(.35), 5);
   softShape(cv, ellipse(bench.centerX(), kFloor.wallY + 12, bench.w * .5, 6), kPlum.alpha(.3), 6);
+  // Its top seen a little from above, running back to the brick, lit by the sun through the glass ahead.
+  wood(cv,
+       polygon({{bench.x, bench.y + 1}, {bench.right(), bench.y + 1}, {bench.right() - 4, bench.y - 6},
+                {bench.x + 4, bench.y - 6}}),
+       {bench.x, bench.y - 6, bench.w, 7}, Color::hex(0xb48250), Grain::Across, .6);
   wood(cv, roundRect(bench, 1.5), bench, Color::hex(0x9a6a40), Grain::Across);
+  cv.stroke(segment(bench.x + 2, bench.y + .8, bench.right() - 2, bench.y + .8), kHighlight.alpha(.45), 1);
   for (int i = 0; i < 3; i++) seedTray(cv, {bench.x + 10 + i * 54, bench.y - 12, 44, 12}, i);
   duckboard(cv, 240, 430, .02, .22);
-  groundCover(cv, Ground::Gravel, 46, 236, .3, .76, 2663);  // the pots by the glass stand in it
+  groundCover(cv, Ground::Gravel, 115, 236, .3, .78, 2663);  // the pots by the glass stand in it, all of it in view
   wateringCan(cv, {276, 226, 40, 29});  // under the bench, at hand
   spiltSoil(cv, 300, 212, 14, 2664);
   // The low sun ahead throws the pots' shadows long across the paving towards us, away from it.
@@ -651,6 +735,7 @@ void wall1(Canvas& cv) {
         kPlum.alpha(.3), 6);
   plant(cv, Plant::Aspidistra, Pot::Glazed, 88, 250, 74, 2);
   fitCentered(cv, kPotNear, fitted(kPotNear, kFlowerpotOnWall), [&] { flowerpot(cv); });
+  wheelbarrow(cv, {206, 238, 108, 52});  // left in the middle of the floor, half unloaded
   plant(cv, Plant::BayTree, Pot::Tub, 372, 296, 96, 3);
   // Baskets of trailing ivy hung from the roof's bars: the wall of the hanging baskets.
   hangingBasket(cv, {96, 68, 40, 64}, kLeaf, 2671);
@@ -693,8 +778,26 @@ void wall2(Canvas& cv) {
   groundCover(cv, Ground::Hessian, 176, 344, .3, .72, 2665);  // before the chest, on the paving it stands on
   hangingLamp(cv, kChestLamp);
   plant(cv, Plant::Ivy, Pot::Glazed, 410, 127, 34, 5);
+  // The hung lamp over its right end throws the chest's shadow down to the left across the sacking.
+  softShape(cv, polygon({{178, 256}, {200, 256}, {176, 226}, {150, 222}, {140, 240}}), kPlum.alpha(.35), 8);
   fitCentered(cv, kChestNear, fitted(kChestNear, kNumLockOnWall), [&] { seedChest(cv); });
   mixedBed(cv, {184, 140, 152, 17});
+  // Trailing stems spill over the bed's front edge down the panels either side of the lock plate, so the chest's
+  // front is no plain box.
+  {
+    Rng rng(2669);
+    for (double x0 : {186.0, 196.0, 207.0, 318.0, 330.0, 339.0}) {
+      const double len = rng.uniform(14, 30);
+      cv.stroke(svgPath("M" + std::to_string(x0) + " 156 Q" + std::to_string(x0 + rng.uniform(-4, 4)) + " " +
+                        std::to_string(156 + len * .5) + " " + std::to_string(x0 + rng.uniform(-3, 3)) + " " +
+                        std::to_string(156 + len)),
+                darken(kLeaf, .3), .8);
+      for (double t = .15; t < 1; t += .22)
+        cv.at(x0 + rng.uniform(-2, 2), 156 + len * t, rng.uniform(-50, 50) + 180, 1, [&] {
+          veinedLeaf(cv, rng.uniform(4, 6), rng.uniform(2.5, 3.5), mix(kLeaf, darken(kLeaf, .25), rng.uniform()));
+        });
+    }
+  }
   spiltSoil(cv, 130, 266, 14, 2666);
   plant(cv, Plant::Agave, Pot::Terracotta, 96, 262, 70, 4);
   // A stack of clay pots nested one in another by the chest.
@@ -707,8 +810,15 @@ void wall3(Canvas& cv) {
   // The house wall's framed pegboard, where the card is laid: the same part of its lattice as the close-up shows,
   // so that its pegs stand in rows that read from across the room.
   Rect panel = kWallpaperOnWall;
-  castShadow(cv, 2, 3, 3, .45, [&] {
-    wood(cv, roundRect(panel.inset(-6), 2), panel.inset(-6), Color::hex(0x4e6a4c), Grain::Across, 1.8);
+  castShadow(cv, 3, 5, 5, .5, [&] {
+    // A deep moulded frame: its top face catching the sconce, its lower face in shade, a sunk fillet inside.
+    wood(cv, roundRect(panel.inset(-7), 2), panel.inset(-7), Color::hex(0x4e6a4c), Grain::Across, 2);
+    cv.fill(polygon({{panel.x - 7, panel.y - 7}, {panel.right() + 7, panel.y - 7}, {panel.right() + 3, panel.y - 3},
+                     {panel.x - 3, panel.y - 3}}),
+            kHighlight.alpha(.22));
+    cv.fill(polygon({{panel.x - 7, panel.bottom() + 7}, {panel.right() + 7, panel.bottom() + 7},
+                     {panel.right() + 3, panel.bottom() + 3}, {panel.x - 3, panel.bottom() + 3}}),
+            kPlum.alpha(.3));
     shade(cv, roundRect(panel.inset(-3), 1), darken(Color::hex(0x4e6a4c), .15), {.bevel = -.8});
     cv.fill(roundRect(panel), Color::hex(0xa87a4c));
     cv.clip(roundRect(panel), [&] {
@@ -803,11 +913,43 @@ void sideWalls(Canvas& cv, int wall) {
   });
 }
 
+namespace {
+
+// York stone paving laid flat (w x h before the floor's warp) in courses of slabs of varied length, the room's own by
+// its seed: sandy and grey slabs, each clouded with its own weathering, set in narrow joints of warm brown dust.
+void paving(Canvas& cv, double w, double h) {
+  Rng rng(hashName("room26 paving"));
+  cv.fill(roundRect({0, 0, w, h}), Color::hex(0x7a5e48));
+  for (double y = 0; y < h;) {
+    const double rh = rng.uniform(26, 36);
+    for (double x = -rng.uniform(0, 40); x < w;) {
+      const double sw = rh * rng.uniform(1.1, 1.9);
+      const Rect slab = Rect{x, y, sw, rh}.inset(.8);
+      const Color c = mix(kPavingTheme.floor, kPavingTheme.floorAlt, rng.uniform(0, .7));
+      cv.fill(roundRect(slab, 2), Paint::vertical(slab, {{0, lighten(c, .1)}, {.5, c}, {1, darken(c, .08)}}));
+      cv.clip(roundRect(slab, 2), [&] {
+        for (int k = 0; k < 4; k++) {
+          const double px = rng.uniform(slab.x, slab.right()), py = rng.uniform(slab.y, slab.bottom());
+          const double r = rng.uniform(6, 14);
+          const Color blot = (k % 2 ? darken(c, .14) : lighten(c, .14)).alpha(.22);
+          cv.fill(ellipse(px, py, r, r * .7), Paint::radial({px, py}, r, {{0, blot}, {1, blot.alpha(0)}}));
+        }
+      });
+      cv.stroke(segment(slab.x + 2, slab.y + .5, slab.right() - 2, slab.y + .5), lighten(c, .25).alpha(.35), .6);
+      x += sw;
+    }
+    y += rh;
+  }
+  shadeBelow(cv, {0, 0, w, 42}, .5);
+}
+
+}  // namespace
+
 void glasshouseShell(Canvas& cv, int wall) {
   // Wider than the screen, so that a close-up seen from nearer finds the wall past its ends.
   const double x1 = -240, x2 = 720;
   cv.fill(roundRect({x1, -200, x2 - x1, 600}), Color::hex(0x6a6a90));
-  kFloor.paint(cv, x1 - 60, x2 + 60, -.01, 1.01, [&] { quietFloor(cv, kPavingTheme, kPaving, x2 - x1 + 120, 194); });
+  kFloor.paint(cv, x1 - 60, x2 + 60, -.01, 1.01, [&] { paving(cv, x2 - x1 + 120, 194); });
   // The paving in the dusk, darker than the lamps' and the sun's pools on it, so that those read at a glance.
   cv.fill(roundRect({x1, kFloor.wallY, x2 - x1, 200}),
           Paint::vertical({0, kFloor.wallY, 1, 120},

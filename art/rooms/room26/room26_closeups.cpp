@@ -170,8 +170,10 @@ std::vector<Picture> itemPictures() {
             // Lying on its side across the whole picture, so that on the flagstones it is as long as its spot
             // allows: the handle low on the left, the head raised on its claw at the right, the shadow it lies in
             // under it, and a glint on the head.
+            // The shadow is long and dark enough to read at the wall's scale, where the hammer is a sixth of this.
+            softShape(cv, ellipse(100, 152, 86, 16), kPlum.alpha(.75), 6);
             contactShadow(cv, 84, 148, 70, 6);
-            softShape(cv, ellipse(148, 136, 12, 3), kPlum.alpha(.45), 3);  // under the claw's tip
+            softShape(cv, ellipse(148, 136, 14, 4), kPlum.alpha(.55), 3);  // under the claw's tip
             castShadow(cv, 3, 6, 5, .45, [&] { cv.at(96, 100, 21, 1.62, [&] { hammer(cv, {-50, -50, 100, 100}); }); });
             softShape(cv, ellipse(116, 34, 7, 2.4), kCream.alpha(.8), 2);
             cv.stroke(segment(116, 26, 116, 42), kCream.alpha(.85), 1);

@@ -21,7 +21,7 @@ using namespace palette;
 
 namespace {
 
-constexpr Color kBoxIron = Color::hex(0x3f4a52);
+constexpr Color kBoxIron = Color::hex(0x5e6b74);  // dark gunmetal, lighter than the shadows round it
 constexpr Color kChestWood = Color::hex(0x7a4e2e);
 constexpr Color kTulipRed = Color::hex(0xd8484a);
 constexpr Color kPaper = Color::hex(0xd9dcc4);
@@ -157,12 +157,15 @@ void lockBox(Canvas& cv) {
     metal(cv, roundRect({168, 104, 144, 122}, 5), kBoxIron, 1.6);
     // A hammered panel inside the frame of the body.
     shade(cv, roundRect({182, 116, 116, 98}, 3), darken(kBoxIron, .08), {.bevel = -1});
+    // The lamp's sheen down the gunmetal, brightest on the panel's lit side and on the lid's front edge.
+    cv.fill(polygon({{190, 118}, {204, 118}, {196, 212}, {184, 212}}), kHighlight.alpha(.14));
     ironBand(cv, {168, 104, 12, 122});
     ironBand(cv, {300, 104, 12, 122});
     // The lid with its thickness: its top seen a little from above, its front lip overhanging the body.
     metal(cv, polygon({{166, 88}, {314, 88}, {308, 80}, {172, 80}}), lighten(kBoxIron, .2), .8);
     metal(cv, roundRect({162, 86, 156, 26}, 5), lighten(kBoxIron, .08), 1.6);
     softShape(cv, roundRect({168, 112, 144, 6}), kPlum.alpha(.45), 3);  // under the lid's lip
+    cv.stroke(segment(168, 87.5, 312, 87.5), kHighlight.alpha(.5), 1.2);
     for (double x : {172.0, 308.0}) stud(cv, x, 99, 2.4, kSteel);
     // The hasp: a brass strap hinged to the lid, its slot over an iron staple on the body, a pin wedged through the
     // staple. No keyhole anywhere.
@@ -255,17 +258,38 @@ void lockBoxOpen(Canvas& cv) {
 }
 
 void seedChest(Canvas& cv) {
-  // The chest whole: its body ends on a plinth with two block feet, above the screen's foot.
+  // The chest whole, seen a little from above: a moulded top whose lit upper face runs back to the bed of soil, a
+  // framed and panelled front with the lock plate between its two fielded panels, and a plinth on two block feet in
+  // their own shadow, above the screen's foot.
   contactShadow(cv, 240, 306, 200, 6);
   for (double x : {74.0, 366.0}) shade(cv, roundRect({x, 290, 40, 16}, 2), darken(kChestWood, .35), {.bevel = .8});
   castShadow(cv, 2, 4, 4, .45, [&] {
     wood(cv, roundRect({60, 110, 360, 184}, 4), {60, 110, 360, 184}, kChestWood, Grain::Across, 2);
+    // The frame of the front: stiles at the ends, a rail under the top and one over the plinth, each a little proud of
+    // the panels, with a lit arris and a shaded lower edge.
+    for (const Rect& rail : {Rect{64, 114, 352, 14}, Rect{64, 266, 352, 14}})
+      wood(cv, roundRect(rail, 2), rail, lighten(kChestWood, .06), Grain::Across, 1.2);
+    for (const Rect& stile : {Rect{64, 126, 24, 142}, Rect{152, 126, 10, 142}, Rect{328, 126, 10, 142},
+                              Rect{400, 126, 16, 142}})
+      wood(cv, roundRect(stile, 2), stile, lighten(kChestWood, .1), Grain::Along, 1.2);
+    // Two fielded panels, sunk in the frame: a bevelled margin round a raised field catching the lamp on its top.
+    for (double x : {88.0, 338.0}) {
+      const Rect panel{x, 128, x > 300 ? 62.0 : 64.0, 138};
+      shade(cv, roundRect(panel, 2), darken(kChestWood, .22), {.bevel = -1.2});
+      const Rect field = panel.inset(8);
+      wood(cv, roundRect(field, 2), field, lighten(kChestWood, .04), Grain::Along, 1.4);
+      cv.stroke(segment(field.x + 2, field.y + .8, field.right() - 2, field.y + .8), kHighlight.alpha(.35), 1);
+    }
     wood(cv, roundRect({56, 282, 368, 12}, 3), {56, 282, 368, 12}, darken(kChestWood, .15), Grain::Across, 1.4);
-    for (double x : {72.0, 366.0})
-      wood(cv, roundRect({x, 124, 42, 150}, 3), {x, 124, 42, 150}, lighten(kChestWood, .1), Grain::Along, 1.4);
-    wood(cv, roundRect({54, 96, 372, 18}, 3), {54, 96, 372, 18}, darken(kChestWood, .1), Grain::Across, 1.6);
-    cv.fill(roundRect({60, 96, 360, 5}, 2), Color::hex(0x3a2618));  // the soil along the top
-    // The lock plate: a tulip over two wheel windows, side by side.
+    cv.stroke(segment(60, 283, 420, 283), kHighlight.alpha(.3), 1);
+    // The top: its upper face seen running back to the soil bed, lit by the hung lamp, and the moulded edge
+    // overhanging the front, in shade under its nose.
+    const Shape top = polygon({{50, 98}, {430, 98}, {418, 84}, {62, 84}});
+    wood(cv, top, {50, 84, 380, 14}, lighten(kChestWood, .22), Grain::Across, .8);
+    cv.fill(polygon({{70, 93}, {410, 93}, {404, 86}, {76, 86}}), Color::hex(0x3a2618));  // the soil in the bed
+    wood(cv, roundRect({50, 96, 380, 16}, 3), {50, 96, 380, 16}, darken(kChestWood, .08), Grain::Across, 1.6);
+    cv.stroke(segment(54, 97.2, 426, 97.2), kHighlight.alpha(.5), 1.2);
+    softShape(cv, roundRect({60, 112, 360, 5}), kPlum.alpha(.4), 2.5);  // under the top's nose
     // The lock plate: old brushed brass, dark at its edges, screwed to the chest at its four corners.
     metal(cv, roundRect({168, 132, 154, 152}, 10), kOldBrass, 2.4);
     cv.stroke(roundRect({168, 132, 154, 152}, 10), darken(kOldBrass, .55), 2);
@@ -410,6 +434,16 @@ void dotLattice(Canvas& cv, Rect r) {
     }
   });
   const Rect beaded{kCardOnWallpaperAt.x + 4, kCardOnWallpaperAt.y + 4, 172, 172};
+  // The board is ruled in square cells of two holes by two, fine pencil lines between the holes, as a sowing chart is:
+  // the beads sit in a plain order of cells, and the lines cross no hole.
+  cv.clip(roundRect(r), [&] {
+    const Color rule = Color::hex(0x7a5030).alpha(.5);
+    for (double x = std::floor(r.x / (2 * kDotPitch)) * 2 * kDotPitch + 1.5 * kDotPitch; x < r.right();
+         x += 2 * kDotPitch)
+      cv.stroke(segment(x, r.y, x, r.bottom()), rule, 1.1);
+    for (double y = std::floor(r.y / (2 * kDotPitch)) * 2 * kDotPitch + kDotPitch; y < r.bottom(); y += 2 * kDotPitch)
+      cv.stroke(segment(r.x, y, r.right(), y), rule, 1.1);
+  });
   const double x0 = std::ceil(r.x / kDotPitch) * kDotPitch;
   for (double x = x0; x <= r.right(); x += kDotPitch)
     for (double y = kDotPitch / 2; y <= r.bottom(); y += kDotPitch) {
@@ -425,7 +459,10 @@ void dotLattice(Canvas& cv, Rect r) {
       const bool byPeg =
           std::abs(y - (kCardOnWallpaperAt.y + 153)) < 6 &&
           (std::abs(x - (kCardOnWallpaperAt.x + 24)) < 6 || std::abs(x - (kCardOnWallpaperAt.x + 156)) < 6);
-      if (!inside || byPeg || !dotIsDark(i, j)) continue;
+      // Round the card's place the board's own border: a bead in every other hole, a plain chequer that frames the
+      // field and is no part of what the card shows.
+      const bool border = !inside && (i + j) % 2 == 0;
+      if (byPeg || (inside ? !dotIsDark(i, j) : !border)) continue;
       const Color bead = Color::hex(0xa84432);
       cv.fill(ellipse(x + .7, y + 1, 3.7, 3.4), kPlum.alpha(.35));  // its shadow on the board
       shade(cv, ellipse(x, y, 3.6), bead, {.bevel = .5, .gloss = .35});

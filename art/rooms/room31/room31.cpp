@@ -218,6 +218,38 @@ void capOnHook(Canvas& cv, Point hook) {
   });
 }
 
+// A pike in a bow-fronted glass case, the inn's old trophy: a mahogany case on the paper, reeds and river stones
+// painted behind the fish, the glass's sheen across it. Nothing on it opens, reads or counts.
+void fishCase(Canvas& cv, Rect r) {
+  cv.fit(r, 70, 40, [&] {
+    castShadow(cv, 2.5, 3.5, 4, .45, [&] {
+      wood(cv, roundRect({0, 0, 70, 40}, 2), {0, 0, 70, 40}, Color::hex(0x5e2e1e), Grain::Across, 1.4);
+      const Rect in{5, 5, 60, 30};
+      cv.clip(roundRect(in, 1), [&] {
+        cv.fill(roundRect(in), Paint::vertical(in, {{0, Color::hex(0x8ab0a8)}, {1, Color::hex(0x5a7a5e)}}));
+        for (double x = 8; x < 64; x += 5.5)
+          cv.stroke(svgPath("M" + std::to_string(x) + " 36 Q" + std::to_string(x + 2) + " 22 " +
+                            std::to_string(x + (int(x) % 2 ? 3 : -2)) + " 12"),
+                    Color::hex(0x4e6a3a, .8), .8);
+        for (double x = 7; x < 64; x += 7) shade(cv, ellipse(x, 34, 4, 2.4), Color::hex(0x9a8e7a), {.bevel = .3});
+        // The pike: a long olive body, paler belly, barred flanks, a duck-billed snout to the left and a forked tail.
+        const Shape body = svgPath("M12 20 C16 14 34 13 50 17 L58 13 L57 20 L58 27 L50 23 C34 27 16 26 12 20Z");
+        shade(cv, body, Color::hex(0x7a8450), {.bevel = .8, .gloss = .3}, [&] {
+          cv.fill(svgPath("M14 21 C24 25 40 25 50 22 L50 26 L14 26Z"), Color::hex(0xd8d0a0, .55));
+          for (double x = 20; x < 48; x += 4.5) cv.fill(ellipse(x, 18.5, 1.4, 2.2), Color::hex(0xc8c890, .5));
+        });
+        cv.fill(ellipse(15.5, 19, .9), kPlum);
+        cv.fill(svgPath("M38 14.5 L44 11 L45 16Z"), Color::hex(0x5a6a3a));
+        cv.fill(ellipse(10.5, 20.5, 2.6, 1.3), Color::hex(0x6a7444));
+      });
+      innerShadow(cv, roundRect(in, 1), 1.5, 2, .6);
+      cv.fill(polygon({{16, 5}, {26, 5}, {14, 35}, {8, 35}}), kHighlight.alpha(.14));  // the glass's sheen
+      cv.stroke(roundRect(in, 1), Color::hex(0x3a1c14), .8);
+      wood(cv, roundRect({-2, 36, 74, 5}, 1.5), {-2, 36, 74, 5}, Color::hex(0x6a3422), Grain::Across, .8);
+    });
+  });
+}
+
 constexpr Rect kFireplace{170, 112, 140, 128};
 
 // Wall 0: the fire wall. The fire is its light; the table lamp lights its corner.
@@ -255,7 +287,11 @@ void wall1(Canvas& cv) {
   });
   dartboard(cv, board.center(), board.h / 2 - 2);
   slate(cv, kSlateOnWall);
+  fishCase(cv, {142, 110, 50, 29});
   umbrellaStand(cv, {56, 172, 30, 70});
+  // The radio's stand and the chest throw their shadows up the dado behind them, away from the sconce.
+  softShape(cv, roundRect({104, 174, 136, 68}, 8), kPlum.alpha(.4), 7);
+  softShape(cv, roundRect({250, 170, 178, 72}, 6), kPlum.alpha(.38), 7);
   // The locks as their close-ups start them, their faces turned between values in shadow: the wall reads as the
   // same locks at whatever the player set.
   fitCentered(cv, kRadioNear, kNumLockOnWall, [&] {
@@ -317,6 +353,70 @@ void moonlitRoofs(Canvas& cv, Rect r) {
   cv.fill(roundRect({r.x - 4, g, r.w + 8, r.bottom() - g}), Color::hex(0x1a1e38));
 }
 
+// A copper warming pan hung on the paper by its long turned handle: a round lidded pan with a pierced pattern of
+// holes in rings on its lid, a riveted rim, the handle's brass ferrule and a hanging loop over a brass hook.
+void warmingPan(Canvas& cv, Point pan, Point hook, double r) {
+  const Color copper = Color::hex(0xb8683a);
+  const double dx = hook.x - pan.x, dy = hook.y - pan.y, len = std::hypot(dx, dy);
+  const Point neck{pan.x + dx * r / len, pan.y + dy * r / len};
+  const Point grip{hook.x - dx * 8 / len, hook.y - dy * 8 / len};
+  castShadow(cv, 3, 4, 4, .45, [&] {
+    brass(cv, roundRect({hook.x - 2.5, hook.y - 6, 5, 8}, 2), .5);
+    cv.stroke(ellipse(hook.x, hook.y + 1.5, 3, 3.5), darken(kBrass, .2), 1.2);
+    tube(cv, segment(neck.x, neck.y, grip.x, grip.y), Color::hex(0x5a3420), 4.4);
+    for (double t : {.3, .55, .8}) {  // the turnings along the handle
+      const Point p{neck.x + (grip.x - neck.x) * t, neck.y + (grip.y - neck.y) * t};
+      cv.fill(ellipse(p.x, p.y, 3.2), Color::hex(0x6a4028));
+      cv.fill(ellipse(p.x - .8, p.y - .8, 1.4), kHighlight.alpha(.25));
+    }
+    metal(cv, ellipse(neck.x, neck.y, 3.4), kBrass, .5);
+    metal(cv, ellipse(pan.x, pan.y, r), copper, 1.6);
+    metal(cv, ellipse(pan.x, pan.y, r * .82), lighten(copper, .08), 1);
+    // The lid chased with a swirl of curved flutes round a boss: lines, not holes, so nothing on it can be counted.
+    for (int k = 0; k < 14; k++) {
+      const double an = k * 2 * M_PI / 14, c = std::cos(an), sn = std::sin(an);
+      const double bend = .9;
+      cv.stroke(svgPath("M" + std::to_string(pan.x + r * .16 * c) + " " + std::to_string(pan.y + r * .16 * sn) + " Q" +
+                        std::to_string(pan.x + r * .5 * std::cos(an + bend)) + " " +
+                        std::to_string(pan.y + r * .5 * std::sin(an + bend)) + " " +
+                        std::to_string(pan.x + r * .74 * std::cos(an + .5)) + " " +
+                        std::to_string(pan.y + r * .74 * std::sin(an + .5))),
+                Color::hex(0x6a3418, .7), .7);
+    }
+    metal(cv, ellipse(pan.x, pan.y, r * .14), lighten(copper, .1), .5);
+    for (int k = 0; k < 12; k++) {
+      const double an = k * M_PI / 6;
+      stud(cv, pan.x + r * .91 * std::cos(an), pan.y + r * .91 * std::sin(an), .8, darken(copper, .2));
+    }
+    cv.fill(ellipse(pan.x - r * .35, pan.y - r * .4, r * .3, r * .16), kHighlight.alpha(.3));
+  });
+}
+
+// A writing table seen a little from above: its top's lit face running back to the paper, a thick moulded front edge,
+// a plain apron with a beaded lower edge and square tapered legs, in its shadow on the boards. No drawer, no knob.
+void writingTable(Canvas& cv, Rect r) {
+  const Color oak = darken(kInnTheme.timber, .02);
+  const double top = r.y, edge = r.y + 8, apron = edge + 6, foot = r.bottom();
+  contactShadow(cv, r.centerX(), foot - 1, r.w * .52, 3.5);
+  softShape(cv, roundRect({r.x + 8, apron + 14, r.w - 16, foot - apron - 14}), kPlum.alpha(.3), 6);
+  for (double x : {r.x + 14, r.right() - 20})  // the back legs in the shade under the top
+    shade(cv, polygon({{x, apron}, {x + 6, apron}, {x + 5, foot - 8}, {x + 1, foot - 8}}), darken(oak, .45));
+  castShadow(cv, 3, 3, 3, .45, [&] {
+    wood(cv, polygon({{r.x, edge}, {r.right(), edge}, {r.right() - 8, top}, {r.x + 8, top}}), {r.x, top, r.w, 8},
+         lighten(oak, .18), Grain::Across, .6);
+    wood(cv, roundRect({r.x - 2, edge, r.w + 4, 6}, 1.5), {r.x - 2, edge, r.w + 4, 6}, oak, Grain::Across, 1);
+    cv.stroke(segment(r.x, edge + .7, r.right(), edge + .7), kHighlight.alpha(.55), 1);
+    const Rect front{r.x + 6, apron, r.w - 12, 14};
+    wood(cv, roundRect(front, 1), front, darken(oak, .1), Grain::Across, .8);
+    softShape(cv, roundRect({front.x, front.y, front.w, 3}), kPlum.alpha(.45), 1.5);
+    cv.stroke(segment(front.x + 2, front.bottom() - 2, front.right() - 2, front.bottom() - 2), lighten(oak, .2).alpha(.6),
+              1);
+    for (double x : {r.x + 4, r.right() - 12})
+      wood(cv, polygon({{x, apron}, {x + 8, apron}, {x + 6.5, foot}, {x + 1.5, foot}}), {x, apron, 8, foot - apron},
+           oak, Grain::Along, .8);
+  });
+}
+
 // Wall 3: the payphone and the night window; the desk lamp is its light.
 void wall3(Canvas& cv) {
   innShell(cv);
@@ -336,7 +436,8 @@ void wall3(Canvas& cv) {
   shade(cv, roundRect({203, 68, 134, 101}, 1.5), Color::hex(0xb8a584), {.bevel = -1});
   sashWindow(cv, {210, 72, 120, 90}, Color::hex(0xe3d4b8), [&] { moonlitRoofs(cv, {200, 66, 140, 104}); });
   curtains(cv, kInnTheme, {196, 68, 148, 114});
-  writingDesk(cv, {190, 200, 160, 42}, kInnTheme.timber);
+  warmingPan(cv, {84, 136}, {156, 78}, 20);
+  writingTable(cv, {190, 192, 160, 52});
   bookPile(cv, {300, 186, 30, 14}, 3);
   bankersLamp(cv, {246, 170, 44, 32}, true);
   settle(cv, {346, 168, 74, 72});

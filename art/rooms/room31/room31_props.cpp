@@ -38,7 +38,20 @@ Rect rectOf(const room::Rect& r) {
 // A cream face under a digit sprite: a drum on the radio, a button on the chest, a key on the phone; `rim` is the
 // brass round it (the phone's keys stand close, so theirs is slim).
 void drumFace(Canvas& cv, Rect r, double rim = 3) {
+  // A drum set in the works: where the bezel is broad, the axle's two brass bosses show either side of it and a dark
+  // gap runs round the drum inside the bezel, the drum turning in a slot cut into the front.
+  if (rim >= 2) {
+    for (double x : {r.x - rim - 2.5, r.right() + rim + 2.5}) {
+      shade(cv, ellipse(x, r.centerY(), 4.2), darken(kBrass, .35), {.bevel = .6});
+      metal(cv, ellipse(x, r.centerY(), 2.6), kBrass, .6);
+      cv.fill(ellipse(x, r.centerY(), .9), kPlum.alpha(.8));
+    }
+  }
   shade(cv, roundRect(r.inset(-rim), 6), darken(kBrass, .15), {.bevel = 1.2, .gloss = .4});
+  if (rim >= 2) {
+    shade(cv, roundRect(r.inset(-1.6), 5.5), Color::hex(0x1e1416), {.bevel = -.8});
+    innerShadow(cv, roundRect(r.inset(-1.6), 5.5), 2, 2.5, .8);
+  }
   Shape face = roundRect(r, 5);
   cv.fill(face, kCream);
   cv.fill(face, Paint::vertical(r, {{0, kPlum.alpha(.7)},
@@ -49,6 +62,12 @@ void drumFace(Canvas& cv, Rect r, double rim = 3) {
   // The arrow under the window: a tap turns the drum on by one.
   double cx = r.centerX(), y = r.bottom() - 9;
   cv.stroke(polygon({{cx - 6, y - 3}, {cx, y + 2}, {cx + 6, y - 3}}), darken(kCream, .45), 1.6);
+  // The drum's rims turning away at the top and foot of the window, and the bezel's shadow on it.
+  if (rim >= 2) {
+    for (double fy : {.1, .9})
+      cv.stroke(segment(r.x + 2, r.y + r.h * fy, r.right() - 2, r.y + r.h * fy), kPlum.alpha(.3), .8);
+    cv.fill(roundRect({r.x, r.y, r.w, 4}, 2), kPlum.alpha(.35));
+  }
 }
 
 // A small pair of headphones: the badge on the radio and the stamp on the tag.
@@ -191,9 +210,36 @@ Rect recess(Canvas& cv, Rect in, Color lining, double side, double top, double b
 
 void radio(Canvas& cv) {
   const Rect b = kRadioNear;
-  contactShadow(cv, b.centerX(), b.bottom() - 1, b.w * .42, 5);
-  for (double x : {b.x + 18, b.right() - 30})
-    shade(cv, roundRect({x, b.bottom() - 40, 12, 40}, 3), darken(kWalnut, .3));
+  // The set stands on a low walnut stand: its top, seen a little from above, overhangs on every side with a lit front
+  // edge; a moulded apron under it and four short turned legs, the back two in shade, on the boards.
+  contactShadow(cv, b.centerX(), b.bottom() - 1, b.w * .5, 5);
+  const double topY = b.bottom() - 34;
+  for (double x : {b.x + 4, b.right() - 14}) {  // the back legs
+    shade(cv, roundRect({x + 6, topY + 10, 8, b.bottom() - topY - 14}, 3), darken(kWalnut, .5));
+  }
+  castShadow(cv, 2, 4, 4, .45, [&] {
+    wood(cv, polygon({{b.x - 14, topY + 2}, {b.right() + 14, topY + 2}, {b.right() + 8, topY - 6},
+                      {b.x - 8, topY - 6}}),
+         {b.x - 14, topY - 6, b.w + 28, 8}, lighten(kWalnut, .28), Grain::Across, .6);
+    wood(cv, roundRect({b.x - 16, topY + 2, b.w + 32, 8}, 2), {b.x - 16, topY + 2, b.w + 32, 8}, kWalnut,
+         Grain::Across, 1.2);
+    cv.stroke(segment(b.x - 14, topY + 2.8, b.right() + 14, topY + 2.8), kHighlight.alpha(.5), 1.2);
+    const Rect apron{b.x - 6, topY + 10, b.w + 12, 9};
+    wood(cv, roundRect(apron, 1), apron, darken(kWalnut, .12), Grain::Across, .8);
+    cv.stroke(segment(apron.x, apron.bottom() - 2, apron.right(), apron.bottom() - 2), kPlum.alpha(.5), 1);
+    for (double x : {b.x - 4, b.right() - 6}) {  // the front legs, turned: a collar, a swelling, a foot
+      wood(cv, svgPath("M" + std::to_string(x) + " " + std::to_string(topY + 19) + " L" + std::to_string(x + 10) +
+                           " " + std::to_string(topY + 19) + " C" + std::to_string(x + 13) + " " +
+                           std::to_string(topY + 26) + " " + std::to_string(x + 8) + " " + std::to_string(b.bottom() - 5) +
+                           " " + std::to_string(x + 8) + " " + std::to_string(b.bottom()) + " L" +
+                           std::to_string(x + 2) + " " + std::to_string(b.bottom()) + " C" + std::to_string(x + 2) +
+                           " " + std::to_string(b.bottom() - 5) + " " + std::to_string(x - 3) + " " +
+                           std::to_string(topY + 26) + " " + std::to_string(x) + " " + std::to_string(topY + 19) +
+                           "Z"),
+           {x - 3, topY + 19, 16, b.bottom() - topY - 19}, kWalnut, Grain::Along, .8);
+    }
+  });
+  softShape(cv, roundRect({b.x + 2, topY - 4, b.w - 4, 6}), kPlum.alpha(.45), 3);  // where the set stands on the top
   castShadow(cv, 3, 5, 6, .45, [&] {
     Rect body{b.x, b.y, b.w, b.h - 34};
     Shape cabinet = arch(body, 34);
@@ -279,13 +325,32 @@ void radioOpen(Canvas& cv) {
 
 void dartChest(Canvas& cv) {
   const Rect b = kChestNear;
-  contactShadow(cv, b.centerX(), b.bottom() - 1, b.w * .45, 5);
-  for (double x : {b.x + 10, b.right() - 28})
-    shade(cv, roundRect({x, b.bottom() - 16, 18, 16}, 4), darken(kWalnut, .35));
+  // The chest stands on a walnut plinth with bracket feet at its corners, and its lid is a moulded top seen a little
+  // from above: a lit upper face running back to the wall and a nose overhanging the front, in shade under it.
+  contactShadow(cv, b.centerX(), b.bottom() - 1, b.w * .5, 5);
+  castShadow(cv, 3, 4, 5, .45, [&] {
+    const double plinthY = b.bottom() - 26;
+    wood(cv, roundRect({b.x - 8, plinthY, b.w + 16, 12}, 2), {b.x - 8, plinthY, b.w + 16, 12}, kWalnut, Grain::Across,
+         1.2);
+    cv.stroke(segment(b.x - 6, plinthY + .8, b.right() + 6, plinthY + .8), kHighlight.alpha(.45), 1.1);
+    for (int side = 0; side < 2; side++) {  // an ogee bracket foot under each front corner
+      const double x = side ? b.right() + 8 : b.x - 8, dir = side ? -1 : 1, y = plinthY + 12;
+      wood(cv, svgPath("M" + std::to_string(x) + " " + std::to_string(y) + " L" + std::to_string(x + dir * 34) + " " +
+                           std::to_string(y) + " C" + std::to_string(x + dir * 24) + " " + std::to_string(y + 2) + " " +
+                           std::to_string(x + dir * 20) + " " + std::to_string(y + 10) + " " +
+                           std::to_string(x + dir * 14) + " " + std::to_string(b.bottom()) + " L" + std::to_string(x) +
+                           " " + std::to_string(b.bottom()) + "Z"),
+           {std::min(x, x + dir * 34), y, 34, b.bottom() - y}, darken(kWalnut, .1), Grain::Along, .8);
+    }
+  });
   castShadow(cv, 3, 5, 6, .45, [&] {
-    Rect body{b.x, b.y + 12, b.w, b.h - 28};
+    Rect body{b.x, b.y + 12, b.w, b.h - 38};
     wood(cv, roundRect(body, 6), body, darken(kInnTheme.cloth, .25), Grain::Across, 3);
+    wood(cv, polygon({{b.x - 6, b.y + 2}, {b.right() + 6, b.y + 2}, {b.right() - 2, b.y - 8}, {b.x + 2, b.y - 8}}),
+         {b.x - 6, b.y - 8, b.w + 12, 10}, lighten(kWalnut, .26), Grain::Across, .6);
     wood(cv, roundRect({b.x - 6, b.y, b.w + 12, 16}, 5), {b.x, b.y, b.w, 16}, kWalnut, Grain::Across, 2);
+    cv.stroke(segment(b.x - 3, b.y + 1.2, b.right() + 3, b.y + 1.2), kHighlight.alpha(.5), 1.2);
+    softShape(cv, roundRect({b.x, b.y + 16, b.w, 5}), kPlum.alpha(.45), 2.5);  // under the lid's nose
     // A moulded walnut frame round the red panel, a plinth moulding at its foot, and brass corner irons, so that the
     // chest reads as joinery and not as a painted box.
     cv.stroke(roundRect(body.inset(5), 4), darken(kInnTheme.cloth, .5).alpha(.8), 2.6);
@@ -628,13 +693,31 @@ void clubDoors(Canvas& cv) {
     for (double y : {leaf.y + 14, leaf.bottom() - 30})
       metal(cv, roundRect({side ? leaf.right() - 3 : leaf.x - 1, y, 4, 14}, 1), darken(kBrass, .2), .5);
   }
-  // The lock rail: a walnut board across both leaves, framed in a thin brass fillet, with a sunk socket for each card.
+  // The doors' lock furniture: one plate of old brushed brass across the lock rails of both leaves, its ends cut to a
+  // point like the hinges' straps and a tab rising in the middle that carries the two lever handles, so that the card
+  // sockets are set in the doors' own hardware. An engraved line follows its edge, and it is screwed at its ends.
   Rect bar{frame.x + 8, kDoorSlots[0].spot.y1 - 10, frame.w - 16, kDoorSlots[0].spot.height() + 20};
-  castShadow(cv, 1, 2.5, 2.5, .5, [&] {
-    wood(cv, roundRect(bar, 3), bar, kWalnut, Grain::Across, 1.6);
-    cv.stroke(roundRect(bar.inset(2.5), 2), darken(kBrass, .1), 1.2);
-    cv.stroke(roundRect(bar.inset(3.6), 2), kPlum.alpha(.35), .6);
+  const double pt = bar.y + 4, pb = bar.bottom() - 5, mid = frame.centerX(), tab = bar.y - 40;
+  auto plateShape = [&](double d) {
+    char path[512];
+    std::snprintf(path, sizeof path,
+                  "M%.2f %.2f L%.2f %.2f L%.2f %.2f C%.2f %.2f %.2f %.2f %.2f %.2f C%.2f %.2f %.2f %.2f %.2f %.2f "
+                  "L%.2f %.2f L%.2f %.2f L%.2f %.2f L%.2f %.2f L%.2f %.2fZ",
+                  bar.x + 4 + d, (pt + pb) / 2, bar.x + 14 + d, pt + d, mid - 20 + d, pt + d, mid - 18 + d,
+                  tab + 14 + d, mid - 10, tab + d, mid, tab + d, mid + 10, tab + d, mid + 18 - d, tab + 14 + d,
+                  mid + 20 - d, pt + d, bar.right() - 14 - d, pt + d, bar.right() - 4 - d, (pt + pb) / 2,
+                  bar.right() - 14 - d, pb - d, bar.x + 14 + d, pb - d, bar.x + 4 + d, (pt + pb) / 2);
+    return svgPath(path);
+  };
+  castShadow(cv, 1.5, 2.5, 3, .5, [&] {
+    brushedBrass(cv, plateShape(0), 1.2);
+    // Old and unpolished, a shade darker than the handles that hands keep bright.
+    cv.fill(plateShape(0), Paint::vertical({0, tab, 1, pb - tab}, {{0, kPlum.alpha(.12)}, {1, kPlum.alpha(.28)}}));
   });
+  cv.stroke(plateShape(2.5), darken(kBrass, .5).alpha(.55), .7);
+  cv.stroke(plateShape(3.2), kHighlight.alpha(.25), .5);
+  for (double x : {bar.x + 12, bar.right() - 12}) stud(cv, x, (pt + pb) / 2, 1.6, darken(kBrass, .05));
+  stud(cv, mid, tab + 5, 1.5, darken(kBrass, .05));
   for (int s = 0; s < 3; s++) {
     Rect plate = rectOf(kDoorSlots[s].spot);
     // A brass bezel round a dark empty well; the card's shape is engraved in its face as an outline filled with the
@@ -652,14 +735,14 @@ void clubDoors(Canvas& cv) {
   }
   // The meeting stile's astragal down the middle, above and below the lock rail that runs across it, and a brass
   // threshold across the foot of the opening.
-  for (const auto& [top, foot] : {std::pair{frame.y + 2, bar.y}, std::pair{bar.bottom(), frame.bottom() - 2}})
+  for (const auto& [top, foot] : {std::pair{frame.y + 2, tab + 1}, std::pair{pb - 1, frame.bottom() - 2}})
     wood(cv, roundRect({frame.centerX() - 2.5, top, 5, foot - top}, 1.5), frame, Color::hex(0x6a3020), Grain::Along,
          .8);
   metal(cv, roundRect({frame.x - 2, frame.bottom() - 4, frame.w + 4, 5}, 1.5), darken(kBrass, .05), .8);
   // A lever handle on each leaf over a tall brass lock plate, the keyhole under the right one.
   for (int side = 0; side < 2; side++) {
     const double x = side ? frame.centerX() + 5 : frame.centerX() - 13;
-    const Rect plate{x, bar.y - 34, 8, 30};
+    const Rect plate{x, bar.y - 30, 8, 28};
     castShadow(cv, 1, 1.5, 1.5, .45, [&] {
       brass(cv, roundRect(plate, 3), .8);
       shade(cv, ellipse(plate.centerX(), plate.y + 9, 3.4), kBrass, {.bevel = .8, .gloss = .5});
@@ -752,19 +835,35 @@ void fireInGrate(Canvas& cv, Rect o) {
   for (const Log& l : {Log{1, 8, .8, 1}, Log{1, -8, .8, 0}, Log{-6, -2, .56, 1}}) {
     const int side = l.end;
     cv.at(o.centerX() + (l.dy < 0 ? o.w * .06 : 0), base + l.dy, l.turn, 1, [&] {
+      // Bark: a brown log, rough with furrows along it, lit orange along its top by the flames, charred black
+      // underneath where the embers glow through cracks; its sawn end warm wood with rings and a charred rim.
       Rect log{-o.w * l.len / 2, -5.5, o.w * l.len, 11};
-      wood(cv, roundRect(log, 5), log, Color::hex(0x2a1410), Grain::Across, 1);
-      cv.stroke(roundRect(log, 5), kPlum.alpha(.8), .9);
-      cv.fill(roundRect({log.x + 4, log.y + 3, log.w - 8, 3}, 1.5), Color::hex(0x1e1214, .55));
-      cv.fill(roundRect({log.x + 5, log.y + .6, log.w - 10, 2}, 1), Color::hex(0xff9a48, .75));
-      for (double x = log.x + 8; x < log.right() - 8; x += 9) {
-        Shape crack = roundRect({x, 1, 5, 1.2}, .6);
-        cv.fill(crack, Color::hex(0xff8a3a));
-        glow(cv, crack);
-      }
-      double ex = side ? log.x + 3 : log.right() - 3;
-      shade(cv, ellipse(ex, 0, 4, 5.5), Color::hex(0xc89a6a), {.bevel = .4});
-      cv.stroke(ellipse(ex, 0, 2.2, 3), Color::hex(0x8a6040), .5);
+      const Shape body = roundRect(log, 5);
+      cv.fill(body, Paint::vertical(log, {{0, Color::hex(0xc8703a)},
+                                          {.22, Color::hex(0x6a4026)},
+                                          {.6, Color::hex(0x3e2618)},
+                                          {1, Color::hex(0x1a0e0c)}}));
+      if (cv.hasGlow()) cv.markGlow(body, false);  // the flames behind it glow; the log in front of them does not
+      cv.clip(body, [&] {
+        Rng bark(311 + side);
+        for (int k = 0; k < 9; k++) {
+          const double y = log.y + 1.5 + k * 1.1 + bark.uniform(-.3, .3);
+          const double x0 = log.x + bark.uniform(0, log.w * .3), x1 = log.right() - bark.uniform(0, log.w * .3);
+          cv.stroke(segment(x0, y, x1, y + bark.uniform(-.4, .4)), Color::hex(0x1e120c, .55), .5);
+        }
+        for (double x = log.x + 6; x < log.right() - 6; x += 7 + bark.uniform(0, 5)) {
+          const Shape crack = roundRect({x, 2.2, bark.uniform(3, 6), 1.1}, .5);
+          cv.fill(crack, Color::hex(0xff7a2a));
+          glow(cv, crack);
+        }
+      });
+      cv.stroke(body, Color::hex(0x1a0e0c, .8), .7);
+      const double ex = side ? log.x + 3 : log.right() - 3;
+      const Shape end = ellipse(ex, 0, 3.6, 5.3);
+      cv.fill(end, Paint::radial({ex - .6, -1}, 5.5, {{0, Color::hex(0xc08a58)}, {.7, Color::hex(0x8a5a34)},
+                                                      {1, Color::hex(0x3a2216)}}));
+      for (double k : {.35, .65}) cv.stroke(ellipse(ex, 0, 3.6 * k, 5.3 * k), Color::hex(0x5a3820, .6), .4);
+      cv.stroke(end, Color::hex(0x1e120c), .8);
     });
   }
   for (int i = 0; i < 11; i++) {
@@ -808,6 +907,8 @@ void fireLight(Canvas& cv, Rect r) {
 // ---- carried things ----
 
 void earphone(Canvas& cv) {
+  // The soft shadow it lies in, part of its own picture, dark enough to seat it on the rug at a fifth of this size.
+  softShape(cv, ellipse(94, 140, 84, 30), kPlum.alpha(.6), 9);
   // Designed on the whole field, drawn at four fifths of it so that it keeps off the panel's edges.
   cv.at(18, 16, 0, .8, [&] {
     castShadow(cv, 2, 4, 3, .45, [&] {
