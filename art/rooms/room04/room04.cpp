@@ -1606,6 +1606,7 @@ std::vector<Picture> viewPictures() {
             metal(cv, roundRect({x, body.bottom() - 2, 22, 16}, 3), palette::kBrass, 1.5);
         });
         cv.stroke(roundRect(body.inset(6), 6), darken(palette::kGold, .3), 1.4);
+        worn(cv, roundRect(body, 8), body, .42);  // the gilt dulled and rubbed as the wall shows it
         // The inside from a little above: a velvet back, the sides and the top turning into shade, a floor in
         // perspective; darkest at the back and under the top.
         const Rect mouth = body.inset(16);
@@ -1637,6 +1638,7 @@ std::vector<Picture> viewPictures() {
         cv.stroke(polygon({{body.x - 10, 132}, {56, 116}, {56, 280}, {body.x - 10, 258}}), darken(palette::kGold, .3),
                   1.3);
         metal(cv, polygon({{46, 104}, {52, 106}, {52, 290}, {46, 292}}), lighten(palette::kGold, .15), 1);
+        worn(cv, door, {46, 104, body.x - 48, 188}, .42);
         for (double y : {136.0, 244.0}) metal(cv, roundRect({body.x - 6, y, 8, 16}, 2), palette::kBrass, 1);
         stud(cv, 64, 198, 3.5, palette::kBrass);
       },
