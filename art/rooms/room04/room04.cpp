@@ -129,15 +129,71 @@ void magazines(Canvas& cv, double x, double y) {
     });
 }
 
-void recordOnFloor(Canvas& cv, double x, double y) {
-  contactShadow(cv, x + 6, y + 5, 30, 3.5);
-  shade(cv, polygon({{x - 22, y - 6}, {x + 18, y - 8}, {x + 24, y + 6}, {x - 18, y + 8}}), kOlive, {.bevel = .8});
-  cv.fill(ellipse(x - 2, y, 12, 4.5), Color::hex(0x4a2a3a).alpha(.5));
-  cv.at(x + 16, y + 2, 0, 1, [&] {
-    shade(cv, ellipse(0, 0, 20, 6.5), Color::hex(0x1e1c22), {.bevel = .6, .gloss = .5});
-    for (double rr : {15.0, 11.0}) cv.stroke(ellipse(0, 0, rr, rr * .32), palette::kHighlight.alpha(.12), .6);
-    cv.fill(ellipse(0, 0, 5, 1.7), kMustard);
+// A slotted screw head of radius r, its slot turned by `degrees`.
+void screw(Canvas& cv, double x, double y, double r, double degrees) {
+  stud(cv, x, y, r, Color::hex(0xa8aab0));
+  cv.at(x, y, degrees, 1, [&] { cv.stroke(segment(-r * .75, 0, r * .75, 0), palette::kPlum.alpha(.75), r * .35); });
+}
+
+// Use on a painted thing inside `s` (its box `box`): its colour dulled towards a warm grey, a fine grain, scuffs
+// worn pale along its top edge and at its corners, and its underside falling into shade; so that a plain-coloured
+// thing reads as an old thing in the room and not as a button laid over it.
+void worn(Canvas& cv, const Shape& s, Rect box, double dull) {
+  cv.clip(s, [&] {
+    cv.fill(s, Color::hex(0x8a7e6e).alpha(dull));
+    Rng& rng = cv.rng();
+    for (int k = 0, n = static_cast<int>(box.w * box.h / 5); k < n; ++k) {
+      const double x = rng.uniform(box.x, box.right()), y = rng.uniform(box.y, box.bottom());
+      cv.fill(ellipse(x, y, rng.uniform(.25, .6)), (k % 2 ? palette::kHighlight : palette::kPlum).alpha(.12));
+    }
+    for (int k = 0, n = static_cast<int>(box.w / 3); k < n; ++k) {
+      const double x = rng.uniform(box.x, box.right()), y = box.y + rng.uniform(0, 2.5);
+      cv.stroke(segment(x, y, x + rng.uniform(1, 4), y + rng.uniform(-.5, .5)), palette::kHighlight.alpha(.32), .7);
+    }
+    for (const Point& c : {Point{box.x, box.y}, {box.right(), box.y}, {box.x, box.bottom()},
+                                 {box.right(), box.bottom()}})
+      softShape(cv, ellipse(c.x, c.y, 4), palette::kHighlight.alpha(.22), 2);
+    cv.fill(s, Paint::vertical(box, {{0, palette::kPlum.alpha(0)}, {.65, palette::kPlum.alpha(0)},
+                                     {1, palette::kPlum.alpha(.42)}}));
   });
+}
+
+// A sunburst wall ornament of the seventies on (x, y): teak rays of two lengths round a smaller teak boss, each ray
+// tipped in brass, hung flat on the paper with its shadow down and right; no face, no hands.
+void sunburst(Canvas& cv, double x, double y, double r) {
+  auto rays = [&] {
+    for (int k = 0; k < 24; ++k) {
+      const double a = k * 3.14159 / 12, len = k % 2 ? r * .7 : r;
+      const double c = std::cos(a), sn = std::sin(a);
+      wood(cv, polygon({{x + c * r * .3 - sn * 1.6, y + sn * r * .3 + c * 1.6}, {x + c * len, y + sn * len},
+                        {x + c * r * .3 + sn * 1.6, y + sn * r * .3 - c * 1.6}}),
+           {x - r, y - r, 2 * r, 2 * r}, k % 2 ? kCocoa : kTeak, Grain::Along, .6);
+      stud(cv, x + c * len, y + sn * len, 1.3, darken(palette::kBrass, .15));
+    }
+  };
+  castShadow(cv, 2, 3, 3, .4, rays);
+  castShadow(cv, 1, 2, 2, .35, [&] { wood(cv, ellipse(x, y, r * .34), {x - r, y - r, 2 * r, 2 * r}, kTeak, Grain::Across, 1); });
+  cv.stroke(ellipse(x, y, r * .26), darken(kTeak, .3), 1);
+}
+
+// A round rattan fan hung on a nail by its handle: a woven disc of spokes and rings bound at its rim.
+void rattanFan(Canvas& cv, double x, double y, double r) {
+  const Color cane = Color::hex(0xc89a5a);
+  castShadow(cv, 2, 3, 3, .35, [&] {
+    wood(cv, roundRect({x - 2.5, y + r - 2, 5, r * .7}, 2), {x - 2.5, y + r - 2, 5, r * .7}, darken(cane, .2),
+         Grain::Along, .6);
+    fabric(cv, ellipse(x, y, r), cane, 1.5);
+  });
+  cv.clip(ellipse(x, y, r), [&] {
+    for (int k = 0; k < 16; ++k) {
+      const double a = k * 3.14159 / 8;
+      cv.stroke(segment(x, y, x + std::cos(a) * r, y + std::sin(a) * r), darken(cane, .3).alpha(.6), 1);
+    }
+    for (double rr = r * .2; rr < r; rr += r * .16) cv.stroke(ellipse(x, y, rr), lighten(cane, .2).alpha(.5), 1.1);
+  });
+  tube(cv, ellipse(x, y, r), darken(cane, .15), 1.8);
+  cv.fill(ellipse(x, y, r * .14), darken(cane, .3));
+  worn(cv, ellipse(x, y, r), {x - r, y - r, 2 * r, 2 * r}, .15);
 }
 
 // A rug laid on the floor between x1..x2 and depths d1..d2, painted flat by `paint` into its w x h box.
@@ -381,10 +437,23 @@ void macrame(Canvas& cv, double x, double y, double w, double h) {
 }
 
 // The trunk's emblem, a brass ring around an eight-pointed star: it marks the trunk and the calendar that opens it.
-void trunkEmblem(Canvas& cv, double cx, double cy, double r) {
-  metal(cv, ellipse(cx, cy, r), palette::kBrass, r * .12);
-  cv.fill(ellipse(cx, cy, r * .78), darken(kRust, .35));
-  shade(cv, star(cx, cy, r * .66, r * .26, 8), palette::kBrass, {.bevel = r * .06});
+// On the trunk (`fitted`) it is set flush into a brass band that runs across the front, riveted through it, so it
+// reads as part of the trunk's ironwork and not as a medal to take.
+void trunkEmblem(Canvas& cv, double cx, double cy, double r, bool fitted = false) {
+  cv.fill(ellipse(cx, cy, r), darken(kRust, .35));
+  if (fitted) innerShadow(cv, ellipse(cx, cy, r), r * .06, r * .18, .55);
+  cv.stroke(ellipse(cx, cy, r * .94), darken(palette::kBrass, .12), r * .12);
+  shade(cv, star(cx, cy, r * .66, r * .26, 8), darken(palette::kBrass, fitted ? .12 : 0), {.bevel = r * .03});
+  if (!fitted) return;
+  for (double a : {45.0, 135.0, 225.0, 315.0}) {
+    const double t = a * 3.14159 / 180;
+    stud(cv, cx + r * .94 * std::cos(t), cy + r * .94 * std::sin(t), r * .08, darken(palette::kBrass, .3));
+  }
+}
+// The band the trunk's emblem is set in, across the front between its side straps.
+void emblemBand(Canvas& cv, double x1, double x2, double cy, double h) {
+  castShadow(cv, 0, h * .1, h * .15, .35, [&] { metal(cv, roundRect({x1, cy - h / 2, x2 - x1, h}, h * .1), darken(palette::kBrass, .1), h * .06); });
+  for (double x : {x1 + h * .4, x2 - h * .4}) stud(cv, x, cy, h * .12, darken(palette::kBrass, .3));
 }
 // The trunk seen from the front in `t`: rust planks, a domed lid, brass straps and corners, the emblem on the lid
 // under a brass plate of four windows (`windows` receives them).
@@ -403,7 +472,8 @@ void trunkFront(Canvas& cv, Rect t, Rect (&windows)[4]) {
             roundRect({t.x + fx * t.w * .88, t.y + lid * .6 + fy * (t.h - lid * .6 - t.w * .12), t.w * .12, t.w * .12},
                       2),
             palette::kBrass, 1);
-  trunkEmblem(cv, t.centerX(), t.y + t.h * .78, t.h * .1);
+  emblemBand(cv, t.x + t.w * .18, t.right() - t.w * .18, t.y + t.h * .78, t.h * .1);
+  trunkEmblem(cv, t.centerX(), t.y + t.h * .78, t.h * .1, true);
   const Rect plate{t.x + t.w * .15, t.y + lid + t.h * .06, t.w * .7, t.h * .26};
   metal(cv, roundRect(plate, plate.h * .2), palette::kBrass, plate.h * .08);
   const double ww = plate.w * .19, gap = (plate.w - 4 * ww) / 5;
@@ -504,20 +574,34 @@ void bed(Canvas& cv) {
             Paint::linear({184, 0}, {404, 0}, {{0, palette::kHighlight.alpha(.1)}, {1, palette::kPlum.alpha(.18)}}));
   });
   cv.stroke(svgPath("M190 203 C260 201 330 201 398 203"), palette::kHighlight.alpha(.35), 1.4);
-  // The folded blanket at the foot: it lies over the edge, its top lit, its fold rounded, its shade on the spread.
-  softShape(cv, roundRect({354, 190, 10, 46}, 4), palette::kPlum.alpha(.4), 3);
-  castShadow(cv, 1, 2, 3, .3, [&] { fabric(cv, roundRect({362, 186, 40, 50}, 7), kRust, 2.5); });
-  cv.clip(roundRect({362, 186, 40, 50}, 7), [&] {
-    cv.fill(roundRect({362, 186, 40, 50}), Paint::vertical({0, 186, 1, 50}, {{0, palette::kHighlight.alpha(.3)},
-                                                                              {.3, palette::kHighlight.alpha(.05)},
-                                                                              {.4, palette::kPlum.alpha(.08)},
-                                                                              {1, palette::kPlum.alpha(.35)}}));
-    cv.fill(roundRect({362, 186, 40, 50}),
-            Paint::linear({362, 0}, {402, 0}, {{0, palette::kPlum.alpha(.2)}, {.35, palette::kPlum.alpha(0)},
-                                               {.75, palette::kHighlight.alpha(.1)}, {1, palette::kPlum.alpha(.25)}}));
+  // A plaid wool throw folded across the foot of the bed: a flat band of folded layers on the mattress's top, the
+  // rest draped down over its front edge in soft folds to a fringed hem, its checks following the cloth.
+  const Color wool = mix(kRust, Color::hex(0x8a7a6a), .25);
+  const Shape drape = svgPath("M362 186 L402 186 L403 200 C404 212 403 222 402 230 C394 233 388 229 382 232 "
+                              "C376 234 370 230 364 232 C363 222 362 212 361 200 Z");
+  softShape(cv, roundRect({357, 196, 8, 38}, 3), palette::kPlum.alpha(.35), 3);
+  castShadow(cv, 1, 2, 3, .3, [&] { fabric(cv, drape, wool, 2.5); });
+  cv.clip(drape, [&] {
+    for (double x = 366; x < 402; x += 9) cv.fill(roundRect({x, 186, 3, 48}), kMustard.alpha(.38));
+    for (double y : {193.0, 210.0, 224.0}) cv.fill(roundRect({360, y, 44, 2.6}), kMustard.alpha(.4));
+    // The folded layers on the top, each edge lit over the shade of the one below.
+    for (double y : {188.5, 192.5, 196.5}) {
+      cv.stroke(segment(362, y, 403, y), palette::kPlum.alpha(.35), 1);
+      cv.stroke(segment(362, y + 1, 403, y + 1), palette::kHighlight.alpha(.25), .7);
+    }
+    // Where it rolls over the edge, and its soft folds down the front.
+    cv.fill(roundRect({360, 186, 46, 50}), Paint::vertical({0, 186, 1, 50}, {{0, palette::kHighlight.alpha(.25)},
+                                                                              {.28, palette::kHighlight.alpha(.1)},
+                                                                              {.34, palette::kPlum.alpha(.12)},
+                                                                              {1, palette::kPlum.alpha(.38)}}));
+    for (double x : {372.0, 388.0})
+      cv.fill(svgPath("M" + std::to_string(x - 3) + " 202 C" + std::to_string(x) + " 214 " + std::to_string(x + 1) +
+                      " 224 " + std::to_string(x - 1) + " 234 L" + std::to_string(x + 4) + " 234 C" +
+                      std::to_string(x + 5) + " 222 " + std::to_string(x + 3) + " 212 " + std::to_string(x) + " 202 Z"),
+              palette::kPlum.alpha(.2));
   });
-  for (double y : {198.0, 222.0}) cv.fill(roundRect({362, y, 40, 4}), kMustard.alpha(.7));
-  cv.stroke(svgPath("M364 201 C376 203 390 203 400 201"), palette::kPlum.alpha(.3), 1.2);
+  for (double x = 364; x < 402; x += 2.2)
+    cv.stroke(segment(x, 230 + std::sin(x) * 1.2, x + .3, 235 + std::sin(x) * 1.2), darken(wool, .1), .8);
   // The pillow sinks into the spread against the headboard, its weight shading the cloth under it.
   softShape(cv, ellipse(218, 200, 30, 5), palette::kPlum.alpha(.4), 3);
   castShadow(cv, 1, 2, 3, .3, [&] { fabric(cv, roundRect({189, 180, 54, 22}, 10), kCreamPaper, 3); });
@@ -758,16 +842,16 @@ void sofa(Canvas& cv) {
     cv.at(arm.centerX(), arm.y + 13, 0, 1,
           [&] { cv.stroke(svgPath("M-5 0 C-5 -7 5 -7 5 0 C5 4 0 5 0 2"), darken(cord, .3).alpha(.6), 1.2); });
   }
-  // The pillows.
+  // The pillows, their mustard corduroy faded and rubbed, each sunk into the seat on its own shadow.
   for (double x : {252.0, 338.0}) {
-    castShadow(cv, 2, 3, 3, .35, [&] {
-      fabric(cv,
-             svgPath("M" + std::to_string(x) + " 168 Q" + std::to_string(x + 20) + " 172 " + std::to_string(x + 40) +
-                     " 166 Q" + std::to_string(x + 37) + " 184 " + std::to_string(x + 42) + " 202 Q" +
-                     std::to_string(x + 20) + " 197 " + std::to_string(x - 2) + " 203 Q" + std::to_string(x + 4) +
-                     " 186 " + std::to_string(x) + " 168 Z"),
-             kMustard, 2.5);
-    });
+    const Shape pillow = svgPath("M" + std::to_string(x) + " 168 Q" + std::to_string(x + 20) + " 172 " +
+                                 std::to_string(x + 40) + " 166 Q" + std::to_string(x + 37) + " 184 " +
+                                 std::to_string(x + 42) + " 202 Q" + std::to_string(x + 20) + " 197 " +
+                                 std::to_string(x - 2) + " 203 Q" + std::to_string(x + 4) + " 186 " +
+                                 std::to_string(x) + " 168 Z");
+    contactShadow(cv, x + 20, 202, 22, 3);
+    castShadow(cv, 2, 3, 3, .35, [&] { fabric(cv, pillow, kMustard, 2.5); });
+    worn(cv, pillow, {x - 2, 166, 44, 37}, .5);
     cv.stroke(svgPath("M" + std::to_string(x + 10) + " 178 Q" + std::to_string(x + 20) + " 186 " +
                       std::to_string(x + 30) + " 180"),
               darken(kMustard, .3).alpha(.5), 1.2);
@@ -781,6 +865,7 @@ void wall1(Canvas& cv) {
   poster(cv, {76, 80, 54, 62}, PosterArt::Camera);
   hangingPlant(cv, 196, 66);
   arcLamp(cv);
+  sunburst(cv, 362, 118, 22);  // under the lamp's arc, over the sofa's back
   // A side table with the book, the gilt cabinet under the sofa's arm, the sofa.
   contactShadow(cv, 100, 243, 40, 3);
   castShadow(cv, 2, 3, 3, .3, [&] {
@@ -815,6 +900,9 @@ void wall1(Canvas& cv) {
   for (double y : {c.y + 4, c.bottom() - 12}) metal(cv, roundRect({c.x - 1, y, 3, 6}, 1), palette::kBrass, .6);
   for (double x : {c.x + 2.6, c.right() - 2.6})
     for (double y : {c.y + 2.6, c.bottom() - 6.6}) stud(cv, x, y, 1.3, darken(palette::kBrass, .15));
+  worn(cv, polygon({{c.x, c.y + 1}, {c.x + 1 + kSide, c.y - kTop}, {c.right() + kSide, c.y - kTop},
+                    {c.right() + kSide, c.bottom() - 4 - kTop}, {c.right() - 1, c.bottom() - 4}, {c.x, c.bottom() - 4}}),
+       {c.x, c.y - kTop, c.w + kSide, c.h + kTop - 4}, .42);
 }
 
 void wall2(Canvas& cv) {
@@ -876,11 +964,21 @@ void wall2(Canvas& cv) {
   // spot; the slid-out lock covers it.
   const Rect hatch = kWallLockOnWall;
   // It is set in a teak frame standing off the paper, lit along its top, its shadow on the paper below and right.
-  const Rect frame = hatch.inset(-5);
-  softShape(cv, roundRect({frame.x + 4, frame.y + 5, frame.w, frame.h}, 7), palette::kPlum.alpha(.45), 5);
+  // The frame has depth: the plate sits back in it, the reveal's top and left faces in shade, its bottom and right
+  // faces lit, and four screws hold the frame to the wall.
+  const Rect frame = hatch.inset(-6);
+  softShape(cv, roundRect({frame.x + 5, frame.y + 6, frame.w, frame.h}, 7), palette::kPlum.alpha(.55), 6);
   wood(cv, roundRect(frame, 7), frame, kTeak, Grain::Across, 1.5);
   cv.stroke(segment(frame.x + 6, frame.y + 1, frame.right() - 6, frame.y + 1), palette::kHighlight.alpha(.5), 1);
-  innerShadow(cv, roundRect(hatch.inset(-2), 6), 1, 2.5, .45);
+  cv.stroke(segment(frame.x + 6, frame.bottom() - 1, frame.right() - 6, frame.bottom() - 1), palette::kPlum.alpha(.5), 1);
+  const Rect reveal = hatch.inset(-3);
+  cv.fill(roundRect(reveal, 6), darken(kTeak, .45));
+  cv.fill(polygon({{reveal.x, reveal.bottom()}, {reveal.right(), reveal.bottom()}, {reveal.right(), reveal.y},
+                   {hatch.right(), hatch.y + 3}, {hatch.right() - 3, hatch.bottom()}, {reveal.x + 3, hatch.bottom()}}),
+          lighten(kTeak, .15));
+  innerShadow(cv, roundRect(reveal, 6), 1.5, 3, .55);
+  for (double x : {frame.x + 3, frame.right() - 3})
+    for (double y : {frame.y + 3, frame.bottom() - 3}) screw(cv, x, y, 1.6, x * 7 + y);
   metal(cv, roundRect(hatch, 5), Color::hex(0x8a9098), 2);
   innerShadow(cv, roundRect(hatch.inset(6), 3), 1.5, 2, .35);
   {
@@ -915,12 +1013,17 @@ void wall2(Canvas& cv) {
   jacketOnPeg(cv, 110, 96);
   globeLamp(cv, 380, 106);
   // A reel rack between the door and the arrow: a teak board screwed to the wall on a foot, a brass peg for each reel.
+  // Its board stands off the wall on its own thickness, lit on its left edge, its shadow thrown on the paper to the
+  // right and below; screws hold it at top and foot.
+  softShape(cv, roundRect({368, 132, 34, 110}, 4), palette::kPlum.alpha(.5), 6);
   castShadow(cv, 3, 4, 5, .4, [&] {
     wood(cv, roundRect({366, 128, 28, 108}, 3), {366, 128, 28, 108}, kTeak, Grain::Along, 2);
     wood(cv, roundRect({360, 234, 40, 7}, 2), {360, 234, 40, 7}, darken(kTeak, .15), Grain::Across, 1.5);
   });
+  cv.fill(roundRect({391, 130, 3, 104}, 1), darken(kTeak, .4));
+  cv.stroke(segment(367, 130, 367, 234), palette::kHighlight.alpha(.35), .8);
   contactShadow(cv, 380, 241, 22, 3);
-  for (double y : {132.0, 230.0}) stud(cv, 380, y, 1.6, palette::kBrass);
+  for (double y : {132.0, 230.0}) screw(cv, 380, y, 1.8, y);
   // Steel side rails and a cross arm for each reel's spindle.
   for (double x : {362.0, 394.0})
     castShadow(cv, 1.5, 2, 2, .4, [&] { metal(cv, roundRect({x, 126, 4, 110}, 1.5), palette::kSteel, 1); });
@@ -976,8 +1079,8 @@ void wall3(Canvas& cv) {
   shell(cv);
   layRug(cv, 226, 404, .32, .76, [&](Rect r) { runner(cv, r); });
   clapperboard(cv, {150, 92, 54, 46});
+  rattanFan(cv, 226, 92, 16);
   tulipLamp(cv, 94, 112);
-  recordOnFloor(cv, 140, 292);
   // The wood-cased television on its stand, the DVD player under it; the trunk on the left.
   contactShadow(cv, 315, 250, 92, 5);
   castShadow(cv, 4, 6, 6, .35, [&] {
@@ -1008,7 +1111,9 @@ void wall3(Canvas& cv) {
   const Rect t = kTrunkOnWall;
   contactShadow(cv, t.centerX(), t.bottom() - 1, t.w * .56, 4);
   Rect windows[4];
-  trunkFront(cv, {t.x, t.y + 12, t.w, t.h - 14}, windows);
+  const Rect front{t.x, t.y + 12, t.w, t.h - 14};
+  trunkFront(cv, front, windows);
+  worn(cv, roundRect({front.x - front.w * .02, front.y, front.w * 1.04, front.h}, front.w * .06), front, .34);
   for (const Rect& w : windows) turnedDrum(cv, w);
   rubberPlant(cv);
 }
@@ -1460,8 +1565,8 @@ std::vector<Picture> viewPictures() {
       kPictures, kGoldCabinet,
       [](Canvas& cv) {
         // The low gilt cabinet under the sofa's arm seen near, as long and low as on the wall: its door swung open
-        // to the left on its hinges, the velvet inside seen a little from above, the knife lying on its floor beside
-        // a film tin and a boxed reel. Behind it the wainscot and the sofa's rolled arm, the parquet under its feet.
+        // to the left on its hinges, the velvet inside seen a little from above, the knife lying alone on its floor
+        // (nothing else loose in it to be taken for a second thing to pick up). Behind it the wainscot and the sofa's rolled arm, the parquet under its feet.
         const Color cord = Color::hex(0x7e8a50);
         wood(cv, roundRect(kScreen), kScreen, kHoney, Grain::Along, 1);
         for (double x = 30; x < 480; x += 80) cv.stroke(segment(x, 0, x, 276), palette::kPlum.alpha(.25), 2);
@@ -1501,6 +1606,7 @@ std::vector<Picture> viewPictures() {
             metal(cv, roundRect({x, body.bottom() - 2, 22, 16}, 3), palette::kBrass, 1.5);
         });
         cv.stroke(roundRect(body.inset(6), 6), darken(palette::kGold, .3), 1.4);
+        worn(cv, roundRect(body, 8), body, .42);  // the gilt dulled and rubbed as the wall shows it
         // The inside from a little above: a velvet back, the sides and the top turning into shade, a floor in
         // perspective; darkest at the back and under the top.
         const Rect mouth = body.inset(16);
@@ -1526,42 +1632,13 @@ std::vector<Picture> viewPictures() {
         cv.fill(polygon({{mouth.x, mouth.y}, {mouth.right(), mouth.y}, {back.right(), back.y}, {back.x, back.y}}),
                 darken(velvet, .6));
         innerShadow(cv, roundRect(mouth, 3), 4, 8, .5);
-        // A film tin and a boxed reel on the floor, each with its shadow.
-        contactShadow(cv, 168, 232, 30, 5);
-        metal(cv, ellipse(168, 226, 30, 9), Color::hex(0x9aa0a8), 2);
-        metal(cv, ellipse(168, 221, 30, 9), Color::hex(0xb4bac2), 2);
-        cv.stroke(ellipse(168, 221, 22, 6), Color::hex(0x6a707a).alpha(.6), 1);
-        cv.fill(ellipse(168, 221, 5, 1.6), Color::hex(0x6a707a));
-        contactShadow(cv, 352, 240, 28, 4);
-        const Rect box{326, 200, 50, 38};
-        shade(cv, polygon({{box.x, box.y}, {box.x + 8, box.y - 6}, {box.right() + 8, box.y - 6}, {box.right(), box.y}}),
-              lighten(kMustard, .15), {.bevel = .8});
-        shade(cv,
-              polygon({{box.right(), box.y},
-                       {box.right() + 8, box.y - 6},
-                       {box.right() + 8, box.bottom() - 6},
-                       {box.right(), box.bottom()}}),
-              darken(kMustard, .25), {.bevel = .6});
-        shade(cv, roundRect(box, 1), kMustard, {.bevel = 1});
-        // The box's printed face: a reel in a ring, a film strip along its foot and lines of print.
-        cv.stroke(ellipse(box.x + 14, box.y + 15, 8), kCocoa.alpha(.8), 1.6);
-        for (int k = 0; k < 5; ++k) {
-          const double a = k * 1.2566;
-          cv.fill(ellipse(box.x + 14 + 4.5 * std::cos(a), box.y + 15 + 4.5 * std::sin(a), 1.5), kCocoa.alpha(.8));
-        }
-        for (double y : {box.y + 9, box.y + 15, box.y + 21})
-          cv.fill(roundRect({box.x + 26, y, y == box.y + 9 ? 20.0 : 14.0, 2.4}, 1), kCocoa.alpha(.6));
-        cv.fill(roundRect({box.x, box.bottom() - 10, box.w, 7}), kCocoa.alpha(.85));
-        for (double x = box.x + 3; x < box.right() - 2; x += 6)
-          cv.fill(roundRect({x, box.bottom() - 8.5, 3, 4}, .6), kMustard.alpha(.9));
-        // A soft shadow where the knife lies.
-        softShape(cv, ellipse(272, 212, 34, 6), palette::kPlum.alpha(.3), 5);
         // The door swung open to the left on its hinges, its inner face towards us, its thickness lit along the edge.
         const Shape door = polygon({{body.x - 2, 124}, {46, 104}, {46, 292}, {body.x - 2, 266}});
         castShadow(cv, -4, 6, 10, .45, [&] { metal(cv, door, darken(palette::kGold, .06), 2.5); });
         cv.stroke(polygon({{body.x - 10, 132}, {56, 116}, {56, 280}, {body.x - 10, 258}}), darken(palette::kGold, .3),
                   1.3);
         metal(cv, polygon({{46, 104}, {52, 106}, {52, 290}, {46, 292}}), lighten(palette::kGold, .15), 1);
+        worn(cv, door, {46, 104, body.x - 48, 188}, .42);
         for (double y : {136.0, 244.0}) metal(cv, roundRect({body.x - 6, y, 8, 16}, 2), palette::kBrass, 1);
         stud(cv, 64, 198, 3.5, palette::kBrass);
       },
@@ -1798,7 +1875,9 @@ std::vector<Picture> viewPictures() {
       // The sunk tray shaped round the key.
       shade(cv, roundRect({108, 122, 152, 70}, 10), darken(kLining, .22), {.bevel = -2.2});
       innerShadow(cv, roundRect({108, 122, 152, 70}, 10), 3, 6, .5);
-      trunkEmblem(cv, 336, 160, 26);
+      // The emblem stitched into the quilting in gold thread, flat in the cloth.
+      cv.stroke(ellipse(336, 160, 24), darken(palette::kBrass, .1).alpha(.7), 1.4, 2.5);
+      cv.stroke(star(336, 160, 17, 7, 8), darken(palette::kBrass, .1).alpha(.8), 1.4, 2);
       // The front wall: its rim, its face with the carrying straps, brass corners.
       wood(cv, roundRect({48, 258, 374, 14}, 2), {48, 258, 374, 14}, darken(kRust, .1), Grain::Across, 2);
       cv.stroke(segment(52, 259, 418, 259), palette::kHighlight.alpha(.35), 1);
@@ -1825,7 +1904,8 @@ std::vector<Picture> viewPictures() {
     for (double x : {86.0, 384.0}) metal(cv, roundRect({x, 76, 10, 222}, 2), palette::kBrass, 1.5);
     for (double x : {72.0, 386.0})
       for (double y : {76.0, 276.0}) metal(cv, roundRect({x, y, 22, 22}, 4), palette::kBrass, 1.5);
-    trunkEmblem(cv, 240, 264, 24);
+    emblemBand(cv, 96, 384, 264, 22);
+    trunkEmblem(cv, 240, 264, 24, true);
     metal(cv, roundRect({110, 116, 280, 72}, 8), palette::kBrass, 2);
     // Arrows above and below each window: down above, up below.
     for (int i = 0; i < 4; ++i) {
@@ -1951,29 +2031,26 @@ std::vector<Picture> viewPictures() {
         cv.fit({0, 0, 110, 44}, 100, 100, [&] { blackKey(cv, 0); });
       },
       kSpriteLight));
-  // The rubbing: the pencil's grey brings up the pressed digits in the wall lock's frame of two rows of four.
+  // The rubbing: the pencil's grey lies on the paper's face and leaves its dents white, so the rows printed round
+  // them and the pressed digits come up sharp, each figure rimmed with the graphite that gathered at its edge.
   v.push_back(sprite(
       kPictures, kHintNumber, kHintNumberSize.x, kHintNumberSize.y,
       [](Canvas& cv) {
-        // The pencil's strokes, laid on a slant, thin out towards a ragged edge as a hand's rubbing does: no box
-        // round it, the paper showing between the last strokes.
+        // The strokes, laid on a slant, thin out towards a ragged edge as a hand's rubbing does.
         Rng& rng = cv.rng();
         const double w = kHintNumberSize.x, h = kHintNumberSize.y;
-        for (int k = 0; k < 2200; ++k) {
-          const double x = rng.uniform(0, w - 4), y = rng.uniform(2, h);
-          const double edge = std::min({x, w - 4 - x, y - 2, h - y}) / 9 + rng.uniform(-.35, .35);
+        const Color graphite = Color::hex(0x42424a);
+        for (int k = 0; k < 3200; ++k) {
+          const double x = rng.uniform(-2, w - 3), y = rng.uniform(1, h + 1);
+          const double edge = std::min({x + 2, w - 3 - x, y - 1, h + 1 - y}) / 7 + rng.uniform(-.35, .35);
           if (edge <= 0) continue;
-          cv.stroke(segment(x, y, x + 4, y - 2), Color::hex(0x4a4a52).alpha(.42 * std::min(1.0, edge)), .9);
+          cv.stroke(segment(x, y, x + 4, y - 2), graphite.alpha(.5 * std::min(1.0, edge)), 1);
         }
-        // The pressed plate of the wall lock: its four rivets come up at the corners.
-        for (double x : {7.5, w - 8.5})
-          for (double y : {7.5, h - 7.5}) cv.stroke(ellipse(x, y, 1.8), kCreamPaper.alpha(.85), .9);
-        for (int row = 0; row < 2; ++row) {
-          cv.stroke(roundRect({9, 4 + row * 30.0, kHintNumberSize.x - 18, 26}, 5), kCreamPaper, 1.4);
-          for (int k = 0; k < 4; ++k)
-            cv.fill(textShape(std::to_string(kPaperMarks[row * 4 + k]), 17 + k * 24.0, 5 + row * 30.0, 19,
-                              fonts::kStorybook, Align::Center),
-                    kCreamPaper);
+        for (int row = 0; row < 2; ++row) cv.stroke(roundRect(rowBand(row), 5), kCreamPaper, 1.5);
+        for (int i = 0; i < 8; ++i) {
+          cv.stroke(roundRect(rowWindow(i), 2.5), kCreamPaper.alpha(.8), 1);
+          cv.stroke(pressedDigit(i), graphite.alpha(.9), 2.4);
+          cv.fill(pressedDigit(i), kCreamPaper);
         }
       },
       kSpriteLight));

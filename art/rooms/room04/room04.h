@@ -39,6 +39,11 @@ void redKey(Canvas& cv);
 void blackKey(Canvas& cv, int mark);  // lying, bow left
 void paperFolded(Canvas& cv);
 void paperOpen(Canvas& cv);
+// The two rows of four that the paper's pressed marks and their rubbing share, in the rubbing's own units: row 0 or
+// 1's band, digit i's window and digit i's figure as the pen pressed it.
+Rect rowBand(int row);
+Rect rowWindow(int i);
+Shape pressedDigit(int i);
 void card(Canvas& cv);
 
 // How a sprite (a picture of w x h units, drawn in those units) is developed.

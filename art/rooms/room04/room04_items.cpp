@@ -52,18 +52,27 @@ void dvdSymbol(Canvas& cv, int button, double cx, double cy, double k, Color ink
   }
 }
 
-// A pencil centred on the origin, lying along x.
+// A soft drawing pencil centred on the origin, lying along x: a hexagonal mustard barrel with no eraser, its end cut
+// square, and a long cone of bare wood whittled back by a knife to a long exposed lead, worn flat along one side as
+// a pencil is when its side rubs.
 void pencilBody(Canvas& cv) {
-  shade(cv, roundRect({-40, -7, 66, 14}, 2), kMustard, {.bevel = 1.5});
-  for (double y : {-2.5, 2.5}) cv.stroke(segment(-38, y, 24, y), darken(kMustard, .25), .8);
-  shade(cv, polygon({{26, -7}, {44, 0}, {26, 7}}), Color::hex(0xe8c8a0));
-  cv.fill(polygon({{38, -2.4}, {45, 0}, {38, 2.4}}), kIronKey);
-  metal(cv, roundRect({-46, -7.5, 8, 15}, 1), palette::kSteel, 1);
-  shade(cv, roundRect({-54, -7, 9, 14}, 3), Color::hex(0xe88a9a));
+  const Color lead = Color::hex(0x3e3e46), wood = Color::hex(0xe8c8a0);
+  shade(cv, roundRect({-52, -8, 56, 16}, 1.5), kMustard, {.bevel = 1.5});
+  for (double y : {-2.7, 2.7}) cv.stroke(segment(-51, y, 3, y), darken(kMustard, .25), .8);
+  shade(cv, ellipse(-52, 0, 2.4, 8), darken(kMustard, .2));
+  cv.fill(ellipse(-52, 0, 3, 3), lead);
+  // The wood cone, its knife cuts facets along it.
+  shade(cv, polygon({{4, -8}, {22, -4.2}, {22, 4.2}, {4, 8}}), wood);
+  for (double y : {-4.4, 0.2, 4.6}) cv.stroke(segment(6, y, 20, y * .5), darken(wood, .18), .6);
+  cv.stroke(svgPath("M4 -8 C6.5 -5 6.5 5 4 8"), darken(kMustard, .3), .9);
+  // The lead: long and thick, a flat worn facet catching the light along its side.
+  shade(cv, polygon({{21, -4.3}, {46, -2}, {50, 0}, {46, 2.4}, {21, 4.3}}), lead, {.bevel = 1, .gloss = .5});
+  cv.fill(polygon({{22, 1}, {46, 1.1}, {49, .2}, {22, 3.6}}), Color::hex(0x8a8a96).alpha(.65));
+  cv.stroke(segment(23, -2.6, 45, -1.2), palette::kHighlight.alpha(.45), .7);
 }
 
 void pencil(Canvas& cv) {
-  cv.at(50, 50, -30, 1, [&] { pencilBody(cv); });
+  cv.at(50, 50, -30, 1.04, [&] { pencilBody(cv); });
 }
 
 void book(Canvas& cv, bool open) {
@@ -216,12 +225,15 @@ void computerBag(Canvas& cv, bool unzipped) {
   cv.stroke(roundRect({24, 46, 52, 32}, 2), palette::kCream.alpha(.5), .8, 2);
   cv.stroke(svgPath("M34 62 C34 56 42 56 42 62 C42 68 34 68 34 62Z M42 62 L66 62 L66 68"), palette::kPlum.alpha(.35),
             1.6);
+  // The tape runs corner to corner over the whole mouth of the pocket and across its middle, so that wherever the
+  // knife meets the opened bag it meets tape.
   const Color tape = Color::hex(0xc8945a);
-  for (const Shape& t : {polygon({{18, 50}, {82, 66}, {82, 74}, {18, 58}}),
-                         polygon({{18, 66}, {82, 50}, {82, 58}, {18, 74}}), roundRect({46, 40, 10, 44})}) {
+  for (const Shape& t : {polygon({{14, 40}, {24, 38}, {86, 76}, {86, 84}, {76, 86}, {14, 48}}),
+                         polygon({{76, 38}, {86, 40}, {86, 48}, {24, 86}, {14, 84}, {14, 76}}),
+                         roundRect({14, 54, 72, 11}), roundRect({44, 36, 12, 50})}) {
     shade(cv, t, tape, {.bevel = .6, .gloss = .5});
   }
-  for (double x : {18.0, 82.0}) cv.stroke(segment(x, 50, x, 74), darken(tape, .3), .8, 1.5);
+  for (double x : {14.0, 86.0}) cv.stroke(segment(x, 40, x, 84), darken(tape, .3), .8, 1.5);
 }
 
 void redKey(Canvas& cv) {
@@ -256,13 +268,73 @@ void paperFolded(Canvas& cv) {
   for (double x = 62; x < 83; x += 4) cv.fill(roundRect({x, 67.2, 2, 2.6}, .4), kCreamPaper.alpha(.85));
 }
 
+// The two rows of four that the wall lock and the paper's pressed marks share, in the rubbing's own units
+// (kHintNumberSize, drawn over the unfolded paper at kHintNumberAt): a band a row and a window a digit, spaced as
+// the lock spaces them.
+Rect rowBand(int row) {
+  return {5, 3 + row * 31.0, kHintNumberSize.x - 10, 27};
+}
+Rect rowWindow(int i) {
+  const Rect band = rowBand(i / 4);
+  const double pitch = band.w / 4;
+  return {band.x + pitch * (i % 4 + .5) - 10, band.y + 3, 20, 21};
+}
+Shape pressedDigit(int i) {
+  const Rect w = rowWindow(i);
+  return textShape(std::to_string(kPaperMarks[i]), w.centerX(), w.y - 2.5, 25, fonts::kStorybook, Align::Center);
+}
+void inRubbingUnits(Canvas& cv, const Fn& f) {
+  // The unfolded paper's 100-unit box fills 160 of its 180-unit picture from 10 in; the picture lies at (150, 60).
+  const double k = 1.6;
+  cv.at((kHintNumberAt.x - 160) / k, (kHintNumberAt.y - 70) / k, 0, 1 / k, f);
+}
+
+// The sheet unfolded, held under a raking light from the left: the two rows of four windows printed on it as the
+// wall lock frames its digits, and in each window a dent pressed by the pen that wrote on the sheet that lay over
+// it, which the light catches on one edge but does not let you read. At the upper left corner someone began to rub
+// with a pencil and gave up: the band's pressed edge comes up white there in the grey.
 void paperOpen(Canvas& cv) {
-  castShadow(cv, 2, 3, 3, .3, [&] { paper(cv, roundRect({6, 10, 88, 80}, 1), kCreamPaper); });
-  for (double x : {35.0, 65.0}) cv.stroke(segment(x, 10, x, 90), palette::kPlum.alpha(.18), 1);
-  cv.stroke(segment(6, 50, 94, 50), palette::kPlum.alpha(.18), 1);
-  // Two faint pressed frames: something was written on the sheet that lay over this one.
-  // Where the rubbing comes up (its picture lies over the lower half): two rows of four, the wall lock's frame.
-  for (double y : {52.0, 71.0}) cv.stroke(roundRect({19.5, y, 61, 16}, 3), palette::kPlum.alpha(.1), .8);
+  const Shape sheet = roundRect({6, 10, 88, 80}, 1);
+  castShadow(cv, 2, 3, 3, .3, [&] { paper(cv, sheet, kCreamPaper); });
+  cv.stroke(segment(6, 44, 94, 44), palette::kPlum.alpha(.16), 1);
+  cv.stroke(segment(6, 44.8, 94, 44.8), palette::kHighlight.alpha(.35), .6);
+  const Color ink = Color::hex(0x5a5e6a);
+  cv.clip(sheet, [&] {
+    // The raking light: bright along the left edge, falling off across the sheet.
+    cv.fill(sheet, Paint::linear({6, 0}, {94, 30}, {{0, palette::kHighlight.alpha(.32)},
+                                                     {.55, palette::kHighlight.alpha(0)},
+                                                     {1, palette::kPlum.alpha(.16)}}));
+    inRubbingUnits(cv, [&] {
+      for (int row = 0; row < 2; ++row) {
+        cv.fill(roundRect(rowBand(row), 5), ink.alpha(.07));
+        cv.stroke(roundRect(rowBand(row), 5), ink.alpha(.55), 1.3);
+      }
+      for (int i = 0; i < 8; ++i) {
+        cv.fill(roundRect(rowWindow(i), 2.5), kCreamPaper.alpha(.8));
+        cv.stroke(roundRect(rowWindow(i), 2.5), ink.alpha(.4), .9);
+        // The dent: its far edges shaded and its near edges lit, both too soft to read as a figure.
+        cv.clip(roundRect(rowWindow(i), 2.5), [&] {
+          cv.at(-1.3, -1.1, 0, 1, [&] { softShape(cv, pressedDigit(i), palette::kPlum.alpha(.44), 2.9); });
+          cv.at(1.3, 1.1, 0, 1, [&] { softShape(cv, pressedDigit(i), palette::kHighlight.alpha(.6), 2.9); });
+        });
+      }
+      // The begun rubbing at the first window's corner: slanted grey strokes thinning to a ragged edge, the band's
+      // and the window's pressed corners white through them and a scrap of the figure's curve, no more.
+      const double cx = 5, cy = 4, rx = 12, ry = 8;
+      cv.clip(ellipse(cx, cy, rx, ry), [&] {
+        Rng& rng = cv.rng();
+        for (int k = 0; k < 260; ++k) {
+          const double x = rng.uniform(cx - rx - 4, cx + rx), y = rng.uniform(cy - ry, cy + ry + 2);
+          const double d = std::hypot((x - cx) / rx, (y - cy) / ry);
+          if (d + rng.uniform(-.15, .15) > .95) continue;
+          cv.stroke(segment(x, y, x + 5, y - 2.5), Color::hex(0x4a4a52).alpha(.55 * (1.1 - d)), 1.1);
+        }
+        cv.stroke(roundRect(rowBand(0), 5), kCreamPaper, 1.5);
+        cv.stroke(roundRect(rowWindow(0), 2.5), kCreamPaper.alpha(.8), 1);
+        cv.fill(pressedDigit(0), kCreamPaper);
+      });
+    });
+  });
 }
 
 void card(Canvas& cv) {
