@@ -122,6 +122,7 @@ void wallLamp(Canvas& cv, Point at) {
                       n(at.x + 14) + " " + n(at.y - 14) + " " + n(at.x + 14) + " " + n(at.y - 2) + "Z"),
           Color::hex(0xfbe6b8), {.bevel = .8, .gloss = .6});
   });
+  glow(cv, ellipse(at.x + 4, at.y - 5, 8, 5));
   lampAir(cv, {at.x + 4, at.y - 6}, 16, .7);
 }
 
@@ -129,6 +130,7 @@ void wallLamp(Canvas& cv, Point at) {
 // ends, and two small cupboard doors under it.
 void dresser(Canvas& cv) {
   const Rect d = kDresser;
+  floorShadow(cv, d.centerX(), d.bottom(), d.w * .95, 20, kWall0Lamp.x, .3);
   contactShadow(cv, d.centerX(), d.bottom(), d.w * .55, 3.5);
   castShadow(cv, 4, 3, 5, .45, [&] {
     // The rack's cornice stands clear under the top bar's clock tab: a lit top face, a moulded front.
@@ -202,11 +204,9 @@ void dresser(Canvas& cv) {
   }
   const Rect bed{shelf.x, shelf.y + shelf.h * .7, shelf.w, shelf.h * .3};
   wood(cv, roundRect(bed), bed, Color::hex(0xc8b08a), Grain::Across, .3);
-  cv.fill(roundRect(shelf, 1.5), Paint::vertical(shelf, {{0, kPlum.alpha(.45)}, {.6, kPlum.alpha(.1)}, {1, kPlum.alpha(0)}}));
-  innerShadow(cv, roundRect(shelf, 1.5), 2, 3, .6);
-  softShape(cv, ellipse(shelf.centerX(), shelf.bottom() - 8, shelf.w * .4, 8), Color::hex(0xf0c890, .35), 5);
   // Kept at the back of the shelf, either side of where the cord lies: a stack of blue-rimmed bowls and a stoneware
-  // crock with its lid, each with its shadow on the boards.
+  // crock with its lid, each with its shadow on the boards,
+  // all in the shade of the shelf's ends so that the cord in the lit middle stands out.
   castShadow(cv, 2, 1, 2.5, .45, [&] {
     for (int k = 0; k < 3; ++k) {
       const double y = bed.y + 2 - k * 4.2;
@@ -223,6 +223,12 @@ void dresser(Canvas& cv) {
           [&] { cv.fill(roundRect({shelf.right() - 18, bed.y - 15, 18, 5}), Color::hex(0x7a5a3a).alpha(.6)); });
     shade(cv, ellipse(shelf.right() - 9, bed.y - 14.5, 5.5, 1.6), darken(Color::hex(0xc8b48e), .2), {.bevel = .4});
   });
+  cv.fill(roundRect(shelf, 1.5), Paint::vertical(shelf, {{0, kPlum.alpha(.45)}, {.6, kPlum.alpha(.1)}, {1, kPlum.alpha(0)}}));
+  cv.fill(roundRect(shelf, 1.5), Paint::linear({shelf.x, 0}, {shelf.right(), 0},
+                                               {{0, kPlum.alpha(.3)}, {.3, kPlum.alpha(0)}, {.7, kPlum.alpha(0)},
+                                                {1, kPlum.alpha(.3)}}));
+  innerShadow(cv, roundRect(shelf, 1.5), 2, 3, .6);
+  softShape(cv, ellipse(shelf.centerX(), shelf.bottom() - 8, shelf.w * .4, 8), Color::hex(0xf0c890, .35), 5);
   const double leafW = sh.w / 2 - 1;
   for (double x : {sh.x, sh.x + leafW + 2}) {
     const Rect leaf{x, 213, leafW, 24};
@@ -620,6 +626,7 @@ void standardLamp(Canvas& cv) {
     shade(cv, polygon({{at.x - 14, at.y}, {at.x + 14, at.y}, {at.x + 22, at.y + 24}, {at.x - 22, at.y + 24}}),
           Color::hex(0xf2dcae), {.bevel = .8});
   });
+  glow(cv, polygon({{at.x - 12, at.y + 2}, {at.x + 12, at.y + 2}, {at.x + 19, at.y + 22}, {at.x - 19, at.y + 22}}));
   lampAir(cv, {at.x, at.y + 18}, 30, .8);
 }
 
@@ -628,6 +635,7 @@ void standardLamp(Canvas& cv) {
 void lowTable(Canvas& cv) {
   const Rect c = kLowTable;
   const Color paint = Color::hex(0x3f6a80);
+  floorShadow(cv, c.centerX(), c.bottom(), c.w * .9, 18, kWall2Lamp.x, .28);
   contactShadow(cv, c.centerX(), c.bottom(), c.w * .55, 4);
   castShadow(cv, 3, 2, 4, .45, [&] {
     for (double x : {c.x + 4, c.right() - 11}) {
@@ -733,11 +741,13 @@ void wall2(Canvas& cv) {
 // The chest of drawers: the top drawer is the lock (its wells bare on the wall), two deep drawers under it.
 void chestOfDrawers(Canvas& cv) {
   const Rect c = kChest;
+  floorShadow(cv, c.centerX(), c.bottom(), c.w * .95, 20, kWall3Lamp.x, .3);
   contactShadow(cv, c.centerX(), c.bottom(), c.w * .55, 3);
   castShadow(cv, 3, 2, 4, .45, [&] {
     wood(cv, roundRect({c.x, c.y, c.w, c.h - 6}, 2), c, t.timber, Grain::Across, 1.2);
     wood(cv, roundRect({c.x - 3, c.y - 3, c.w + 6, 7}, 2), {c.x, c.y, c.w, 7}, lighten(t.timber, .08),
          Grain::Across, 1);
+    cv.fill(roundRect({c.x - 2, c.y - 3, c.w + 4, 2}, 1), lighten(t.timber, .35).alpha(.85));
     for (double x : {c.x + 4, c.right() - 12}) wood(cv, roundRect({x, c.bottom() - 8, 8, 8}), c, t.timber, Grain::Along);
   });
   for (double y : {196.0, 216.0}) {
@@ -891,7 +901,7 @@ void wallLight(Canvas& cv, int wall) {
       {{235, 185, 60, 40, .35}, {356, 160, 60, 50, .35}, {150, 240, 50, 25, .3}, {116, 104, 34, 36, .45},
        {112, 262, 60, 18, .4}},
       {{195, 250, 60, 30, .35}},
-      {{90, 185, 50, 40, .3}, {261, 225, 60, 45, .35}, {382, 118, 46, 44, .45}, {382, 252, 64, 20, .5}},
+      {{90, 185, 50, 40, .3}, {261, 225, 60, 45, .35}, {382, 118, 46, 44, .45}, {376, 258, 80, 26, .55}},
       {{168, 180, 50, 70, .3}, {285, 166, 60, 40, .35}, {374, 95, 50, 40, .3}, {100, 120, 34, 36, .4},
        {96, 262, 56, 18, .35}},
   };
