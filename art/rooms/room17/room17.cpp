@@ -42,7 +42,7 @@ constexpr Rect kDresser{156, 64, 150, 176};
 constexpr Rect kChest{218, 128, 144, 112};
 constexpr Rect kDoorPaint{122, 70, 90, 170};
 constexpr Rect kBalconyDoors{132, 64, 128, 176};
-constexpr double kBalconyStep = 286;
+constexpr double kBalconyStep = 242;
 constexpr Rect kLowTable{172, 246, 176, 44};
 constexpr Point kWall0Lamp{112, 86}, kWall3Lamp{98, 104}, kWall2Lamp{382, 92};
 
@@ -60,8 +60,22 @@ void harbourFace(Canvas& cv, Rect area) {
                             rng.uniform(6, 14)),
                 (i % 2 ? lighten(t.wall, .14) : darken(t.wall, .1)).alpha(.3), 9);
   });
+  // A faint stencilled lattice of small four-petal flowers in a paler wash, the limewash's own pattern.
+  cv.clip(roundRect({area.x, area.y, area.w, kDado - area.y}), [&] {
+    for (double y = area.y + 34, row = 0; y < kDado - 6; y += 22, ++row)
+      for (double x = area.x + (static_cast<int>(row) % 2 ? 11 : 0); x < area.right() + 12; x += 22) {
+        for (int k = 0; k < 4; ++k)
+          cv.fill(ellipse(x + 2.6 * std::cos(k * 1.5708), y + 2.6 * std::sin(k * 1.5708), 1.7),
+                  lighten(t.wall, .3).alpha(.22));
+        cv.fill(ellipse(x, y, 1), darken(t.wall, .2).alpha(.25));
+      }
+  });
   cv.fill(roundRect({area.x, area.y, area.w, 40}),
           Paint::vertical({area.x, area.y, area.w, 40}, {{0, kPlum.alpha(.3)}, {1, kPlum.alpha(0)}}));
+  // The limewash falls off into shade towards the corners.
+  cv.fill(roundRect({area.x, area.y, area.w, 240 - area.y}),
+          Paint::linear({area.x, 0}, {area.right(), 0},
+                        {{0, kPlum.alpha(.26)}, {.16, kPlum.alpha(0)}, {.84, kPlum.alpha(0)}, {1, kPlum.alpha(.26)}}));
   Rng& rng = cv.rng();
   for (double x = area.x; x < area.right(); x += 12) {
     Rect b{x, kDado, 11.4, 232 - kDado};
@@ -97,29 +111,6 @@ void harbourShell(Canvas& cv) {
   roomDepth(cv);
 }
 
-// A small frame on a side wall: a limed moulding round a wash of sea and sky, no boat, no shore.
-void sideFrame(Canvas& cv, bool right, double y) {
-  onSideWall(cv, right ? Side::Right : Side::Left, [&] {
-    castShadow(cv, right ? -2 : 2, 3, 3, .4, [&] {
-      wood(cv, roundRect({34, y, 30, 36}, 1), {34, y, 30, 36}, Color::hex(0xd8ccb0), Grain::Along, 1);
-    });
-    cv.fill(roundRect({39, y + 5, 20, 26}), Paint::vertical({39, y + 5, 20, 26}, {{0, Color::hex(0xc8dce0)}, {.55, Color::hex(0xe8dcc0)},
-                                                                                     {.56, Color::hex(0x5a90a8)}, {1, Color::hex(0x3a7090)}}));
-    innerShadow(cv, roundRect({39, y + 5, 20, 26}), 1.5, 2, .4);
-  });
-}
-
-// A wooden peg on a side wall with a knitted scarf hung over it.
-void sideScarf(Canvas& cv, bool right) {
-  onSideWall(cv, right ? Side::Right : Side::Left, [&] {
-    wood(cv, roundRect({44, 62, 8, 6}, 2), {44, 62, 8, 6}, Color::hex(0x8a6448), Grain::Along, .4);
-    castShadow(cv, right ? -2 : 2, 3, 4, .4, [&] {
-      fabric(cv, svgPath("M38 66 C42 60 54 60 58 66 L60 120 L51 122 L49 76 L47 114 L36 112Z"), Color::hex(0xb84a3a), 1.2);
-      for (double y = 76; y < 120; y += 6) cv.stroke(segment(36, y, 60, y), Color::hex(0xe6d8b8).alpha(.5), 1);
-    });
-  });
-}
-
 // A brass wall lamp with a frosted tulip shade, lit.
 void wallLamp(Canvas& cv, Point at) {
   castShadow(cv, 1.5, 2.5, 2.5, .4, [&] {
@@ -131,6 +122,7 @@ void wallLamp(Canvas& cv, Point at) {
                       n(at.x + 14) + " " + n(at.y - 14) + " " + n(at.x + 14) + " " + n(at.y - 2) + "Z"),
           Color::hex(0xfbe6b8), {.bevel = .8, .gloss = .6});
   });
+  glow(cv, ellipse(at.x + 4, at.y - 5, 8, 5));
   lampAir(cv, {at.x + 4, at.y - 6}, 16, .7);
 }
 
@@ -138,16 +130,20 @@ void wallLamp(Canvas& cv, Point at) {
 // ends, and two small cupboard doors under it.
 void dresser(Canvas& cv) {
   const Rect d = kDresser;
+  floorShadow(cv, d.centerX(), d.bottom(), d.w * .95, 20, kWall0Lamp.x, .3);
   contactShadow(cv, d.centerX(), d.bottom(), d.w * .55, 3.5);
   castShadow(cv, 4, 3, 5, .45, [&] {
-    wood(cv, roundRect({d.x + 6, d.y, d.w - 12, 90}), {d.x, d.y, d.w, 90}, darken(kDresserPaint, .1), Grain::Along, 1);
-    wood(cv, roundRect({d.x - 2, d.y - 5, d.w + 4, 8}, 1.5), {d.x, d.y - 5, d.w, 8}, kDresserPaint, Grain::Across, 1);
+    // The rack's cornice stands clear under the top bar's clock tab: a lit top face, a moulded front.
+    wood(cv, roundRect({d.x + 6, 72, d.w - 12, d.y + 90 - 72}), {d.x, 72, d.w, d.y + 90 - 72}, darken(kDresserPaint, .1),
+         Grain::Along, 1);
+    wood(cv, roundRect({d.x - 2, 69, d.w + 4, 7}, 1.5), {d.x, 69, d.w, 7}, kDresserPaint, Grain::Across, 1);
+    cv.fill(roundRect({d.x - 2, 69, d.w + 4, 2}), lighten(kDresserPaint, .3).alpha(.8));
     wood(cv, roundRect({d.x - 3, 150, d.w + 6, 7}, 1.5), {d.x, 150, d.w, 7}, lighten(kDresserPaint, .05),
          Grain::Across, 1);
     wood(cv, roundRect({d.x, 157, d.w, 83}), {d.x, 157, d.w, 83}, kDresserPaint, Grain::Along, 1);
   });
   // The rack's back in shade, lighter at its lamp side; two shelves with their crockery, each piece its own.
-  const Rect back{d.x + 10, d.y + 6, d.w - 20, 80};
+  const Rect back{d.x + 10, 78, d.w - 20, d.y + 86 - 78};
   cv.fill(roundRect(back), darken(kDresserPaint, .35));
   cv.fill(roundRect(back), Paint::linear({back.x, 0}, {back.right(), 0}, {{0, kCream.alpha(.12)}, {1, kPlum.alpha(.2)}}));
   for (double x = back.x + 14; x < back.right(); x += 14)
@@ -208,7 +204,29 @@ void dresser(Canvas& cv) {
   }
   const Rect bed{shelf.x, shelf.y + shelf.h * .7, shelf.w, shelf.h * .3};
   wood(cv, roundRect(bed), bed, Color::hex(0xc8b08a), Grain::Across, .3);
+  // Kept at the back of the shelf, either side of where the cord lies: a stack of blue-rimmed bowls and a stoneware
+  // crock with its lid, each with its shadow on the boards,
+  // all in the shade of the shelf's ends so that the cord in the lit middle stands out.
+  castShadow(cv, 2, 1, 2.5, .45, [&] {
+    for (int k = 0; k < 3; ++k) {
+      const double y = bed.y + 2 - k * 4.2;
+      shade(cv, svgPath("M" + n(shelf.x + 2) + " " + n(y - 4) + " L" + n(shelf.x + 16) + " " + n(y - 4) + " L" +
+                        n(shelf.x + 13.5) + " " + n(y) + " L" + n(shelf.x + 4.5) + " " + n(y) + "Z"),
+            Color::hex(0xe8dcc4), {.bevel = .6});
+      cv.fill(roundRect({shelf.x + 2, y - 4, 14, 1.1}), Color::hex(0x2f6f8a).alpha(.8));
+    }
+    shade(cv, svgPath("M" + n(shelf.right() - 15) + " " + n(bed.y + 2) + " C" + n(shelf.right() - 17) + " " +
+                      n(bed.y - 8) + " " + n(shelf.right() - 15) + " " + n(bed.y - 14) + " " + n(shelf.right() - 9) +
+                      " " + n(bed.y - 14) + " C" + n(shelf.right() - 3) + " " + n(bed.y - 14) + " " +
+                      n(shelf.right() - 1) + " " + n(bed.y - 8) + " " + n(shelf.right() - 3) + " " + n(bed.y + 2) + "Z"),
+          Color::hex(0xc8b48e), {.bevel = 1, .gloss = .4},
+          [&] { cv.fill(roundRect({shelf.right() - 18, bed.y - 15, 18, 5}), Color::hex(0x7a5a3a).alpha(.6)); });
+    shade(cv, ellipse(shelf.right() - 9, bed.y - 14.5, 5.5, 1.6), darken(Color::hex(0xc8b48e), .2), {.bevel = .4});
+  });
   cv.fill(roundRect(shelf, 1.5), Paint::vertical(shelf, {{0, kPlum.alpha(.45)}, {.6, kPlum.alpha(.1)}, {1, kPlum.alpha(0)}}));
+  cv.fill(roundRect(shelf, 1.5), Paint::linear({shelf.x, 0}, {shelf.right(), 0},
+                                               {{0, kPlum.alpha(.3)}, {.3, kPlum.alpha(0)}, {.7, kPlum.alpha(0)},
+                                                {1, kPlum.alpha(.3)}}));
   innerShadow(cv, roundRect(shelf, 1.5), 2, 3, .6);
   softShape(cv, ellipse(shelf.centerX(), shelf.bottom() - 8, shelf.w * .4, 8), Color::hex(0xf0c890, .35), 5);
   const double leafW = sh.w / 2 - 1;
@@ -388,7 +406,6 @@ void wall0(Canvas& cv) {
   dresser(cv);
   fitCentered(cv, kPanelNear, kPanelOnWall, [&] { panel(cv, true); });
   marketBasket(cv, {334, 254, 66, 44});
-  sideFrame(cv, false, 62);
 }
 
 // The balcony: its floor of pale tiles, an iron railing against the sea and sky, seen through the open doors.
@@ -425,7 +442,7 @@ void balconyView(Canvas& cv, Rect o) {
 void balconyDoors(Canvas& cv) {
   const Rect f = kBalconyDoors;
   const Rect o = f.inset(8);
-  // The doors open to the floor: the balcony's tiles run out to a low step a little into the room.
+  // The doors open to the floor: the balcony's flags end at the doors' sill, the room's tiles before it.
   balconyView(cv, {o.x, o.y, o.w, kBalconyStep - o.y});
   // The frame, and each leaf folded back into the room against the wall, its panes catching the sky.
   for (int side = 0; side < 2; ++side) {
@@ -442,9 +459,10 @@ void balconyDoors(Canvas& cv) {
   wood(cv, roundRect({f.x, f.y, f.w, 8}), {f.x, f.y, f.w, 8}, Color::hex(0xeae4d4), Grain::Across, 1);
   for (double x : {f.x, f.right() - 8})
     wood(cv, roundRect({x, f.y, 8, f.h}), {x, f.y, 8, f.h}, Color::hex(0xeae4d4), Grain::Along, 1);
-  shade(cv, polygon({{f.x - 2, kBalconyStep - 2}, {f.right() + 2, kBalconyStep - 2}, {f.right() + 10, kBalconyStep + 5},
-                     {f.x - 10, kBalconyStep + 5}}),
-        Color::hex(0xb89a7a), {.bevel = .6});  // the step
+  shade(cv, polygon({{f.x + 2, kBalconyStep - 3}, {f.right() - 2, kBalconyStep - 3}, {f.right() + 4, kBalconyStep + 3},
+                     {f.x - 4, kBalconyStep + 3}}),
+        Color::hex(0xd8ccb0), {.bevel = .8});  // the sill, its lit top face
+  shadeBelow(cv, {f.x - 4, kBalconyStep + 3, f.w + 8, 5}, .35);
 }
 
 // A watering can painted harbour blue, its spout to the right and its brass rose tipped up, the grip arched over its
@@ -465,11 +483,12 @@ void wateringCan(Canvas& cv, Rect r) {
   });
 }
 
-// What stands on the balcony's flags in the sun just past the doors: an open crate of rolled towels and a watering
-// can, with room on the flags between them.
+// What stands on the room's tiles in the sun just inside the doors: an open crate of rolled towels and a watering
+// can, with room on the tiles between them.
 void balconyDressing(Canvas& cv) {
   constexpr uint32_t kTowels = 2;  // rolls in yellow, green and blue
-  slattedCrate(cv, {156, 244, 36, 24}, kTowels);
+  contactShadow(cv, 174, 268, 21, 3);
+  slattedCrate(cv, {156, 245, 36, 24}, kTowels);
   wateringCan(cv, {228, 247, 22, 20});
 }
 
@@ -554,7 +573,7 @@ void rushStool(Canvas& cv, Rect r) {
   });
 }
 
-// The coir mat laid on the balcony's flags just past the doors, dark with sea-spray, a cream edge woven round it:
+// The coir mat laid on the tiles just inside the doors, dark with sea-spray, a cream edge woven round it:
 // the torch lies on it.
 void balconyMat(Canvas& cv) {
   const Shape mat = polygon({{184, 262}, {224, 262}, {228, 283}, {178, 283}});
@@ -579,7 +598,6 @@ void wall1(Canvas& cv) {
   deckChair(cv, {310, 150, 96, 96});
   lemonTree(cv, {36, 150, 52, 95});
   rushStool(cv, {318, 256, 58, 42});
-  sideScarf(cv, false);
 }
 
 // A wicker chair facing us, its seat (the book's place) at y 190.
@@ -608,6 +626,7 @@ void standardLamp(Canvas& cv) {
     shade(cv, polygon({{at.x - 14, at.y}, {at.x + 14, at.y}, {at.x + 22, at.y + 24}, {at.x - 22, at.y + 24}}),
           Color::hex(0xf2dcae), {.bevel = .8});
   });
+  glow(cv, polygon({{at.x - 12, at.y + 2}, {at.x + 12, at.y + 2}, {at.x + 19, at.y + 22}, {at.x - 19, at.y + 22}}));
   lampAir(cv, {at.x, at.y + 18}, 30, .8);
 }
 
@@ -616,6 +635,7 @@ void standardLamp(Canvas& cv) {
 void lowTable(Canvas& cv) {
   const Rect c = kLowTable;
   const Color paint = Color::hex(0x3f6a80);
+  floorShadow(cv, c.centerX(), c.bottom(), c.w * .9, 18, kWall2Lamp.x, .28);
   contactShadow(cv, c.centerX(), c.bottom(), c.w * .55, 4);
   castShadow(cv, 3, 2, 4, .45, [&] {
     for (double x : {c.x + 4, c.right() - 11}) {
@@ -653,8 +673,18 @@ void roundMirror(Canvas& cv, Point c, double radius) {
   cv.stroke(ellipse(c.x, c.y, radius - 3), Color::hex(0x2f6f8a).alpha(.8), 1.4);
   glass(cv, ellipse(c.x, c.y, radius - 6), Color::hex(0xb8d4d8), [&] {
     cv.fill(ellipse(c.x, c.y, radius - 6),
+            Paint::vertical({c.x, c.y - radius, 0, 2 * radius}, {{0, darken(t.wall, .12)}, {1, darken(t.wall, .3)}}));
+    // The room behind us, faint and reversed: the sage dresser's rack and its plates, the cream dado, the tiles.
+    const double r = radius - 6;
+    cv.fill(roundRect({c.x - r * .7, c.y - r * .45, r * .8, r * 1.1}), darken(kDresserPaint, .15).alpha(.8));
+    for (double k : {.0, .3}) cv.fill(roundRect({c.x - r * .64, c.y - r * (.3 - k), r * .68, r * .05}), darken(kDresserPaint, .4));
+    cv.fill(roundRect({c.x - r, c.y + r * .5, 2 * r, r * .2}), Color::hex(0xd8ccb0).alpha(.7));
+    cv.fill(roundRect({c.x - r, c.y + r * .7, 2 * r, r * .3}), Color::hex(0xb0704c).alpha(.7));
+    cv.fill(ellipse(c.x + r * .45, c.y - r * .3, r * .16, r * .22), Color::hex(0xfbe6b8).alpha(.6));  // the lamp
+    cv.fill(ellipse(c.x, c.y, radius - 6),
             Paint::linear({c.x - radius, c.y - radius}, {c.x + radius, c.y + radius},
-                          {{0, Color::hex(0xd8e8e4)}, {.5, Color::hex(0x7aa8b4)}, {1, Color::hex(0x4a7a8a)}}));
+                          {{0, Color::hex(0xd8e8e4).alpha(.35)}, {.5, Color::hex(0x7aa8b4).alpha(.1)},
+                           {1, Color::hex(0x4a7a8a).alpha(.3)}}));
     cv.fill(polygon({{c.x - radius, c.y - 2}, {c.x - 4, c.y - radius}, {c.x + 4, c.y - radius}, {c.x - radius, c.y + 8}}),
             kCream.alpha(.35));
   });
@@ -703,7 +733,6 @@ void wall2(Canvas& cv) {
   pepperString(cv, {138, 70, 22, 70});
   wickerChair(cv, {50, 120, 80, 130});
   pouffe(cv, {356, 258, 56, 36});
-  sideFrame(cv, true, 70);
   lowTable(cv);
   fishbowl(cv, Rect(kFishbowlOnWall).moved(0, -6));
   standardLamp(cv);
@@ -712,11 +741,13 @@ void wall2(Canvas& cv) {
 // The chest of drawers: the top drawer is the lock (its wells bare on the wall), two deep drawers under it.
 void chestOfDrawers(Canvas& cv) {
   const Rect c = kChest;
+  floorShadow(cv, c.centerX(), c.bottom(), c.w * .95, 20, kWall3Lamp.x, .3);
   contactShadow(cv, c.centerX(), c.bottom(), c.w * .55, 3);
   castShadow(cv, 3, 2, 4, .45, [&] {
     wood(cv, roundRect({c.x, c.y, c.w, c.h - 6}, 2), c, t.timber, Grain::Across, 1.2);
     wood(cv, roundRect({c.x - 3, c.y - 3, c.w + 6, 7}, 2), {c.x, c.y, c.w, 7}, lighten(t.timber, .08),
          Grain::Across, 1);
+    cv.fill(roundRect({c.x - 2, c.y - 3, c.w + 4, 2}, 1), lighten(t.timber, .35).alpha(.85));
     for (double x : {c.x + 4, c.right() - 12}) wood(cv, roundRect({x, c.bottom() - 8, 8, 8}), c, t.timber, Grain::Along);
   });
   for (double y : {196.0, 216.0}) {
@@ -738,8 +769,8 @@ void wallCabinet(Canvas& cv) {
   });
   const Rect g = c.inset(7);
   glass(cv, roundRect(g, 1), Color::hex(0x8ab8c4), [&] {
-    cv.fill(roundRect(g), darken(kDresserPaint, .45));
-    cv.fill(roundRect({g.x, g.y + g.h * .6, g.w, 2}), lighten(kDresserPaint, .15));
+    cv.fill(roundRect(g), darken(kDresserPaint, .3));
+    cabinetCrockery(cv, g);
   });
   shade(cv, ellipse(g.right() - 4, c.centerY(), 1.8), kBrass, {.bevel = .4, .gloss = .7});
 }
@@ -814,10 +845,42 @@ void wall3(Canvas& cv) {
   chestOfDrawers(cv);
   wallCabinet(cv);
   pail(cv, {364, 256, 46, 44});
-  sideScarf(cv, true);
 }
 
 }  // namespace
+
+// The cabinet's inside, in its glazed opening g: its shelf, two cups and a lidded sugar bowl on it, a pair of
+// saucers on edge below at the left; the lower right is bare, where the glass lies.
+void cabinetCrockery(Canvas& cv, Rect g) {
+  const double u = g.w / 66, shelfY = g.y + g.h * .6;
+  cv.fill(roundRect({g.x, g.y, g.w, g.h}),
+          Paint::vertical(g, {{0, kPlum.alpha(.3)}, {.5, kPlum.alpha(0)}, {1, kPlum.alpha(.15)}}));
+  wood(cv, roundRect({g.x, shelfY, g.w, 2.5 * u}), {g.x, shelfY, g.w, 2.5 * u}, lighten(kDresserPaint, .15),
+       Grain::Across, .4);
+  shadeBelow(cv, {g.x, shelfY + 2.5 * u, g.w, 3 * u}, .4);
+  const Color china = Color::hex(0xeee4d0), rim = Color::hex(0x2f6f8a);
+  castShadow(cv, 1.5 * u, 1 * u, 2 * u, .45, [&] {
+    for (double x : {g.x + 8 * u, g.x + 24 * u}) {
+      shade(cv, svgPath("M" + n(x) + " " + n(shelfY - 9 * u) + " L" + n(x + 10 * u) + " " + n(shelfY - 9 * u) + " C" +
+                        n(x + 10 * u) + " " + n(shelfY - 2 * u) + " " + n(x + 8 * u) + " " + n(shelfY) + " " +
+                        n(x + 5 * u) + " " + n(shelfY) + " C" + n(x + 2 * u) + " " + n(shelfY) + " " + n(x) + " " +
+                        n(shelfY - 2 * u) + " " + n(x) + " " + n(shelfY - 9 * u) + "Z"),
+            china, {.bevel = .8, .gloss = .4});
+      cv.fill(roundRect({x, shelfY - 9 * u, 10 * u, 1.2 * u}), rim);
+      tube(cv, svgPath("M" + n(x + 10 * u) + " " + n(shelfY - 7 * u) + " c" + n(3.5 * u) + " 0 " + n(3.5 * u) + " " +
+                       n(4 * u) + " 0 " + n(4 * u)),
+           china, 1.1 * u);
+    }
+    const double bx = g.x + 48 * u;
+    shade(cv, ellipse(bx, shelfY - 5.5 * u, 7 * u, 5.5 * u), china, {.bevel = .8, .gloss = .4});
+    shade(cv, ellipse(bx, shelfY - 11 * u, 5 * u, 1.8 * u), lighten(china, .05), {.bevel = .5});
+    shade(cv, ellipse(bx, shelfY - 13 * u, 1.5 * u), rim, {.bevel = .4});
+    for (double k : {0.0, 7.0})
+      shade(cv, ellipse(g.x + 10 * u + k * u, g.bottom() - 8 * u, 7 * u, 7.5 * u), k ? china : darken(china, .06),
+            {.bevel = .6, .gloss = .3});
+  });
+  cv.stroke(ellipse(g.x + 17 * u, g.bottom() - 8 * u, 5 * u, 5.5 * u), rim.alpha(.7), .8 * u);
+}
 
 void wallScene(Canvas& cv, int wall) {
   void (*const walls[])(Canvas&) = {wall0, wall1, wall2, wall3};
@@ -835,13 +898,15 @@ void wallLight(Canvas& cv, int wall) {
   };
   keyLight(cv, keys[wall]);
   const std::vector<LightPool> pools[] = {
-      {{235, 185, 60, 40, .35}, {356, 160, 60, 50, .35}, {150, 240, 50, 25, .3}},
+      {{235, 185, 60, 40, .35}, {356, 160, 60, 50, .35}, {150, 240, 50, 25, .3}, {116, 104, 34, 36, .45},
+       {112, 262, 60, 18, .4}},
       {{195, 250, 60, 30, .35}},
-      {{90, 185, 50, 40, .3}, {261, 225, 60, 45, .35}},
-      {{168, 180, 50, 70, .3}, {285, 166, 60, 40, .35}, {374, 95, 50, 40, .3}},
+      {{90, 185, 50, 40, .3}, {261, 225, 60, 45, .35}, {382, 118, 46, 44, .45}, {376, 258, 80, 26, .55}},
+      {{168, 180, 50, 70, .3}, {285, 166, 60, 40, .35}, {374, 95, 50, 40, .3}, {100, 120, 34, 36, .4},
+       {96, 262, 56, 18, .35}},
   };
   lightPools(cv, pools[wall], kLamplight);
-  if (wall == 1) lightPatch(cv, polygon({{150, 262}, {242, 262}, {290, 318}, {118, 318}}), kWarmLight, .2, 12);
+  if (wall == 1) lightPatch(cv, polygon({{146, 244}, {246, 244}, {300, 318}, {110, 318}}), kWarmLight, .22, 12);
 }
 
 const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .45};

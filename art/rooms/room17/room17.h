@@ -32,6 +32,9 @@ void drawerFront(Canvas& cv);
 // A sea symbol of the drawer's buttons (fish, shell, anchor, starfish) filling a box of `size` at (x, y).
 void seaSymbol(Canvas& cv, int symbol, double x, double y, double size, Color c);
 
+// The wall cabinet's crockery inside its glazed opening g, on the wall and open in its close-up alike.
+void cabinetCrockery(Canvas& cv, Rect g);
+
 void wallScene(Canvas& cv, int wall);
 void wallLight(Canvas& cv, int wall);
 extern const RoomWalls kRoom;

@@ -78,13 +78,13 @@ void openPanel(Canvas& cv) {
   for (double y : {p.y + 30, p.bottom() - 40}) metal(cv, roundRect({p.x - 4, y, 8, 12}, 2), kIron, .6);
 }
 
-// The wall cabinet's glazed door opened, the shelf behind it bare but for the glass the game lays there.
+// The wall cabinet's glazed door opened on its crockery, the lower right bare for the glass the game lays there.
 void openCabinet(Canvas& cv) {
   const Rect c = kCabinetNear;
   const Rect g = c.inset(7 * c.w / Rect(kCabinetOnWall).w);
   const Color sage = Color::hex(0x5f8a6a);
   cv.fill(roundRect(g), darken(sage, .3));
-  wood(cv, roundRect({g.x, g.y + g.h * .6, g.w, g.h * .4}), g, lighten(sage, .15), Grain::Across, .4);
+  cabinetCrockery(cv, g);
   innerShadow(cv, roundRect(g), 6, 8, .6);
   Shape leaf = polygon({{g.right(), g.y - 25}, {g.right() + 40, g.y - 5}, {g.right() + 40, g.bottom() + 5},
                         {g.right(), g.bottom() + 25}});

@@ -145,8 +145,11 @@ void hookHead(Canvas& cv) {
   cv.stroke(ellipse(96, 32, 13), kIron, 6);
 }
 
+// The bare hook lies on its side, its point turned up, low in its canvas: the wall shows it on the tiles before the
+// dresser, its shadow under it on the floor.
 void hook(Canvas& cv) {
-  castShadow(cv, 3, 4, 3, .45, [&] { hookHead(cv); });
+  contactShadow(cv, 84, 158, 62, 6);
+  castShadow(cv, 2, 5, 3, .45, [&] { cv.at(84, 124, 78, 1, [&] { cv.at(-78, -84, 0, 1, [&] { hookHead(cv); }); }); });
 }
 
 void hookWithCord(Canvas& cv) {

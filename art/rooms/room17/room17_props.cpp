@@ -69,7 +69,7 @@ void harbourPainting(Canvas& cv) {
   cv.stroke(svgPath("M220 228 q14 -7 28 0 q14 7 28 0"), kCream.alpha(.8), 1.6);
 }
 
-// The panel in its oak frame; with its gaps, each a recess of the piece's shape lined in dark felt.
+// The panel in its oak frame; with its gaps, each a bevelled recess of the piece's shape.
 void panel(Canvas& cv, bool gaps) {
   const Rect f = kPanelNear;
   castShadow(cv, 4, 5, 6, .45, [&] { wood(cv, roundRect(f, 3), f, kFrameWood, Grain::Across, 2); });
@@ -78,9 +78,13 @@ void panel(Canvas& cv, bool gaps) {
   innerShadow(cv, roundRect(p), 2, 3, .45);
   if (!gaps) return;
   for (const Shape& s : {leftPieceShape(), rightPieceShape(), bottomPieceShape()}) {
-    cv.fill(s, Color::hex(0x3a2a30));
-    innerShadow(cv, s, 4, 5, .8);
-    cv.stroke(s, Color::hex(0xc8a878).alpha(.6), 1.2);
+    // A recess routed into the board: its floor of bare oak in shade, the cut edge catching the light at the lower
+    // right and throwing its shadow at the upper left, a pencilled outline of the piece round it.
+    wood(cv, s, f, Color::hex(0x8a6448), Grain::Across, .8);
+    cv.fill(s, Paint::linear({f.x, f.y}, {f.right(), f.bottom()}, {{0, kPlum.alpha(.45)}, {1, kPlum.alpha(.1)}}));
+    innerShadow(cv, s, 5, 6, .75);
+    cv.at(-1.2, -1.2, 0, 1, [&] { cv.stroke(s, kCream.alpha(.55), 1.4); });
+    cv.stroke(s, Color::hex(0x4a3020).alpha(.8), 1.2);
   }
 }
 

@@ -159,10 +159,6 @@ void casement(Canvas& cv, Rect r) {
   innerShadow(cv, roundRect(r), 3, 4, .45);
   shade(cv, roundRect({r.x - 14, r.bottom() + 6, r.w + 28, 8}, 2), frame, {.bevel = 1.2});
   shadeBelow(cv, {r.x - 14, r.bottom() + 14, r.w + 28, 8}, .35);
-  // A glass float in a net on the sill: the sea's own ornament.
-  contactShadow(cv, r.x + 10, r.bottom() + 6, 9, 2);
-  glass(cv, ellipse(r.x + 10, r.bottom() - 3, 9), Color::hex(0x5aa8a0));
-  cv.stroke(ellipse(r.x + 10, r.bottom() - 3, 9), kRopeCord.alpha(.8), .8);
 }
 
 // Plain linen curtains drawn back to each side on a wooden pole, gathered in soft folds.
@@ -283,7 +279,18 @@ void washstand(Canvas& cv, Rect r) {
   // The mirror: the room's dusk in it, a rope frame.
   const Point m{r.centerX(), r.y - 74};
   cv.fill(ellipse(m.x, m.y, 30), Paint::vertical({m.x - 30, m.y - 30, 60, 60},
-                                                 {{0, Color::hex(0xb0c8cc)}, {1, Color::hex(0x6a8a90)}}));
+                                                 {{0, darken(t.wall, .1)}, {1, darken(t.wall, .3)}}));
+  // The room behind us, faint and reversed: the striped paper, the bed's white quilt and coral throw, the dado.
+  cv.clip(ellipse(m.x, m.y, 30), [&] {
+    for (double x = m.x - 30; x < m.x + 30; x += 7) cv.fill(roundRect({x, m.y - 30, 1.2, 60}), t.motif.alpha(.35));
+    cv.fill(roundRect({m.x - 30, m.y + 8, 60, 22}), darken(t.panel, .15).alpha(.8));
+    cv.fill(roundRect({m.x - 26, m.y + 2, 40, 9}, 3), Color::hex(0xe8e4dc).alpha(.85));
+    cv.fill(roundRect({m.x - 30, m.y + 3, 12, 10}, 2), t.cloth.alpha(.8));
+    cv.stroke(segment(m.x + 18, m.y - 6, m.x + 18, m.y + 14), Color::hex(0xe8e0d0).alpha(.8), 1.4);
+    cv.fill(ellipse(m.x + 14, m.y - 14, 4, 3), Color::hex(0xfbeac0).alpha(.7));
+  });
+  cv.fill(ellipse(m.x, m.y, 30), Paint::linear({m.x - 30, m.y - 30}, {m.x + 30, m.y + 30},
+                                               {{0, Color::hex(0xd8e8e4).alpha(.3)}, {1, Color::hex(0x4a6a70).alpha(.25)}}));
   cv.fill(polygon({{m.x - 18, m.y + 14}, {m.x - 4, m.y - 24}, {m.x + 4, m.y - 24}, {m.x - 10, m.y + 14}}),
           kCream.alpha(.3));
   tube(cv, ellipse(m.x, m.y, 32), Color::hex(0xd8c08e), 4);
@@ -499,23 +506,12 @@ void jumperOnPeg(Canvas& cv) {
   stud(cv, 34, 45, 2.2, kDriftwood);
 }
 
-// A tall stoneware crock by the door holding a furled striped parasol, a walking stick and a shrimping net.
+// A tall stoneware crock by the door holding a furled striped parasol and a walking stick.
 void parasolCrock(Canvas& cv, Rect r) {
   const double top = r.bottom() - r.h * .38;
   floorShadow(cv, r.centerX(), r.bottom(), r.w * .9, 18, 56, .3);
   contactShadow(cv, r.centerX(), r.bottom(), r.w * .5, 3);
   castShadow(cv, 3, 4, 5, .4, [&] {
-    // The net on its cane, leaning out to the left.
-    tube(cv, segment(r.centerX() - 4, top + 4, r.x - 2, r.y + 10), kDriftwood, 2.2);
-    const Shape net = svgPath(pt(r.x - 6, r.y - 1, "M") + pt(r.x - 26, r.y + 12, " Q") + pt(r.x - 6, r.y + 17) + " Z");
-    cv.fill(net, Color::hex(0x3a5a5a, .25));
-    cv.clip(net, [&] {
-      for (double d = -20; d < 20; d += 3.5) {
-        cv.stroke(segment(r.x - 16 + d, r.y, r.x - 2 + d, r.y + 36), Color::hex(0xd8d0b8, .6), .6);
-        cv.stroke(segment(r.x + 4 + d, r.y, r.x - 10 + d, r.y + 36), Color::hex(0xd8d0b8, .6), .6);
-      }
-    });
-    tube(cv, ellipse(r.x - 5, r.y + 8, 3.4, 9), kDriftwood, 1.8);
     // The walking stick, its crook over the rim.
     tube(cv, svgPath(pt(r.centerX() + 6, top + 2, "M") + pt(r.centerX() + 12, r.y + 40, " L") +
                      pt(r.centerX() + 14, r.y + 28, " Q") + pt(r.centerX() + 22, r.y + 30) ),
@@ -603,8 +599,6 @@ void bucketAndSpade(Canvas& cv, Rect r) {
     tube(cv, svgPath(pt(r.x + 1, r.y + r.h * .38, "M") + pt(r.centerX(), r.y + r.h * .05, " Q") + pt(r.right() - 1, r.y + r.h * .38)),
          Color::hex(0x9a9290), 1.2);
   });
-  // A little wet sand spilt beside it.
-  cv.fill(ellipse(r.right() + 6, r.bottom() - 1, 8, 2), Color::hex(0xd8c096, .7));
 }
 
 // An oar hung across the wall on two wooden pegs, its blade painted at the tip.
@@ -756,21 +750,34 @@ void wall0(Canvas& cv) {
   onWall(cv, ballLockNear(), ballLockBoard);
   onWall(cv, doorNear(), boardedDoor);
   sconce(cv, {40, 80, 32, 48}, SconceStyle::Bracket);
+  lampAir(cv, {56, 90}, 20, .85);
   robeOnPeg(cv, {48, 140, 38, 84});
   bottleShelf(cv, {262, 84, 84, 30});
   towelRail(cv, {116, 184, 64, 40});
   sandals(cv, 150, 262);
   driftwoodStool(cv, {294, 190, 54, 60});
+  // A crocheted mat on the stool, where the phone is laid down by the bed's owner.
+  shade(cv, ellipse(322, 193.5, 15, 3.4), Color::hex(0xf2ead8), {.bevel = .4});
+  for (int k = 0; k < 14; ++k)
+    cv.fill(ellipse(322 + 15 * std::cos(k * .449), 193.5 + 3.4 * std::sin(k * .449), 1.4, .8), Color::hex(0xf2ead8));
+  cv.stroke(ellipse(322, 193.5, 9, 2), Color::hex(0xc8b89a).alpha(.7), .6);
   parasolCrock(cv, {200, 196, 42, 102});
 }
 
 void wall1(Canvas& cv) {
   seasideShell(cv);
-  hungOar(cv, {338, 58}, {428, 84});
+  hungOar(cv, {344, 72}, {424, 90});
   washstand(cv, {178, 170, 146, 72});
+  lampAir(cv, {308, 146}, 16, .8);
   onWall(cv, bagNear(), beachBag);
   chestBody(cv, {329, 196, 102, 86}, kSeaGreen);
   onWall(cv, knobChestNear(), knobChest);
+  // A thick driftwood board laid over the chest's top, the hamper standing on it: its lit top face and front edge.
+  castShadow(cv, 2, 3, 3, .45, [&] {
+    wood(cv, roundRect({330, 187, 100, 7}, 1.5), {330, 187, 100, 7}, kDriftwood, Grain::Across, 1);
+    cv.fill(roundRect({330, 187, 100, 2.2}, 1), lighten(kDriftwood, .3).alpha(.8));
+  });
+  contactShadow(cv, 383, 188, 40, 2.5);
   onWall(cv, basketNear(), hamper);
   boatPicture(cv, {92, 84, 70, 52});
   onSideWall(cv, false, [&] { ropeCoil(cv); });
@@ -805,6 +812,7 @@ void wall3(Canvas& cv) {
   chestBody(cv, {67, 180, 80, 62}, kCoral);
   onWall(cv, wheelChestNear(), wheelChest);
   floatLamp(cv, {92, 133, 30, 46});
+  lampAir(cv, {107, 142}, 20, .85);
   onSideWall(cv, true, [&] { jumperOnPeg(cv); });
   rushChair(cv, {362, 196, 44, 102});
 }
@@ -827,15 +835,20 @@ void wallLight(Canvas& cv, int wall) {
   ambient(cv, t.ambient);
   keyLight(cv, kKeys[wall]);
   const std::vector<LightPool> pools[] = {
-      {{56, 110, 70, 60, .36}, {170, 120, 90, 60, .16}, {320, 250, 60, 24, .2}},
-      {{308, 145, 80, 70, .28}, {380, 170, 60, 50, .16}, {240, 262, 70, 30, .14}},
-      {{240, 140, 110, 80, .14, Color::hex(0xffc49a)}, {240, 270, 110, 30, .14, Color::hex(0xffc49a)}},
-      {{106, 150, 56, 56, .28}, {220, 110, 80, 50, .14}, {300, 220, 90, 40, .14}},
+      {{56, 110, 70, 60, .36}, {56, 96, 30, 30, .3}, {170, 120, 90, 60, .16}, {320, 250, 60, 24, .2},
+       {70, 262, 70, 22, .28}, {321, 192, 34, 14, .3}},
+      {{308, 145, 80, 70, .28}, {308, 150, 30, 28, .3}, {380, 170, 60, 50, .16}, {240, 262, 70, 30, .14},
+       {290, 172, 50, 14, .3}},
+      {{240, 140, 110, 80, .14, Color::hex(0xffc49a)}, {240, 212, 110, 22, .5, Color::hex(0xffa078)},
+       {240, 272, 120, 34, .36, Color::hex(0xffa078)}, {50, 150, 70, 100, .45, Color::hex(0xff9890)},
+       {90, 250, 60, 30, .3, Color::hex(0xff9890)}, {420, 160, 60, 80, .14, Color::hex(0xffc49a)}},
+      {{106, 150, 56, 56, .28}, {107, 146, 28, 26, .3}, {110, 178, 48, 14, .3}, {220, 110, 80, 50, .14},
+       {300, 220, 90, 40, .14}, {110, 266, 60, 20, .24}},
   };
   lightPools(cv, pools[wall], kLamplight);
   if (wall == 2) {
     // The sunset through the sash lies on the boards in a long warm patch.
-    lightPatch(cv, polygon({{170, 250}, {310, 250}, {350, 316}, {130, 316}}), Color::hex(0xffc8a0), .25, 10);
+    lightPatch(cv, polygon({{170, 244}, {310, 244}, {360, 318}, {120, 318}}), Color::hex(0xffa884), .45, 10);
   }
 }
 

@@ -126,9 +126,29 @@ void socketRing(Canvas& cv, const Socket& s) {
 void ballLockBoard(Canvas& cv) {
   rope(cv, "M150 114 L248 84 L346 114", 3.2);
   stud(cv, 248, 84, 4, darken(kBrass, .1));
-  castShadow(cv, 4, 6, 8, .5, [&] {
-    wood(cv, roundRect(kBoard, 8), kBoard, kNavyPaint, Grain::Across, 2.4);
-  });
+  // A moulded driftwood frame round the painted board: its top edge catching the lamp, its foot in shade.
+  const Rect frame = kBoard.inset(-10);
+  castShadow(cv, 4, 6, 8, .5, [&] { wood(cv, roundRect(frame, 10), frame, kDriftwood, Grain::Across, 2.4); });
+  cv.fill(roundRect({frame.x + 6, frame.y + 1, frame.w - 12, 3}, 1.5), lighten(kDriftwood, .35).alpha(.8));
+  cv.fill(roundRect({frame.x + 6, frame.bottom() - 4, frame.w - 12, 3}, 1.5), darken(kDriftwood, .35).alpha(.7));
+  shade(cv, roundRect(kBoard.inset(-3), 8), darken(kDriftwood, .15), {.bevel = -1});
+  wood(cv, roundRect(kBoard, 8), kBoard, kNavyPaint, Grain::Across, 2.4);
+  // The paint worn thin at the edges and rubbed pale where hands have reached, the grain showing through.
+  {
+    Rng wear(2117);
+    cv.clip(roundRect(kBoard, 8), [&] {
+      for (int i = 0; i < 26; i++) {
+        const bool side = i % 2;
+        const double x = side ? (i % 4 == 1 ? kBoard.x + wear.uniform(0, 14) : kBoard.right() - wear.uniform(0, 14))
+                              : kBoard.x + wear.uniform(0, kBoard.w);
+        const double y = side ? kBoard.y + wear.uniform(0, kBoard.h)
+                              : (i % 4 == 0 ? kBoard.y + wear.uniform(0, 10) : kBoard.bottom() - wear.uniform(0, 10));
+        softShape(cv, ellipse(x, y, wear.uniform(6, 16), wear.uniform(2, 5)), kDriftwood.alpha(.35), 3);
+      }
+      cv.fill(roundRect(kBoard), Paint::vertical(kBoard, {{0, kCream.alpha(.1)}, {.5, kCream.alpha(0)}, {1, kPlum.alpha(.18)}}));
+    });
+  }
+  innerShadow(cv, roundRect(kBoard, 8), 3, 4, .5);
   rope(cv, "M96 120 L402 120 L402 294 L96 294 Z", 2.4);
   // A band of painted waves along the foot, too regular to count as anything.
   cv.clip(roundRect(kBoard.inset(10), 6), [&] {
@@ -208,8 +228,15 @@ void beachBag(Canvas& cv) {
   });
   // The mouth, gathered open: the lining dark inside.
   const Shape mouth = ellipse(266, 172, 96, 30);
-  cv.fill(mouth, Color::hex(0x2a1e26));
-  innerShadow(cv, mouth, 5, 8, .8);
+  cv.fill(mouth, Paint::vertical({170, 142, 192, 60}, {{0, Color::hex(0xd8ccb4)}, {.5, Color::hex(0x9a8c84)},
+                                                       {1, Color::hex(0x4a3e48)}}));
+  cv.clip(mouth, [&] {
+    // The back of the lining seen over the front lip: the canvas's navy stripes, lit from the room.
+    for (double x = 130; x < 420; x += 34)
+      cv.fill(polygon({{x, 142}, {x + 16, 142}, {x + 14, 176}, {x - 2, 176}}), navy.alpha(.55));
+    cv.fill(roundRect({170, 160, 192, 48}), Paint::vertical({170, 160, 192, 42}, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.45)}}));
+  });
+  innerShadow(cv, mouth, 5, 8, .7);
   cv.stroke(mouth, darken(cream, .25), 3);
   // A folded towel peeks out at the left.
   shade(cv, svgPath("M178 172 Q196 146 224 156 L230 176 Z"), Color::hex(0xf0c04a), {.bevel = 1});
@@ -234,13 +261,35 @@ namespace {
 void chestCarcass(Canvas& cv, Rect body, Color paint) {
   castShadow(cv, 4, 6, 8, .5, [&] {
     wood(cv, roundRect(body, 3), body, paint, Grain::Along, 2);
-    wood(cv, roundRect({body.x - 6, body.y - 12, body.w + 12, 14}, 3), body, kDriftwood, Grain::Across, 1.6);
+    // The top overhangs the carcass: its front edge moulded, lit along its upper face, a bead under it.
+    wood(cv, roundRect({body.x - 8, body.y - 14, body.w + 16, 16}, 3), body, kDriftwood, Grain::Across, 1.6);
+    // The plinth, a shade darker, standing a little proud of the carcass.
+    wood(cv, roundRect({body.x - 4, body.bottom() - 9, body.w + 8, 9}, 2), body, darken(paint, .18), Grain::Across, 1);
   });
+  cv.fill(roundRect({body.x - 6, body.y - 14, body.w + 12, 4}, 2), lighten(kDriftwood, .32).alpha(.85));
+  cv.fill(roundRect({body.x - 7, body.y - 3, body.w + 14, 2.5}, 1), darken(kDriftwood, .4).alpha(.7));
+  shade(cv, roundRect({body.x + 2, body.y + 2, body.w - 4, 4}, 2), lighten(paint, .08), {.bevel = .8});
+  shadeBelow(cv, {body.x, body.y + 6, body.w, 6}, .3);
+  cv.fill(roundRect({body.x - 4, body.bottom() - 9, body.w + 8, 2}, 1), lighten(paint, .2).alpha(.7));
+  // Worn paint: the driftwood under it showing at the corners and along the edges that hands and knees rub.
+  {
+    Rng wear(2119);
+    cv.clip(roundRect(body, 3), [&] {
+      for (int i = 0; i < 22; i++) {
+        const bool left = i % 2;
+        const double x = left ? body.x + wear.uniform(0, 10) : body.right() - wear.uniform(0, 10);
+        softShape(cv, ellipse(x, body.y + wear.uniform(8, body.h - 10), wear.uniform(2, 5), wear.uniform(5, 12)),
+                  kDriftwood.alpha(.4), 2.5);
+      }
+      cv.fill(roundRect(body), Paint::linear({body.x, 0}, {body.right(), 0},
+                                             {{0, kCream.alpha(.08)}, {.6, kCream.alpha(0)}, {1, kPlum.alpha(.18)}}));
+    });
+  }
   for (double x : {body.x + 8, body.right() - 20})
     shade(cv, roundRect({x, body.bottom() - 2, 12, 10}, 2), darken(paint, .35), {.bevel = .8});
   contactShadow(cv, body.centerX(), body.bottom() + 8, body.w * .55, 5);
   // The cupboard below the drawer, its panel and a wooden knob.
-  const Rect door{body.x + 14, body.bottom() - 44, body.w - 28, 36};
+  const Rect door{body.x + 14, body.bottom() - 44, body.w - 28, 33};
   cv.stroke(roundRect(door, 3), darken(paint, .3), 1.6);
   cv.stroke(roundRect(door.inset(2), 3), lighten(paint, .25).alpha(.5), 1);
   shade(cv, ellipse(door.centerX(), door.centerY(), 5), kDriftwood, {.bevel = .8});
@@ -293,12 +342,13 @@ void wheelChest(Canvas& cv) {
   chestCarcass(cv, kWheelBody, kCoral);
   wood(cv, roundRect(kWheelFront, 3), kWheelFront, lighten(kCoral, .06), Grain::Across, 1.8);
   cv.stroke(roundRect(kWheelFront.inset(6), 3), darken(kCoral, .3), 1.4);
-  // Each wheel's window in a brass bezel, its emblem on a cream plate above it: a shell left, a starfish right.
+  // Each wheel's window in a brass bezel, its drum rolled between two faces, its emblem on a cream plate above it:
+  // a shell left, a starfish right.
   const room::Point at[2] = {kLeftDigitAt, kRightDigitAt};
   for (int w = 0; w < 2; w++) {
     const Rect win{at[w].x, at[w].y, kDigitW, kDigitH};
     brass(cv, roundRect(win.inset(-3), 4), 1);
-    cv.fill(roundRect(win, 3), Color::hex(0x1e1a1c));
+    turnedDrum(cv, win);
     const Point tag{win.centerX(), win.y - 13};
     shade(cv, roundRect({tag.x - 15, tag.y - 10, 30, 20}, 4), kCream, {.bevel = .8});
     if (w == 0)
@@ -319,12 +369,17 @@ void crayonFrieze(Canvas& cv) {
   Rng rng(2107);
   cv.stroke(svgPath("M40 214 Q70 202 100 214 T160 214 T220 214 T280 214 T340 214 T400 214 T440 214"),
             Color::hex(0x2c5aa0, .75), 4);
+  // Each mark gone over twice by a small hand, the wax skipping on the paper's grain.
   for (int i = 0; i < 9; i++) {
     const Point c{64 + i * 44.0, 170 + rng.uniform(-4, 4)};
-    if (i < 2)
-      scallop(cv, c, 17, wax, 3.6);
-    else
-      starfish(cv, c, 17, wax, 3.6);
+    for (int pass = 0; pass < 2; pass++) {
+      const Point p{c.x + rng.uniform(-1.6, 1.6), c.y + rng.uniform(-1.6, 1.6)};
+      const Color ink = wax.alpha(pass ? .5 : .8);
+      if (i < 2)
+        scallop(cv, p, 17, ink, pass ? 2.2 : 3);
+      else
+        starfish(cv, p, 17, ink, pass ? 2.2 : 3);
+    }
   }
 }
 
