@@ -31,10 +31,10 @@ using namespace level05;
 namespace {
 
 constexpr double kFloorY = 240, kDadoY = 184;
-constexpr Color kFrieze = Color::hex(0xcab894);  // the distemper over the picture rail
+constexpr Color kFrieze = Color::hex(0xb8a47c);  // the distemper over the picture rail
 constexpr Color kLine = Color::hex(0x4a2c20, .8);  // the dark brown line the furniture is drawn with
 constexpr Theme kFlat{kMustard,           kStarInk, kDado, Color::hex(0x9c7c5e), Color::hex(0x84684e), kTeak, kTweed,
-                      kDado, Color::hex(0xa89c8c)};
+                      kDado, Color::hex(0xaea292)};
 
 // One wall face: a pale frieze under the ceiling above a teak picture rail, mustard paper printed with starbursts
 // over faint broad stripes, a teak rail and a teal boarded dado, a skirting.
