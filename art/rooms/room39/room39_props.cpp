@@ -116,9 +116,11 @@ void whorl(Canvas& cv, double r, Color ink, double width) {
 void safeShut(Canvas& cv) {
   const Rect body = kSafeNear;
   castShadow(cv, 3, 5, 4, .5, [&] {
-    metal(cv, roundRect(body, 8), Color::hex(0x5c6a6e), 2.5);
+    // Enamelled in bottle green like the office's old strongboxes, a gilt line round its door.
+    metal(cv, roundRect(body, 8), Color::hex(0x3a4c42), 2.5);
     Rect door = body.inset(12);
-    metal(cv, roundRect(door, 5), Color::hex(0x7d8c8e), 2);
+    metal(cv, roundRect(door, 5), Color::hex(0x4e6656), 2);
+    cv.stroke(roundRect(door.inset(5), 3), Color::hex(0xc8a24a, .75), 1.2);
     for (double x : {door.x + 9, door.right() - 9})
       for (double y : {door.y + 9, door.bottom() - 9}) stud(cv, x, y, 3.2, kSteel);
     // The hinges on the right, the side it swings open from; the handle on the left.
