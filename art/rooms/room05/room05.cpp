@@ -410,18 +410,20 @@ void potteryShelf(Canvas& cv, double x1, double x2, double y) {
   });
 }
 
-// A wall light: a brass back plate screwed to the paper at `plate`, an arm curving out and down from it to the collar
-// that holds the cone shade, whose mouth is at m.
-void shadeSconce(Canvas& cv, Point m, double w, double plate) {
+// A wall light: a round brass back plate screwed to the paper beside the shade, a swan-neck arm rising out of it and
+// curving over to the collar that holds the cone shade, whose mouth is at m.
+void shadeSconce(Canvas& cv, Point m, double w) {
   const double collar = m.y - w * .7;
+  const Point plate{m.x - w * .62, collar + 3};
+  auto n = [](double v) { return std::to_string(v); };
   castShadow(cv, 2, 3, 3, .45, [&] {
-    brass(cv, roundRect({m.x - 5, plate, 10, 9}, 2.5), 1);
-    tube(cv, svgPath("M" + std::to_string(m.x) + " " + std::to_string(plate + 6) + " Q" + std::to_string(m.x + 7) + " " +
-                     std::to_string(plate + 8) + " " + std::to_string(m.x + 1) + " " + std::to_string(collar - 1)),
-         palette::kBrass, 1.8);
-    brass(cv, roundRect({m.x - 3.5, collar - 2.5, 7, 3.4}, 1.2), .7);
+    tube(cv, svgPath("M" + n(plate.x) + " " + n(plate.y) + " Q" + n(plate.x) + " " + n(collar - 7) + " " + n(m.x) +
+                     " " + n(collar - 5) + " L" + n(m.x) + " " + n(collar - 1)),
+         darken(palette::kBrass, .1), 1.6);
+    brass(cv, ellipse(plate.x, plate.y, 3.6, 4.2), 1);
+    brass(cv, roundRect({m.x - 3, collar - 2.6, 6, 3.4}, 1.2), .7);
   });
-  cv.fill(ellipse(m.x, plate + 4.5, 1), darken(palette::kBrass, .5));
+  cv.fill(ellipse(plate.x, plate.y, .9), darken(palette::kBrass, .55));
   coneShade(cv, m, w, Color::hex(0xe8d6ae));
   cv.stroke(polygon({{m.x - w * .32, m.y - w * .7}, {m.x + w * .32, m.y - w * .7}, {m.x + w * .5, m.y}, {m.x - w * .5, m.y}}),
             Color::hex(0x6a4a30, .6), .8);
@@ -833,7 +835,7 @@ void wall2(Canvas& cv) {
   shade(cv, roundRect({406, 110, 26, 18}, 3), Color::hex(0xd8c8a0), {.bevel = 1});
   cv.fill(roundRect({410, 114, 12, 9}, 2), Color::hex(0x6a5040));
   // A wall light over the mirror: the wall's light.
-  shadeSconce(cv, {120, 98}, 18, 74);
+  shadeSconce(cv, {120, 102}, 18);
 }
 
 // Three service manuals stacked on the floor, each a little askew, their spines lettered, and a coil of red flex
@@ -884,7 +886,7 @@ void tvWall(Canvas& cv, Set set, bool near = false) {
   potteryShelf(cv, 244, 378, 100);
   print(cv, {402, 88, 36, 46}, 7);
   rug(cv, kFlat, 124, 380, .3, .72, Color::hex(0x5a7a74), Color::hex(0xc8a060), false);
-  shadeSconce(cv, {136, 122}, 18, 100);
+  shadeSconce(cv, {136, 122}, 18);
   // The valve tester on a wall shelf: its grey case, its dial and its blue lamp, dark until it blinks. Nearer, it
   // falls under the top bar, so the close-ups leave it out.
   if (!near) testerShelf(cv);
