@@ -478,7 +478,10 @@ void wall0(Canvas& cv) {
   cv.stroke(svgPath("M104 190.5 Q196 184.5 290 187.5"), lighten(kTweed, .5).alpha(.85), 1.1);
   softShape(cv, svgPath("M102 204 Q196 200 292 203 L292 207 Q196 203 102 208 Z"), darken(kTweed, .5).alpha(.5), 1.5);
   cv.stroke(svgPath("M102 204.5 Q196 200.5 292 203.5"), lighten(kTweed, .25).alpha(.6), .7);
-  cv.fill(top, Paint::linear({100, 0}, {300, 0}, {{0, palette::kPlum.alpha(.16)}, {1, palette::kPlum.alpha(0)}}));
+  // The lamp at the bed's foot lights the counterpane's top towards it; the head end lies in the room's shade.
+  cv.fill(top, Paint::linear({100, 0}, {300, 0}, {{0, palette::kPlum.alpha(.16)}, {.55, palette::kPlum.alpha(0)},
+                                                  {1, palette::kHighlight.alpha(.22)}}));
+  cv.fill(mattress, Paint::linear({100, 0}, {300, 0}, {{.5, palette::kHighlight.alpha(0)}, {1, palette::kHighlight.alpha(.14)}}));
   Rng folds(hashName("room05 counterpane"));
   for (double x = 116 + folds.uniform(0, 6); x < 282; x += folds.uniform(13, 27)) {
     softShape(cv, svgPath("M" + std::to_string(x) + " 207 Q" + std::to_string(x - 4) + " 222 " +
