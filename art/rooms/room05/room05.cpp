@@ -31,8 +31,10 @@ using namespace level05;
 namespace {
 
 constexpr double kFloorY = 240, kDadoY = 184;
+constexpr Color kFrieze = Color::hex(0xb8a47c);  // the distemper over the picture rail
+constexpr Color kLine = Color::hex(0x4a2c20, .8);  // the dark brown line the furniture is drawn with
 constexpr Theme kFlat{kMustard,           kStarInk, kDado, Color::hex(0x9c7c5e), Color::hex(0x84684e), kTeak, kTweed,
-                      kDado, Color::hex(0xc4bcae)};
+                      kDado, Color::hex(0xaea292)};
 
 // One wall face: a pale frieze under the ceiling above a teak picture rail, mustard paper printed with starbursts
 // over faint broad stripes, a teak rail and a teal boarded dado, a skirting.
@@ -49,17 +51,21 @@ void face(Canvas& cv, Rect area) {
     }
   // The frieze, pale distemper darkening up into the cove under the ceiling; the rail and its shadow.
   cv.fill(roundRect({area.x, top, area.w, rail - top}),
-          Paint::vertical({0, top, 8, rail - top}, {{0, darken(kCream, .22)}, {.6, darken(kCream, .06)}, {1, kCream}}));
-  cv.fill(roundRect({area.x, top, area.w, 6}), Paint::vertical({0, top, 8, 6}, {{0, kCream}, {1, Color::hex(0xd8c49c)}}));
+          Paint::vertical({0, top, 8, rail - top}, {{0, darken(kFrieze, .4)}, {.6, darken(kFrieze, .16)}, {1, kFrieze}}));
+  cv.fill(roundRect({area.x, top, area.w, 6}), Paint::vertical({0, top, 8, 6}, {{0, kFrieze}, {1, darken(kFrieze, .1)}}));
   // A stepped plaster cornice where the frieze meets the ceiling, its steps catching the light from below.
   for (int k = 0; k < 3; ++k)
-    shade(cv, roundRect({area.x, top + 6 + k * 3.0, area.w, 3}), darken(kCream, .04 + k * .05), {.bevel = .5});
+    shade(cv, roundRect({area.x, top + 6 + k * 3.0, area.w, 3}), darken(kFrieze, .1 + k * .06), {.bevel = .5});
   shadeBelow(cv, {area.x, top + 15, area.w, 5}, .16);
   // The ceiling's teak beam along the wall head, and the frieze darkening under it.
   wood(cv, roundRect({area.x, top, area.w, 11}), {area.x, top, area.w, 11}, darken(kTeak, .45), Grain::Across, 1.5);
-  shadeBelow(cv, {area.x, top + 11, area.w, 18}, .38);
+  shadeBelow(cv, {area.x, top + 11, area.w, 22}, .55);
   wood(cv, roundRect({area.x, rail, area.w, 4}, 1), {area.x, rail, area.w, 4}, kTeak, Grain::Across, 1);
-  shadeBelow(cv, {area.x, rail + 4, area.w, 6}, .22);
+  shadeBelow(cv, {area.x, rail + 4, area.w, 8}, .35);
+  // The paper falls off into shade up towards the rail and down behind the furniture.
+  cv.fill(roundRect({area.x, rail, area.w, kDadoY - rail}),
+          Paint::vertical({0, rail, 8, kDadoY - rail}, {{0, palette::kPlum.alpha(.3)}, {.35, palette::kPlum.alpha(0)},
+                                                        {.8, palette::kPlum.alpha(0)}, {1, palette::kPlum.alpha(.14)}}));
   cv.fill(roundRect({area.x, kDadoY, area.w, kFloorY - kDadoY}), kDado);
   for (double x = area.x + 9; x < right; x += 11) cv.stroke(segment(x, kDadoY + 4, x, kFloorY - 8), darken(kDado, .22), .7);
   wood(cv, roundRect({area.x, kDadoY - 3, area.w, 6}, 1), {area.x, kDadoY - 3, area.w, 6}, kTeak, Grain::Across, 1);
@@ -76,7 +82,7 @@ void shell(Canvas& cv) {
   // Large blocks in soft steps of tone, so that the floor stays wood without competing with what stands on it.
   layFloor(cv, kFlat, {QuietFloor::Herringbone, hashName("room05"), 1.7, .45});
   backAndSideWalls(cv, [&](Rect area) { face(cv, area); });
-  roomDepth(cv, 1.6);
+  roomDepth(cv, 2.6);
 }
 
 // Four splayed teak legs under a body whose underside is at y `under`, reaching the floor at `floor`.
@@ -404,6 +410,25 @@ void potteryShelf(Canvas& cv, double x1, double x2, double y) {
   });
 }
 
+// A wall light: a round brass back plate screwed to the paper beside the shade, a swan-neck arm rising out of it and
+// curving over to the collar that holds the cone shade, whose mouth is at m.
+void shadeSconce(Canvas& cv, Point m, double w) {
+  const double collar = m.y - w * .7;
+  const Point plate{m.x - w * .62, collar + 3};
+  auto n = [](double v) { return std::to_string(v); };
+  castShadow(cv, 2, 3, 3, .45, [&] {
+    tube(cv, svgPath("M" + n(plate.x) + " " + n(plate.y) + " Q" + n(plate.x) + " " + n(collar - 7) + " " + n(m.x) +
+                     " " + n(collar - 5) + " L" + n(m.x) + " " + n(collar - 1)),
+         darken(palette::kBrass, .1), 1.6);
+    brass(cv, ellipse(plate.x, plate.y, 3.6, 4.2), 1);
+    brass(cv, roundRect({m.x - 3, collar - 2.6, 6, 3.4}, 1.2), .7);
+  });
+  cv.fill(ellipse(plate.x, plate.y, .9), darken(palette::kBrass, .55));
+  coneShade(cv, m, w, Color::hex(0xe8d6ae));
+  cv.stroke(polygon({{m.x - w * .32, m.y - w * .7}, {m.x + w * .32, m.y - w * .7}, {m.x + w * .5, m.y}, {m.x - w * .5, m.y}}),
+            Color::hex(0x6a4a30, .6), .8);
+}
+
 // The bed wall: a teak bed with an orange tweed counterpane along the wall, a night table with its cone lamp, a rag
 // rug at the bed's foot where the purple key lies.
 void wall0(Canvas& cv) {
@@ -416,50 +441,68 @@ void wall0(Canvas& cv) {
     shade(cv, svgPath("M340 116 Q334 104 340 96 L346 96 Q352 104 346 116 Z"), kDado, {.bevel = 1, .gloss = .5});
     shade(cv, roundRect({356, 104, 18, 12}, 2), Color::hex(0xc8704c), {.bevel = 1});
   });
-  // The bed seen from its side: the headboard's thin end at the left, a turned post capped in brass, rising above
-  // the pillow; the mattress and pillow, the counterpane falling to the floor in folds, a low footboard.
-  const Shape bedspread = svgPath("M102 182 Q200 175 306 179 L306 236 Q292 242 276 237 Q258 242 240 237 "
-                                  "Q222 242 204 237 Q186 242 168 237 Q150 242 132 237 Q116 241 102 237 Z");
-  floorShadow(cv, 204, 246, 226, 16, 338, .36);
-  contactShadow(cv, 190, 246, 130, 6);
-  castShadow(cv, 5, 5, 6, .38, [&] {
+  // The bed seen from its side and a little above: the headboard's end at the left, a turned post capped in brass
+  // rising above the pillow; the counterpane's top lying back to the wall in the lamp's light, the mattress's
+  // thickness under its rolled front edge, and its valance falling in folds to the frame; a low footboard that
+  // stops short of the night table.
+  const Shape valance = svgPath("M102 204 Q196 200 292 203 L292 236 Q280 242 264 237 Q246 242 228 237 "
+                                "Q210 242 192 237 Q174 242 156 237 Q138 242 120 237 Q110 240 102 237 Z");
+  const Shape mattress = svgPath("M102 190 Q196 184 292 187 L292 204 Q196 200 102 205 Z");
+  const Shape top = svgPath("M102 177 Q196 170 292 173 Q296 180 292 187 Q196 184 102 190 Z");
+  // Its shade on the dado behind it, thrown to the left away from the lamp, and on the boards under it.
+  softShape(cv, svgPath("M78 170 Q180 160 282 166 L282 240 L78 240 Z"), palette::kPlum.alpha(.34), 9);
+  floorShadow(cv, 196, 246, 220, 16, 338, .42);
+  contactShadow(cv, 190, 246, 122, 6);
+  castShadow(cv, 5, 5, 6, .42, [&] {
     wood(cv, svgPath("M88 242 L88 156 Q88 146 95 146 Q102 146 102 156 L102 242 Z"), {88, 146, 14, 96}, kTeak,
          Grain::Along, 1.5);
     shade(cv, roundRect({86, 176, 18, 5}, 2), lighten(kTeak, .12), {.bevel = .8});
     brass(cv, ellipse(95, 144, 4.5, 3.5), 1);
-    splayedLegs(cv, 100, 310, 226, 246);
-    wood(cv, roundRect({100, 208, 208, 20}, 3), {100, 208, 208, 20}, darken(kTeak, .08), Grain::Across, 1.5);
-    fabric(cv, roundRect({100, 182, 204, 16}, 6), Color::hex(0xeee2c8), 1.5);
-    // The counterpane over the whole mattress, from the headboard to the foot: its top lit, its side falling in
-    // folds almost to the boards over the frame.
-    fabric(cv, bedspread, kTweed, 2);
-    fabric(cv, svgPath("M102 182 Q200 175 306 179 L306 192 Q200 188 102 195 Z"), lighten(kTweed, .26), 1.2);
-    // The pillow lies on the counterpane's top against the headboard.
-    fabric(cv, svgPath("M104 186 Q98 170 124 167 Q152 166 156 182 Q132 190 104 186 Z"), Color::hex(0xf4ecd8), 2);
+    splayedLegs(cv, 100, 296, 226, 246);
+    wood(cv, roundRect({100, 208, 194, 20}, 3), {100, 208, 194, 20}, darken(kTeak, .08), Grain::Across, 1.5);
+    fabric(cv, valance, darken(kTweed, .08), 2);
+    fabric(cv, mattress, kTweed, 1.5);
+    fabric(cv, top, lighten(kTweed, .42), 1.2);
+    // The pillow lies on the counterpane's top against the headboard, its own top lit and its front in shade.
+    fabric(cv, svgPath("M104 184 Q98 168 124 165 Q152 164 158 178 Q132 188 104 184 Z"), Color::hex(0xf0e6d0), 2);
+    softShape(cv, svgPath("M106 184 Q132 188 158 178 L158 181 Q132 191 106 187 Z"), palette::kPlum.alpha(.3), 1.5);
     // A low footboard closing the bed's foot, capped like the headboard.
-    wood(cv, svgPath("M304 244 L304 178 Q304 172 311 172 Q318 172 318 178 L318 244 Z"), {304, 172, 14, 72}, kTeak,
+    wood(cv, svgPath("M288 244 L288 178 Q288 172 295 172 Q302 172 302 178 L302 244 Z"), {288, 172, 14, 72}, kTeak,
          Grain::Along, 1.5);
-    shade(cv, roundRect({302, 196, 18, 5}, 2), lighten(kTeak, .12), {.bevel = .8});
+    shade(cv, roundRect({286, 196, 18, 5}, 2), lighten(kTeak, .12), {.bevel = .8});
+    brass(cv, ellipse(295, 171, 4, 3), 1);
   });
-  cv.fill(bedspread, Paint::vertical({0, 184, 10, 56}, {{0, palette::kPlum.alpha(0)}, {1, palette::kPlum.alpha(.28)}}));
-  cv.stroke(svgPath("M104 193.5 Q200 187 304 191"), lighten(kTweed, .4).alpha(.75), .9);
-  softShape(cv, svgPath("M104 195 Q200 189 304 193 L304 197 Q200 193 104 199 Z"), darken(kTweed, .35).alpha(.4), 1.5);
+  // The valance darkens towards the floor; the mattress's rolled edge catches the lamp, its welt in shade.
+  cv.fill(valance, Paint::vertical({0, 204, 10, 36}, {{0, palette::kPlum.alpha(.12)}, {1, palette::kPlum.alpha(.38)}}));
+  cv.fill(mattress, Paint::vertical({0, 188, 10, 16}, {{0, palette::kPlum.alpha(0)}, {1, palette::kPlum.alpha(.18)}}));
+  cv.stroke(svgPath("M104 190.5 Q196 184.5 290 187.5"), lighten(kTweed, .5).alpha(.85), 1.1);
+  softShape(cv, svgPath("M102 204 Q196 200 292 203 L292 207 Q196 203 102 208 Z"), darken(kTweed, .5).alpha(.5), 1.5);
+  cv.stroke(svgPath("M102 204.5 Q196 200.5 292 203.5"), lighten(kTweed, .25).alpha(.6), .7);
+  // The lamp at the bed's foot lights the counterpane's top towards it; the head end lies in the room's shade.
+  cv.fill(top, Paint::linear({100, 0}, {300, 0}, {{0, palette::kPlum.alpha(.16)}, {.55, palette::kPlum.alpha(0)},
+                                                  {1, palette::kHighlight.alpha(.22)}}));
+  cv.fill(mattress, Paint::linear({100, 0}, {300, 0}, {{.5, palette::kHighlight.alpha(0)}, {1, palette::kHighlight.alpha(.14)}}));
   Rng folds(hashName("room05 counterpane"));
-  for (double x = 118 + folds.uniform(0, 6); x < 296; x += folds.uniform(13, 27)) {
-    softShape(cv, svgPath("M" + std::to_string(x) + " 193 Q" + std::to_string(x - 4) + " 216 " +
+  for (double x = 116 + folds.uniform(0, 6); x < 282; x += folds.uniform(13, 27)) {
+    softShape(cv, svgPath("M" + std::to_string(x) + " 207 Q" + std::to_string(x - 4) + " 222 " +
                           std::to_string(x + 1) + " 237 L" + std::to_string(x + 6) + " 237 Q" +
-                          std::to_string(x + 1) + " 216 " + std::to_string(x + 4) + " 193 Z"),
-              darken(kTweed, .4).alpha(.6), 1.5);
-    cv.stroke(svgPath("M" + std::to_string(x + 9) + " 194 Q" + std::to_string(x + 6) + " 216 " +
+                          std::to_string(x + 1) + " 222 " + std::to_string(x + 4) + " 207 Z"),
+              darken(kTweed, .45).alpha(.6), 1.5);
+    cv.stroke(svgPath("M" + std::to_string(x + 9) + " 208 Q" + std::to_string(x + 6) + " 222 " +
                       std::to_string(x + 10) + " 237"),
               lighten(kTweed, .2).alpha(.4), 1.4);
   }
+  // The outline the room's furniture is drawn with: a dark brown line round the bed's cover.
+  cv.stroke(top + mattress + valance, kLine, 1.3);
   // The night table and its lamp: the wall's light.
   contactShadow(cv, 338, 244, 24, 3);
   castShadow(cv, 3, 4, 4, .4, [&] {
     splayedLegs(cv, 318, 358, 220, 244);
-    wood(cv, roundRect({316, 196, 44, 26}, 2), {316, 196, 44, 26}, kTeak, Grain::Across, 1.5);
-    shade(cv, roundRect({320, 204, 36, 12}, 1), darken(kTeak, .12), {.bevel = -1});
+    wood(cv, roundRect({316, 196, 44, 26}, 2), {316, 196, 44, 26}, darken(kTeak, .06), Grain::Across, 1.5);
+    wood(cv, polygon({{315, 197}, {361, 197}, {357, 190}, {319, 190}}), {315, 190, 46, 7}, lighten(kTeak, .24),
+         Grain::Across, .8);
+    shade(cv, roundRect({320, 204, 36, 12}, 1), darken(kTeak, .2), {.bevel = -1});
+    cv.stroke(roundRect({316, 190, 44, 32}, 2), kLine, 1.1);
     shade(cv, roundRect({332, 180, 12, 16}, 5), kDado, {.bevel = 1.2, .gloss = .5});
     tube(cv, segment(338, 180, 338, 166), palette::kBrass, 1.6);
   });
@@ -496,23 +539,31 @@ void newspaper(Canvas& cv) {
   }
 }
 
-// Two LP sleeves left on the floor against the sofa's end, one leaning on the other: card sleeves in printed bands,
-// worn at their corners.
+// Two LP sleeves left lying on the floor, one half over the other: card sleeves in printed bands, seen from above in
+// the floor's perspective, each with the thickness of its card and its record along its front edge, worn at the
+// corners.
 void leaningSleeves(Canvas& cv, double x, double floor) {
-  contactShadow(cv, x + 18, floor, 28, 4);
-  castShadow(cv, 3, 3, 5, .42, [&] {
-    cv.at(x + 20, floor, 8, 1, [&] {
-      paper(cv, roundRect({-16, -38, 38, 38}, 1.5), Color::hex(0xd8c49a));
-      cv.fill(roundRect({-16, -30, 38, 9}), Color::hex(0x8a5a3a));
-      cv.fill(roundRect({-12, -16, 20, 2.5}), kBakelite.alpha(.7));
+  auto sleeve = [&](double cx, double cy, double turn, Color card, const Fn& print) {
+    cv.at(cx, cy, turn, 1, [&] {
+      // A square lying flat reads as a wide, shallow lozenge: 40 across, 15 deep.
+      const Shape face = polygon({{-18, -7}, {20, -8}, {22, 7}, {-20, 8}});
+      softShape(cv, polygon({{-18, 9}, {22, 8}, {25, 11}, {-16, 12}}), palette::kPlum.alpha(.5), 2.2);
+      shade(cv, polygon({{-20, 8}, {22, 7}, {22, 9.4}, {-20, 10.4}}), darken(card, .35), {.bevel = .3});  // the edge
+      paper(cv, face, card);
+      cv.clip(face, print);
+      cv.fill(face, Paint::vertical({0, -8, 1, 16}, {{0, palette::kPlum.alpha(.12)}, {1, palette::kHighlight.alpha(.1)}}));
+      cv.stroke(face, kLine, .9);
     });
-    cv.at(x + 6, floor, -14, 1, [&] {
-      paper(cv, roundRect({-14, -36, 36, 36}, 1.5), Color::hex(0x3a5a5a));
-      cv.fill(polygon({{-14, -10}, {22, -30}, {22, -22}, {-14, -2}}), Color::hex(0xd8a060));
-      cv.fill(roundRect({-10, -32, 16, 3}), kCream.alpha(.85));
-    });
+  };
+  contactShadow(cv, x + 22, floor - 2, 34, 4);
+  sleeve(x + 8, floor - 10, -6, Color::hex(0xd8c49a), [&] {
+    cv.fill(polygon({{-20, -2}, {22, -3}, {22, 2}, {-20, 3}}), Color::hex(0x8a5a3a));
+    cv.fill(ellipse(8, 0, 6, 2.4), kBakelite.alpha(.6));
   });
-  shade(cv, roundRect({x - 8, floor - 2, 40, 2}, 1), darken(kTeak, .5).alpha(.3), {.bevel = 0});
+  sleeve(x + 30, floor - 4, 5, Color::hex(0x3a5a5a), [&] {
+    cv.fill(polygon({{-20, 4}, {22, -6}, {22, -2}, {-20, 8}}), Color::hex(0xd8a060));
+    cv.fill(polygon({{-14, -5}, {2, -5.4}, {2, -3.4}, {-14, -3}}), kCream.alpha(.85));
+  });
 }
 
 // The sofa wall: the record cabinet low and near on the left with its record player, a floor lamp, the orange tweed
@@ -542,22 +593,43 @@ void wall1(Canvas& cv) {
   coneShade(cv, {142, 122}, 32, Color::hex(0xd8c490));
   // The sofa: a low back, square arms, two seat cushions with their lit tops, splayed legs; the shade gathered in
   // the crease where the back meets the seat, and its shadow on the boards and in the hollow under its rail.
-  floorShadow(cv, 292, 246, 250, 16, 142, .38);
-  softShape(cv, polygon({{176, 228}, {408, 228}, {412, 246}, {172, 246}}), palette::kPlum.alpha(.4), 4);
+  // Its shade on the wall behind, thrown to the right away from the floor lamp.
+  softShape(cv, roundRect({196, 150, 230, 90}, 14), palette::kPlum.alpha(.32), 10);
+  floorShadow(cv, 292, 246, 250, 16, 142, .42);
+  softShape(cv, polygon({{176, 228}, {408, 228}, {412, 246}, {172, 246}}), palette::kPlum.alpha(.45), 4);
   contactShadow(cv, 290, 246, 128, 6);
   castShadow(cv, 5, 6, 7, .4, [&] {
     splayedLegs(cv, 172, 412, 226, 246);
     wood(cv, roundRect({170, 220, 244, 8}, 2), {170, 220, 244, 8}, kTeak, Grain::Across, 1);
-    fabric(cv, roundRect({182, 150, 220, 56}, 8), kTweed, 2.5);
+    // The back: its rolled top lit, its face in shade towards the seat.
+    const Shape back = roundRect({182, 150, 220, 56}, 8);
+    fabric(cv, back, kTweed, 2.5);
+    cv.fill(back, Paint::vertical({0, 150, 8, 56}, {{0, palette::kHighlight.alpha(.12)}, {.2, palette::kPlum.alpha(0)},
+                                                   {1, palette::kPlum.alpha(.32)}}));
+    fabric(cv, roundRect({184, 149, 216, 9}, 4.5), lighten(kTweed, .24), 1.2);
+    cv.stroke(back, kLine, 1.2);
     for (int k = 0; k < 2; ++k) {
       const double x = 188 + k * 105.0;
-      fabric(cv, polygon({{x + 1, 206}, {x + 103, 206}, {x + 100, 194}, {x + 4, 194}}), lighten(kTweed, .2), 1.5);
-      fabric(cv, roundRect({x, 204, 104, 18}, 5), lighten(kTweed, .06), 2.5);
+      const Shape seat = polygon({{x + 1, 206}, {x + 103, 206}, {x + 100, 194}, {x + 4, 194}});
+      fabric(cv, seat, lighten(kTweed, .26), 1.5);
+      cv.fill(seat, Paint::vertical({0, 194, 8, 12}, {{0, palette::kPlum.alpha(.15)}, {1, palette::kPlum.alpha(0)}}));
+      const Shape front = roundRect({x, 204, 104, 18}, 5);
+      fabric(cv, front, darken(kTweed, .04), 2.5);
+      cv.fill(front, Paint::vertical({0, 204, 8, 18}, {{0, palette::kPlum.alpha(0)}, {1, palette::kPlum.alpha(.3)}}));
+      cv.stroke(seat + front, kLine, 1.1);
     }
     for (double x : {168.0, 400.0}) {
-      fabric(cv, roundRect({x, 174, 20, 48}, 6), darken(kTweed, .06), 2.5);
-      fabric(cv, roundRect({x + 1, 172, 18, 8}, 4), lighten(kTweed, .14), 1);  // the arm's lit top
+      // Each arm a block: its lit top, its front face and the side towards the lamp a shade apart.
+      const Shape arm = roundRect({x, 174, 20, 48}, 6);
+      fabric(cv, arm, darken(kTweed, .06), 2.5);
+      cv.fill(arm, Paint::linear({x, 0}, {x + 20, 0},
+                                 {{0, palette::kHighlight.alpha(.1)}, {.5, palette::kPlum.alpha(0)}, {1, palette::kPlum.alpha(.3)}}));
+      cv.fill(arm, Paint::vertical({0, 174, 8, 48}, {{.5, palette::kPlum.alpha(0)}, {1, palette::kPlum.alpha(.25)}}));
+      fabric(cv, roundRect({x + 1, 171, 18, 9}, 4), lighten(kTweed, .28), 1);  // the arm's lit top
+      cv.stroke(arm, kLine, 1.2);
     }
+    // Where each arm meets the seat, the cushion sinks into its shade.
+    for (double x : {188.0, 396.0}) softShape(cv, roundRect({x - 3, 192, 6, 30}, 3), palette::kPlum.alpha(.35), 2.5);
   });
   // The crease behind the seat, the cushions' piping and the lamp's light along their front edges.
   softShape(cv, roundRect({188, 191, 210, 5}, 2), darken(kTweed, .45).alpha(.6), 2.5);
@@ -573,6 +645,8 @@ void wall1(Canvas& cv) {
     splayedLegs(cv, 250, 344, 266, 284);
     wood(cv, svgPath("M246 256 Q244 246 262 246 Q296 250 330 244 Q350 244 348 256 Q346 268 296 268 Q248 268 246 256 Z"),
          {244, 244, 106, 24}, kTeak, Grain::Across, 1.5);
+    cv.stroke(svgPath("M246 256 Q244 246 262 246 Q296 250 330 244 Q350 244 348 256 Q346 268 296 268 Q248 268 246 256 Z"),
+              kLine, 1.1);
     newspaper(cv);
     shade(cv, ellipse(320, 252, 12, 4), kCream, {.bevel = 1, .gloss = .4});
     for (double x : {314.0, 322.0}) shade(cv, ellipse(x, 248, 4), x < 318 ? Color::hex(0xa8683a) : Color::hex(0xd8883a), {.bevel = 1, .gloss = .5});
@@ -590,7 +664,9 @@ void wall1(Canvas& cv) {
     splayedLegs(cv, c.x + 36, c.right() - 8, body.bottom() - 2, 298);
     wood(cv, roundRect(body, 3), body, kTeak, Grain::Across, 2);
     wood(cv, polygon({{body.x, 198}, {body.right(), 198}, {body.right() - 6, 192}, {body.x + 6, 192}}),
-         {body.x, 192, body.w, 6}, lighten(kTeak, .15), Grain::Across, 1);
+         {body.x, 192, body.w, 6}, lighten(kTeak, .22), Grain::Across, 1);
+    cv.stroke(roundRect(body, 3) + polygon({{body.x, 198}, {body.right(), 198}, {body.right() - 6, 192}, {body.x + 6, 192}}),
+              kLine, 1.2);
   });
   shadeBelow(cv, {body.x, body.bottom(), body.w, 6}, .4);
   // The opening: the records standing in it in the shade of the cabinet, their spines catching a little light.
@@ -678,9 +754,41 @@ void wall2(Canvas& cv) {
   const Rect d{192, 94, 96, 148};
   floorShadow(cv, d.centerX(), d.bottom() + 2, d.w + 10, 10, 120, .28);
   contactShadow(cv, d.centerX(), d.bottom() + 2, d.w * .6, 4);
-  castShadow(cv, 3, 3, 5, .4, [&] { wood(cv, roundRect(d.inset(-5), 2), d.inset(-5), darken(kTeak, .2), Grain::Along, 1.5); });
+  // The architrave: a moulded teak casing round the opening, its head over the two jambs, standing out of the wall
+  // with its shadow to the right, away from the wall light.
+  castShadow(cv, 4, 3, 5, .45, [&] {
+    for (double x : {d.x - 10, d.right()})
+      wood(cv, roundRect({x, d.y - 8, 10, d.h + 8}, 1), {x, d.y - 8, 10, d.h + 8}, darken(kTeak, .1), Grain::Along, 1.6);
+    wood(cv, roundRect({d.x - 14, d.y - 12, d.w + 28, 12}, 1.5), {d.x - 14, d.y - 12, d.w + 28, 12}, darken(kTeak, .04),
+         Grain::Across, 1.8);
+    // The plinth blocks at the jambs' feet.
+    for (double x : {d.x - 11, d.right() - 1}) shade(cv, roundRect({x, d.bottom() - 14, 12, 14}, 1), darken(kTeak, .25), {.bevel = 1});
+  });
+  for (double x : {d.x - 6.5, d.right() + 3.5}) cv.stroke(segment(x, d.y - 4, x, d.bottom() - 15), darken(kTeak, .45).alpha(.7), .8);
+  cv.stroke(segment(d.x - 10, d.y - 4, d.right() + 10, d.y - 4), darken(kTeak, .45).alpha(.7), .8);
+  cv.stroke(segment(d.x - 14, d.y - 11.4, d.right() + 14, d.y - 11.4), palette::kHighlight.alpha(.45), .8);
+  // The leaf set back in the opening: the reveal's shade along its head and hinge side.
+  cv.fill(roundRect(d.inset(-1)), darken(kTeak, .6));
   wood(cv, roundRect(d, 1), d, kTeak, Grain::Along, 1.5);
-  for (double y : {d.y + 14, d.y + 79}) shade(cv, roundRect({d.x + 12, y, d.w - 24, 55}, 2), darken(kTeak, .05), {.bevel = -1});
+  softShape(cv, polygon({{d.x, d.y}, {d.right(), d.y}, {d.right(), d.y + 5}, {d.x + 5, d.y + 5}, {d.x + 5, d.bottom()},
+                         {d.x, d.bottom()}}),
+            palette::kPlum.alpha(.4), 3);
+  for (double y : {d.y + 14, d.y + 79}) {
+    const Rect panel{d.x + 12, y, d.w - 24, 55};
+    shade(cv, roundRect(panel, 2), darken(kTeak, .08), {.bevel = -1.6});
+    shade(cv, roundRect(panel.inset(6), 1.5), lighten(kTeak, .04), {.bevel = 1});
+  }
+  cv.stroke(roundRect(d, 1), kLine, 1.2);
+  // Three brass butt hinges on the left edge, the side it swings from.
+  for (double y : {d.y + 12, d.centerY(), d.bottom() - 22}) {
+    brass(cv, roundRect({d.x - 1.5, y, 5, 12}, 1), .8);
+    cv.stroke(segment(d.x + 1, y + .5, d.x + 1, y + 11.5), darken(palette::kBrass, .5), .5);
+  }
+  // The threshold: a worn teak sill across the opening's foot, its lit top and its front edge.
+  shade(cv, polygon({{d.x - 12, d.bottom() + 4}, {d.right() + 12, d.bottom() + 4}, {d.right() + 9, d.bottom()},
+                     {d.x - 9, d.bottom()}}),
+        lighten(kTeak, .2), {.bevel = .6});
+  shade(cv, roundRect({d.x - 12, d.bottom() + 4, d.w + 24, 3}, 1), darken(kTeak, .3), {.bevel = .5});
   brass(cv, ellipse(d.right() - 14, 160, 5), 1.5);
   shade(cv, roundRect({d.right() - 18, 168, 8, 14}, 3), palette::kBrass, {.bevel = 1});
   cv.fill(ellipse(d.right() - 14, 173, 1.6), palette::kPlum);
@@ -706,6 +814,7 @@ void wall2(Canvas& cv) {
   castShadow(cv, 3, 4, 4, .4, [&] {
     splayedLegs(cv, 84, 156, 204, 243);
     wood(cv, roundRect({80, 194, 80, 10}, 2), {80, 194, 80, 10}, kTeak, Grain::Across, 1.5);
+    cv.stroke(roundRect({80, 194, 80, 10}, 2), kLine, 1.1);
     shade(cv, polygon({{100, 194}, {134, 194}, {130, 182}, {104, 182}}), Color::hex(0xa84a3a), {.bevel = 1.2, .gloss = .5});
     shade(cv, ellipse(117, 188, 6), kCream, {.bevel = .8});
     tube(cv, svgPath("M98 180 Q117 172 136 180"), Color::hex(0xa84a3a), 4);
@@ -729,8 +838,7 @@ void wall2(Canvas& cv) {
   shade(cv, roundRect({406, 110, 26, 18}, 3), Color::hex(0xd8c8a0), {.bevel = 1});
   cv.fill(roundRect({410, 114, 12, 9}, 2), Color::hex(0x6a5040));
   // A wall light over the mirror: the wall's light.
-  brass(cv, roundRect({116, 76, 8, 6}, 2), 1);
-  coneShade(cv, {120, 98}, 18, Color::hex(0xe8d6ae));
+  shadeSconce(cv, {120, 102}, 18);
 }
 
 // Three service manuals stacked on the floor, each a little askew, their spines lettered, and a coil of red flex
@@ -781,8 +889,7 @@ void tvWall(Canvas& cv, Set set, bool near = false) {
   potteryShelf(cv, 244, 378, 100);
   print(cv, {402, 88, 36, 46}, 7);
   rug(cv, kFlat, 124, 380, .3, .72, Color::hex(0x5a7a74), Color::hex(0xc8a060), false);
-  brass(cv, roundRect({132, 102, 8, 6}, 2), 1);
-  coneShade(cv, {136, 122}, 18, Color::hex(0xe8d6ae));
+  shadeSconce(cv, {136, 122}, 18);
   // The valve tester on a wall shelf: its grey case, its dial and its blue lamp, dark until it blinks. Nearer, it
   // falls under the top bar, so the close-ups leave it out.
   if (!near) testerShelf(cv);
@@ -797,7 +904,8 @@ void tvWall(Canvas& cv, Set set, bool near = false) {
   castShadow(cv, 5, 6, 7, .42, [&] {
     splayedLegs(cv, front.x + 6, front.right() - 6, front.bottom(), 292);
     wood(cv, roundRect(front, 2), front, kTeak, Grain::Across, 2);
-    wood(cv, roundRect(top, 2), top, lighten(kTeak, .16), Grain::Across, 1);
+    wood(cv, roundRect(top, 2), top, lighten(kTeak, .2), Grain::Across, 1);
+    cv.stroke(roundRect(front, 2) + roundRect(top, 2), kLine, 1.2);
   });
   cv.stroke(segment(top.x + 2, top.bottom() - .5, top.right() - 2, top.bottom() - .5), lighten(kTeak, .4), 1);
   // A crocheted runner along the top, where the small things lie.
@@ -828,6 +936,7 @@ void tvWall(Canvas& cv, Set set, bool near = false) {
   contactShadow(cv, body.centerX(), body.bottom() + 1, body.w * .45, 3);
   castShadow(cv, 4, 5, 6, .45, [&] {
     wood(cv, roundRect(body, 6), body, darken(kTeak, .1), Grain::Across, 2.5);
+    cv.stroke(roundRect(body, 6), kLine, 1.2);
     for (double x : {body.x + 12, body.right() - 12}) tube(cv, segment(x, body.bottom() - 2, x, 208), kBakelite, 2);
   });
   shade(cv, roundRect(glassR.inset(-4), 12), Color::hex(0x3a2a24), {.bevel = -2});
@@ -891,6 +1000,7 @@ void wall4(Canvas& cv) {
     splayedLegs(cv, 32, 248, 244, 282);
     wood(cv, roundRect({30, 236, 220, 10}, 2), {30, 236, 220, 10}, kTeak, Grain::Across, 1.5);
     wood(cv, roundRect({30, 208, 220, 28}, 2), {30, 208, 220, 28}, lighten(kTeak, .16), Grain::Across, 1);
+    cv.stroke(roundRect({30, 208, 220, 38}, 2), kLine, 1.2);
   });
   // A window over the desk on the night outside, its curtains drawn back.
   const Rect win{130, 78, 110, 92};
@@ -999,19 +1109,36 @@ void wall4(Canvas& cv) {
 
 void wallLight(Canvas& cv, int wall) {
   ambient(cv, kFlat.ambient);
-  const KeyLight keys[5] = {{KeySource::Lamp, {338, 166}},
-                            {KeySource::Lamp, {142, 122}},
-                            {KeySource::Lamp, {120, 98}},
-                            {KeySource::Lamp, {136, 122}},
-                            {KeySource::Lamp, {221, 168}}};
+  // Each wall is lit by its own lamp and no other light: the key light a little held back, so that the paper
+  // away from the lamp keeps its ochre and the lamp's own pool reads by contrast.
+  const KeyLight keys[5] = {{KeySource::Lamp, {338, 166}, .7},
+                            {KeySource::Lamp, {142, 122}, .7},
+                            {KeySource::Lamp, {120, 98}, .7},
+                            {KeySource::Lamp, {412, 150}, .6},
+                            {KeySource::Lamp, {221, 168}, .7}};
   keyLight(cv, keys[wall]);
+  // Round each lamp a creamy heart on the paper, the cone it throws down the wall and its pool on the boards under it.
+  struct Lamp {
+    Point at;
+    double k;
+  };
+  const std::vector<Lamp> lamps[5] = {{{{338, 166}, 1}},
+                                      {{{142, 122}, 1}},
+                                      {{{120, 98}, 1}},
+                                      {{{412, 150}, .9}, {{136, 116}, .7}},
+                                      {{{221, 168}, 1}}};
+  for (const Lamp& l : lamps[wall]) {
+    lightPool(cv, l.at.x, l.at.y + 6, 46, 40, palette::kCream, .5 * l.k);
+    lightPool(cv, l.at.x, l.at.y + 40, 60, 70, palette::kLamplight, .4 * l.k);
+    lightPool(cv, l.at.x, 256, 80, 26, palette::kLamplight, .5 * l.k);
+    lightPool(cv, l.at.x, 256, 40, 12, palette::kCream, .35 * l.k);
+  }
   const std::vector<LightPool> pools[5] = {
-      {{338, 190, 50, 40, .35}, {390, 262, 60, 24, .3}, {270, 206, 80, 40, .18}, {338, 254, 66, 18, .3}, {338, 198, 30, 10, .3}},
-      {{142, 160, 60, 60, .35}, {64, 230, 60, 50, .25}, {228, 200, 100, 40, .15}, {142, 252, 64, 18, .32}},
-      {{120, 130, 60, 60, .35}, {200, 180, 70, 80, .16}, {120, 254, 74, 20, .34}, {120, 196, 40, 10, .25}},
-      {{136, 150, 50, 50, .3}, {300, 170, 80, 50, .2}, {136, 256, 64, 18, .3}, {300, 222, 110, 20, .22}, {401, 252, 30, 22, .25},
-       {412, 190, 44, 36, .25}},
-      {{221, 200, 60, 30, .35}, {214, 224, 40, 12, .6}, {136, 222, 50, 16, .3}, {70, 176, 40, 40, .2}, {358, 160, 70, 80, .18}},
+      {{338, 198, 30, 10, .3}},
+      {{64, 230, 60, 50, .2}},
+      {{120, 196, 40, 10, .25}},
+      {{300, 222, 110, 20, .14}},
+      {{214, 224, 40, 12, .6}, {136, 222, 50, 16, .2}},
   };
   lightPools(cv, pools[wall], palette::kLamplight);
   // The anglepoise's shade throws its light down in a cone onto the desk.

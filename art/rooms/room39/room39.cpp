@@ -352,50 +352,88 @@ void decanter(Canvas& cv, Rect r) {
   });
 }
 
-// A water cooler: the blue bottle upturned on a cream stand, its tap and the paper cups' tube at its side.
+// The office's water cooler as the building supplied it: a stoneware crock with two cobalt bands and a brass tap on
+// an oak stand, the glass bottle upturned in its mouth and a tin cup on the stand's shelf.
 void waterCooler(Canvas& cv, Rect r) {
   contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 3);
-  softShape(cv, ellipse(r.centerX() + 3, r.bottom() + 1, r.w * .62, 5), kPlum.alpha(.4), 3);
-  cv.fit(r, 60, 140, [&] {
-    // A cabinet with depth: its front, its right side in shade, a louvred panel and the steel drip tray with its
-    // grille; the bottle's water lit through, its shoulders catching the lamp.
-    const Color enamel = Color::hex(0xe4dcc6);
-    shade(cv, polygon({{48, 60}, {54, 56}, {54, 136}, {48, 140}}), darken(enamel, .25), {.bevel = .6});
-    Rect stand{6, 58, 42, 82};
-    shade(cv, roundRect(stand, 3), enamel, {.bevel = 1.4});
-    cv.fill(roundRect(stand, 3),
-            Paint::linear({6, 0}, {48, 0}, {{0, kHighlight.alpha(.15)}, {.5, kPlum.alpha(0)}, {1, kPlum.alpha(.15)}}));
-    shade(cv, roundRect({10, 66, 34, 30}, 2), Color::hex(0xcfc4a8), {.bevel = -1});
-    metal(cv, roundRect({24, 72, 6, 10}, 2), kSteel, .8);
-    metal(cv, roundRect({14, 98, 26, 5}, 1), kSteel, .6);
-    for (double x = 17; x < 38; x += 4) cv.stroke(segment(x, 99, x, 102), darken(kSteel, .4), .6);
-    for (double y = 110; y < 132; y += 4) {
-      cv.stroke(segment(12, y, 42, y), darken(enamel, .3), .8);
-      cv.stroke(segment(12, y + 1, 42, y + 1), kHighlight.alpha(.4), .5);
-    }
-    shade(cv, polygon({{4, 54}, {52, 54}, {56, 52}, {56, 58}, {50, 62}, {4, 62}}), Color::hex(0xd8cfb6), {.bevel = 1});
-    metal(cv, roundRect({20, 48, 20, 8}, 2), kSteel, .8);
-    Shape bottle = svgPath("M22 50 L22 46 Q8 44 8 32 L8 10 Q8 2 30 2 Q52 2 52 10 L52 32 Q52 44 38 46 L38 50Z");
-    glass(cv, bottle, Color::hex(0x6fb4e0, .7), [&] {
-      cv.fill(roundRect({6, 8, 48, 40}),
-              Paint::linear({8, 0}, {52, 0},
-                            {{0, kHighlight.alpha(.1)}, {.6, kPlum.alpha(0)}, {1, Color::hex(0x2a4a7a, .45)}}));
-      cv.stroke(segment(8, 9, 52, 9), kHighlight.alpha(.5), 1);
+  softShape(cv, polygon({{r.x + 6, r.bottom() - 2}, {r.right() - 4, r.bottom() - 2}, {r.right() + 14, r.bottom() + 5},
+                         {r.x + 18, r.bottom() + 5}}),
+            kPlum.alpha(.35), 3);
+  castShadow(cv, 3, 3, 4, .42, [&] {
+    cv.fit(r, 60, 140, [&] {
+      const Color oak = kOfficeTheme.timber, ware = Color::hex(0xe0d4b4), cobalt = Color::hex(0x34487a);
+      // The stand: four turned legs, a lower shelf with its lit top face, and the top it carries the crock on.
+      for (double x : {10.0, 48.0}) wood(cv, roundRect({x - 2.2, 82, 4.4, 58}, 1.5), {x - 2, 82, 4, 58}, oak, Grain::Along, .8);
+      for (double x : {16.0, 42.0})
+        wood(cv, roundRect({x - 1.8, 84, 3.6, 52}, 1.5), {x - 2, 84, 4, 52}, darken(oak, .3), Grain::Along, .6);
+      wood(cv, polygon({{8, 118}, {50, 118}, {46, 114}, {12, 114}}), {8, 114, 42, 4}, lighten(oak, .2), Grain::Across, .5);
+      wood(cv, roundRect({7, 118, 44, 4}, 1), {7, 118, 44, 4}, darken(oak, .1), Grain::Across, .6);
+      metal(cv, svgPath("M22 108 L32 108 L31 114 L23 114Z"), Color::hex(0xb8b0a0), .6);  // the tin cup
+      wood(cv, polygon({{4, 80}, {56, 80}, {52, 75}, {8, 75}}), {4, 75, 52, 5}, lighten(oak, .22), Grain::Across, .6);
+      wood(cv, roundRect({3, 80, 54, 5}, 1.2), {3, 80, 54, 5}, oak, Grain::Across, .9);
+      shadeBelow(cv, {6, 85, 48, 5}, .45);
+      // The crock: a glazed barrel, lit on the left, its bands curving round it.
+      const Shape crock = svgPath("M12 77 Q9 62 11 48 Q12 40 16 38 L44 38 Q48 40 49 48 Q51 62 48 77Z");
+      shade(cv, crock, ware, {.bevel = 1.3, .gloss = .4});
+      cv.fill(crock, Paint::linear({10, 0}, {50, 0},
+                                   {{0, kPlum.alpha(.05)}, {.3, kHighlight.alpha(.25)}, {.75, kPlum.alpha(.1)},
+                                    {1, kPlum.alpha(.4)}}));
+      cv.clip(crock, [&] {
+        for (double y : {46.0, 70.0}) cv.stroke(svgPath("M8 " + std::to_string(y) + " Q30 " + std::to_string(y + 3) +
+                                                        " 52 " + std::to_string(y)),
+                                                cobalt.alpha(.85), 2);
+      });
+      brass(cv, roundRect({27, 59, 6, 3.4}, 1.2), .6);  // the tap
+      brass(cv, svgPath("M28.8 62 L31.2 62 L30.8 66 L29.2 66Z"), .4);
+      shade(cv, roundRect({29, 56.5, 2, 3}, .6), Color::hex(0x2e2a2c), {.bevel = .3});
+      // The mouth and the bottle upturned in it: clear glass gone a little green, the water line low in its shoulder.
+      shade(cv, ellipse(30, 38, 15, 3), darken(ware, .3), {.bevel = .6});
+      cv.fill(ellipse(30, 38.4, 12, 2), darken(ware, .7));
+      const Shape bottle = svgPath("M25 40 L25 34 Q12 32 12 20 L12 8 Q12 2 30 2 Q48 2 48 8 L48 20 Q48 32 35 34 L35 40Z");
+      glass(cv, bottle, Color::hex(0xa8c4b0, .5), [&] {
+        cv.fill(svgPath("M25 40 L25 34 Q12 32 12 20 L12 12 L48 12 L48 20 Q48 32 35 34 L35 40Z"),
+                Color::hex(0x7aa6a0, .35));
+        cv.fill(roundRect({10, 0, 40, 42}),
+                Paint::linear({12, 0}, {48, 0},
+                              {{0, kHighlight.alpha(.12)}, {.6, kPlum.alpha(0)}, {1, Color::hex(0x2a3a3a, .4)}}));
+      });
+      cv.stroke(segment(12.5, 12, 47.5, 12), kHighlight.alpha(.45), .7);
+      cv.stroke(svgPath("M16 8 L16 24"), kHighlight.alpha(.6), 2);
+      cv.stroke(svgPath("M20 4.5 Q30 3 40 4.5"), kHighlight.alpha(.45), 1.2);
     });
-    cv.stroke(svgPath("M14 12 L14 36"), kHighlight.alpha(.7), 2.5);
-    cv.stroke(svgPath("M19 6 Q30 3 44 6"), kHighlight.alpha(.5), 1.5);
-    for (double y : {18.0, 30.0}) cv.stroke(segment(9, y, 51, y), Color::hex(0x4f8fbf, .6), 1);
-    metal(cv, roundRect({54, 70, 6, 30}, 3), kSteel, .8);
-    shade(cv, ellipse(57, 100, 3.5, 1.5), kCream, {.bevel = .4});
   });
 }
 
 void wallSafe(Canvas& cv) {
   const Rect onWall = kFingerprintLockOnWall;
   fitCentered(cv, kSafeNear, onWall, [&] {
-    // The recess it is built into hugs the safe, so that near, safe and surround stand whole below the time plate.
-    shade(cv, roundRect(Rect(kSafeNear).inset(-9), 6), darken(kOfficeTheme.panel, .3), {.bevel = -4});
+    // Built into the wainscot: a moulded mahogany architrave round a sunk opening, a sill under it standing out of the
+    // boards, and the opening's reveal in shade above and on the left, where the lamp does not reach. The frame keeps
+    // close above the safe so that the near view's frame stays clear of the time plate.
+    const Rect s = kSafeNear;
+    const Rect frame{s.x - 20, s.y - 12, s.w + 40, s.h + 24};
+    castShadow(cv, 4, 6, 7, .5, [&] {
+      wood(cv, roundRect(frame, 3), frame, darken(kOfficeTheme.timber, .12), Grain::Along, 2.2);
+      // The sill: a thick ledge with a lit top face and its front edge in shade.
+      shade(cv, polygon({{frame.x - 8, frame.bottom() - 4}, {frame.right() + 8, frame.bottom() - 4},
+                         {frame.right() + 2, frame.bottom() - 12}, {frame.x - 2, frame.bottom() - 12}}),
+            lighten(kOfficeTheme.timber, .18), {.bevel = .8});
+      shade(cv, roundRect({frame.x - 8, frame.bottom() - 4, frame.w + 16, 12}, 2), darken(kOfficeTheme.timber, .2),
+            {.bevel = 1.2});
+    });
+    cv.stroke(roundRect(frame.inset(5), 2), darken(kOfficeTheme.timber, .5).alpha(.6), 1.4);
+    cv.stroke(roundRect(frame.inset(6.5), 2), lighten(kOfficeTheme.timber, .3).alpha(.4), .8);
+    const Rect opening = s.inset(-8);
+    cv.fill(roundRect(opening, 3), darken(kOfficeTheme.panel, .7));
+    innerShadow(cv, roundRect(opening, 3), 5, 5, .8);
     safeShut(cv);
+    // The safe sits back in the opening: the reveal's shade falls across its top and left edge.
+    cv.clip(roundRect(opening, 3), [&] {
+      softShape(cv, polygon({{opening.x, opening.y}, {opening.right(), opening.y}, {opening.right(), opening.y + 14},
+                             {opening.x + 14, opening.y + 14}, {opening.x + 14, opening.bottom()},
+                             {opening.x, opening.bottom()}}),
+                kPlum.alpha(.45), 6);
+    });
   });
 }
 
@@ -550,9 +588,47 @@ void pastTheCorner(Canvas& cv) {
 
 }  // namespace
 
+namespace {
+
+// A small tripod table of the office's mahogany beside the corner: its round top seen from above with the lamp's light
+// on it, the evening paper folded on it and a glass ashtray with a cigar laid across it.
+void readingTable(Canvas& cv, Rect r) {
+  const Color oak = kOfficeTheme.timber;
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .5, 3);
+  softShape(cv, polygon({{r.x + 6, r.bottom() - 1}, {r.right() - 6, r.bottom() - 1}, {r.right() - 14, r.bottom() + 5},
+                         {r.x - 4, r.bottom() + 5}}),
+            kPlum.alpha(.35), 3);
+  softShape(cv, ellipse(r.centerX() - 6, r.y + 16, r.w * .5, 10), kPlum.alpha(.28), 7);  // on the wainscot behind
+  cv.fit(r, 50, 50, [&] {
+    for (int side : {-1, 1})
+      tube(cv, svgPath("M25 34 Q" + std::to_string(25 + side * 8) + " 44 " + std::to_string(25 + side * 18) + " 49"),
+           darken(oak, .15), 2.2);
+    wood(cv, roundRect({23.2, 12, 3.6, 26}, 1.5), {23, 12, 4, 26}, oak, Grain::Along, .8);
+    shade(cv, ellipse(25, 30, 3.6, 2.4), darken(oak, .1), {.bevel = .6});
+    // The top: its thick edge in shade under the lit upper face.
+    wood(cv, roundRect({1, 9, 48, 4}, 2), {1, 9, 48, 4}, darken(oak, .22), Grain::Across, .8);
+    const Shape top = ellipse(25, 9, 24, 5.5);
+    wood(cv, top, {1, 3.5, 48, 11}, lighten(oak, .14), Grain::Across, .7);
+    cv.fill(top, Paint::linear({0, 0}, {50, 0}, {{0, kPlum.alpha(.2)}, {.6, kHighlight.alpha(.08)}, {1, kHighlight.alpha(.15)}}));
+    shadeBelow(cv, {4, 13, 42, 4}, .45);
+    // The folded paper, its columns too small to read, and the ashtray.
+    softShape(cv, polygon({{6, 10}, {26, 10.5}, {28, 8}, {9, 7.5}}), kPlum.alpha(.4), 1);
+    paper(cv, polygon({{6, 9}, {26, 9.5}, {29, 5.5}, {10, 5}}), Color::hex(0xe4dcc8));
+    for (double k : {.3, .6}) cv.stroke(segment(8 + k * 4, 8.6 - k * 3.5, 27 + k * 2, 9 - k * 3.5), Color::hex(0x6a6050, .35), .5);
+    cv.stroke(segment(16, 5.2, 16.5, 9.3), kPlum.alpha(.25), .4);
+    glass(cv, ellipse(37, 7.4, 6, 2.2), Color::hex(0xb8c8c0, .55));
+    cv.fill(ellipse(37, 7.4, 3.8, 1.2), Color::hex(0x5a5048, .6));
+    tube(cv, segment(33, 6.4, 42, 5.4), Color::hex(0x6a4228), 1.1);
+    cv.fill(ellipse(42.2, 5.4, .7), Color::hex(0xb0a898));
+  });
+}
+
+}  // namespace
+
 void sofaWall(Canvas& cv, bool near) {
   // Near, the picture would stand all but its lower edge under the top bar: that edge is left out with it.
   if (!near) framedPicture(cv, {228, 82, 92, 60}, Color::hex(0x8a6a3a), [&] { landscape(cv, {0, 0, 100, 100}, true); });
+  readingTable(cv, {58, 180, 60, 60});
   pottedPlant(cv, {128, 160, 52, 82});
   bracketShelf(cv, {68, 94, 64, 16});
   decanter(cv, {82, 70, 40, 26});
@@ -752,6 +828,8 @@ void sofaCorner(Canvas& cv) {
   rug(cv, kRugTheme, 196, 352, .02, .56, Color::hex(0x6a2f2c), Color::hex(0x9a7a48), false);
   contactShadow(cv, Rect(kSofaOnWall).centerX(), 241, 60, 4);
   standsOnFloor(cv, Rect(kSofaOnWall).centerX(), Rect(kSofaOnWall).bottom() - 2, 52, -1);
+  // The sofa's shade on the wainscot behind it, thrown to the left away from the table lamp.
+  softShape(cv, roundRect({Rect(kSofaOnWall).x - 10, 182, 96, 58}, 10), kPlum.alpha(.34), 9);
   chesterfield(cv, kSofaOnWall);
   sideTable(cv, {350, 206, 40, 36}, kOfficeTheme.timber);
   tableLamp(cv, kOfficeTheme, {354, 150, 32, 56}, true, LampBase::Column);

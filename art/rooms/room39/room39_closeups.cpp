@@ -178,7 +178,7 @@ void safeOpen(Canvas& cv) {
                         {body.right() + 44, body.y - 14},
                         {body.right() + 44, body.bottom() + 14},
                         {body.right() - 2, body.bottom() - 4}});
-  castShadow(cv, 4, 4, 6, .5, [&] { metal(cv, door, Color::hex(0x6d7a7e), 2); });
+  castShadow(cv, 4, 4, 6, .5, [&] { metal(cv, door, Color::hex(0x46604f), 2); });
   // The door's inner face: the bolt-work under a sunk cover plate held by screws, the linkage bar that throws the
   // three bolts, and the hinge straps at the near edge; all in the door's perspective.
   {
@@ -187,7 +187,7 @@ void safeOpen(Canvas& cv) {
     auto footAt = [&](double x) { return body.bottom() - 4 + (x - x0) * 18 / 46; };
     const double a = x0 + 9, b = x0 + 36;
     Shape plate = polygon({{a, topAt(a) + 22}, {b, topAt(b) + 22}, {b, footAt(b) - 22}, {a, footAt(a) - 22}});
-    metal(cv, plate, Color::hex(0x5e6a6e), 1.2);
+    metal(cv, plate, Color::hex(0x3e5446), 1.2);
     innerShadow(cv, plate, 2, 3, .45);
     for (double x : {a + 3, b - 3})
       for (double y : {topAt(x) + 27, footAt(x) - 27}) stud(cv, x, y, 1.3, kSteel);
@@ -204,7 +204,7 @@ void safeOpen(Canvas& cv) {
                    {body.right() + 6, body.y + 2},
                    {body.right() + 6, body.bottom() - 2},
                    {body.right() - 2, body.bottom() - 4}}),
-          Color::hex(0x4e5a5e));
+          Color::hex(0x2e3e34));
   for (double y : {body.y + 60, body.centerY(), body.bottom() - 60})
     metal(cv, roundRect({body.right() - 1, y - 4, 7, 8}, 2), kSteel, .6);
   for (double y : {body.y + 40, body.bottom() - 40})

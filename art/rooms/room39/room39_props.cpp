@@ -16,7 +16,7 @@ using namespace level39;
 using namespace palette;
 
 Color buttonColor(int button) {
-  constexpr Color kColors[3] = {Color::hex(0x2c7f86), Color::hex(0xb8332e), Color::hex(0x3a4f8f)};
+  constexpr Color kColors[3] = {Color::hex(0x2e6a5a), Color::hex(0x942e28), Color::hex(0x34446e)};
   return kColors[button];
 }
 
@@ -116,9 +116,11 @@ void whorl(Canvas& cv, double r, Color ink, double width) {
 void safeShut(Canvas& cv) {
   const Rect body = kSafeNear;
   castShadow(cv, 3, 5, 4, .5, [&] {
-    metal(cv, roundRect(body, 8), Color::hex(0x5c6a6e), 2.5);
+    // Enamelled in bottle green like the office's old strongboxes, a gilt line round its door.
+    metal(cv, roundRect(body, 8), Color::hex(0x3a4c42), 2.5);
     Rect door = body.inset(12);
-    metal(cv, roundRect(door, 5), Color::hex(0x7d8c8e), 2);
+    metal(cv, roundRect(door, 5), Color::hex(0x4e6656), 2);
+    cv.stroke(roundRect(door.inset(5), 3), Color::hex(0xc8a24a, .75), 1.2);
     for (double x : {door.x + 9, door.right() - 9})
       for (double y : {door.y + 9, door.bottom() - 9}) stud(cv, x, y, 3.2, kSteel);
     // The hinges on the right, the side it swings open from; the handle on the left.
@@ -126,17 +128,33 @@ void safeShut(Canvas& cv) {
       metal(cv, roundRect({body.right() - 14, y - 12, 10, 24}, 3), kIron, 1);
     brushedBrass(cv, roundRect({door.x + 16, door.centerY() - 26, 10, 52}, 4), 1.5);
   });
-  // The reader: a dark glass pad in a brass bezel, its lamp unlit until the door opens (the open safe shows it green). The whorl is etched in an oval recess ringed in
-  // brass, the shape of the print once it is cut out of its sheet: a square sheet plainly does not fit it.
+  // The reader: an engraved brass plate screwed to the door, and in it an oval of smoked glass in a brass ring, the
+  // whorl etched into the glass in fine gilt lines (the shape of the print once it is cut out of its sheet: a square
+  // sheet plainly does not fit it). Its lamp stays unlit until the door opens (the open safe shows it green).
   const Rect pad = kReaderPad;
-  metal(cv, roundRect(pad.inset(-5), 12), kBrass, 1.8);
-  shade(cv, roundRect(pad, 9), Color::hex(0x1f3038), {.bevel = -2, .gloss = .8});
+  const Color aged = Color::hex(0x86683a);
+  castShadow(cv, 1.5, 2.5, 2.5, .55, [&] { metal(cv, roundRect(pad.inset(-5), 3), aged, 1.6); });
+  cv.stroke(roundRect(pad.inset(-1), 2), darken(aged, .5).alpha(.75), 1);
+  cv.stroke(roundRect(pad.inset(0), 2), lighten(kBrass, .35).alpha(.5), .6);
+  for (double x : {pad.x + 3.5, pad.right() - 3.5})
+    for (double y : {pad.y + 3.5, pad.bottom() - 3.5}) {
+      shade(cv, ellipse(x, y, 2.4), aged, {.bevel = .5});
+      cv.stroke(segment(x - 1.6, y - 1, x + 1.6, y + 1), darken(aged, .6), .6);
+    }
   const Point c{pad.centerX(), pad.centerY() + 2};
-  metal(cv, ellipse(c.x, c.y, 31, 37) + ellipse(c.x, c.y, 27, 33), kBrass, 1);
-  Shape recess = ellipse(c.x, c.y, 27, 33);
-  cv.fill(recess, Color::hex(0x152228));
+  castShadow(cv, .8, 1.6, 1.5, .5, [&] { brushedBrass(cv, ellipse(c.x, c.y, 33, 39) + ellipse(c.x, c.y, 27, 33), 1.2); });
+  cv.stroke(ellipse(c.x, c.y, 30, 36), darken(kBrass, .45).alpha(.6), .7);
+  const Shape recess = ellipse(c.x, c.y, 27, 33);
+  cv.fill(recess, Color::hex(0x2a2018));
+  cv.fill(recess, Paint::radial({c.x - 8, c.y - 12}, 44,
+                                {{0, Color::hex(0x7a5a34, .6)}, {.6, Color::hex(0x3a2a1c, .2)}, {1, kPlum.alpha(.5)}}));
   innerShadow(cv, recess, 2, 3, .7);
-  cv.at(c.x, c.y + 2, 0, 1, [&] { whorl(cv, 24, Color::hex(0x6fd0c8).alpha(.6), 1.5); });
+  cv.at(c.x, c.y + 2, 0, 1, [&] { whorl(cv, 24, Color::hex(0xd8b870).alpha(.7), 1.3); });
+  // A bright sheen across the glass from the upper left.
+  cv.clip(recess, [&] {
+    cv.fill(polygon({{c.x - 30, c.y - 6}, {c.x - 4, c.y - 36}, {c.x + 4, c.y - 36}, {c.x - 30, c.y + 4}}),
+            kHighlight.alpha(.22));
+  });
   unlitMark(cv, {pad.centerX() - 6.5, pad.y - 20.5, 13, 13});
 }
 
