@@ -68,12 +68,23 @@ void paperPattern(Canvas& cv, Rect area) {
   });
 }
 
+// A moulded plaster cornice under the ceiling, its lip lit and the paper in its shadow.
+void cornice(Canvas& cv, Rect area) {
+  shade(cv, roundRect({area.x - 2, 58, area.w + 4, 12}), lighten(t.motif, .02), {.bevel = 1.2});
+  cv.fill(roundRect({area.x - 2, 64, area.w + 4, 2}), darken(t.motif, .2).alpha(.6));
+  cv.fill(roundRect({area.x - 2, 68.5, area.w + 4, 1.2}), kCream.alpha(.6));
+  shadeBelow(cv, {area.x, 70, area.w, 14}, .3);
+}
+
 // The papered room of walls 0 to 2; wall 3 opens into the bay.
 void frontRoomShell(Canvas& cv, int wall) {
   if (wall == 3) {
     bayShell(cv, {.theme = t, .paper = Wallpaper::Stripes, .floor = kFloor, .winter = true});
     cv.clip(roundRect({-10, -10, 500, 340}) + roundRect(kBayOpening), [&] {
-      backAndSideWalls(cv, [&](Rect area) { paperPattern(cv, {area.x, 43, area.w, 143}); });
+      backAndSideWalls(cv, [&](Rect area) {
+        paperPattern(cv, {area.x, 43, area.w, 143});
+        cornice(cv, area);
+      });
     });
     // The bay's own boards dulled to the parquet's waxed oak, and in the shade of the window seat's wall.
     cv.fill(polygon({{166, 219}, {314, 219}, {324, 241}, {156, 241}}),
@@ -88,6 +99,7 @@ void frontRoomShell(Canvas& cv, int wall) {
   backAndSideWalls(cv, [&](Rect area) {
     wallFace(cv, paper, area, {43, 186, 240});
     paperPattern(cv, {area.x, 43, area.w, 143});
+    cornice(cv, area);
   });
   roomDepth(cv, .8);
   // The back wall's two corners gathered into shade, the paper darkest where the walls meet.
@@ -193,10 +205,15 @@ void bottleShelf(Canvas& cv, Rect shelf, Rect bottles) {
 
 // The writing table under the computer.
 void computerDesk(Canvas& cv, Rect r) {
+  floorShadow(cv, r.centerX() - 6, r.bottom() - 1, r.w * .9, 22, 300, .3);
   contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .5, 4);
-  castShadow(cv, 2, 2, 3, .45, [&] {
+  castShadow(cv, 3, 3, 4, .45, [&] {
     for (double x : {r.x + 4, r.right() - 9}) wood(cv, roundRect({x, r.y + 4, 5, r.h - 4}, 1), r, t.timber, Grain::Along, .8);
+    // The top seen from above, the angle lamp's light on it, and its edge.
+    wood(cv, polygon({{r.x + 4, r.y - 4}, {r.right() - 4, r.y - 4}, {r.right(), r.y + .5}, {r.x, r.y + .5}}),
+         {r.x, r.y - 4, r.w, 5}, lighten(t.timber, .2), Grain::Across, .4);
     wood(cv, roundRect({r.x, r.y, r.w, 6}, 1), r, lighten(t.timber, .08), Grain::Across, 1);
+    shadeBelow(cv, {r.x + 2, r.y + 6, r.w - 4, 4}, .3);
   });
 }
 
@@ -364,6 +381,10 @@ void sofaModelling(Canvas& cv) {
     cv.stroke(segment(x + 1.6, 193, x + 1.6, 243), lit.alpha(.18), .6);
   }
   softShape(cv, roundRect({264, 219.5, 124, 4}, 2), deep.alpha(.5), 2);
+  // The back's top roll caught by the lamp, and the seat's front rail rounding down into shade at its foot.
+  softShape(cv, roundRect({272, 180, 90, 4}, 2), lit.alpha(.2), 3);
+  cv.fill(roundRect({258, 247, 138, 22}, 3), Paint::vertical({0, 247, 1, 22}, {{0, lit.alpha(.1)}, {.4, deep.alpha(0)},
+                                                                               {1, deep.alpha(.34)}}));
   softShape(cv, roundRect({262, 245, 130, 10}, 3), deep.alpha(.3), 4);
   // The lamp's light on the left arm's roll and its warm edge down the arm's front.
   softShape(cv, ellipse(259, 204, 8, 6), lit.alpha(.35), 4);

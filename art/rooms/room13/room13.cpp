@@ -803,18 +803,7 @@ void wall0(Canvas& cv) {
   banco(cv, {266, 212, 168, 28});
   trayStack(cv, {372, 190, 52, 22}, hashName("room13 trays"));
   loosePatch(cv, kPatch);
-  // The patch laid out as a trench is: four pegs knocked in round it and a line strung between them.
-  {
-    const Point pegs[4] = {{153, 256}, {213, 256}, {219, 291}, {148, 291}};
-    for (const Point& p : pegs) {
-      softShape(cv, ellipse(p.x + 2, p.y + 1, 3, 1.2), kPlum.alpha(.4), 1);
-      wood(cv, roundRect({p.x - 1.2, p.y - 9, 2.4, 9.5}, .8), {p.x - 1.2, p.y - 9, 2.4, 9}, Color::hex(0xc8a468),
-           Grain::Along, .4);
-    }
-    std::string d = "M" + pt(pegs[0].x, pegs[0].y - 7);
-    for (int i : {1, 2, 3, 0}) d += " L" + pt(pegs[i].x, pegs[i].y - 7);
-    cv.stroke(svgPath(d), Color::hex(0xf0e4c4).alpha(.85), .6);
-  }
+  trenchPegs(cv, kPatch);
   findsSack(cv, {120, 247, 24, 22});
   kilim(cv, 240, 352, .35, .8, Weave::Lozenges);
   pouffe(cv, {364, 264, 50, 34});
@@ -1455,6 +1444,20 @@ void loosePatch(Canvas& cv, Rect r) {
     softShape(cv, ellipse(p.x + .5 * k, p.y + .7 * k, s, s * .7), kPlum.alpha(.4), .6 * k);
     shade(cv, ellipse(p.x, p.y, s, s * .75), darken(t.floor, rng.uniform(.15, .35)), {.bevel = .4 * k});
   }
+}
+
+void trenchPegs(Canvas& cv, Rect r) {
+  const double k = r.w / 66;
+  const Point pegs[4] = {{r.x + 3 * k, r.y - 2 * k}, {r.right() - 3 * k, r.y - 2 * k}, {r.right() + 3 * k, r.bottom() + 3 * k},
+                         {r.x - 2 * k, r.bottom() + 3 * k}};
+  for (const Point& p : pegs) {
+    softShape(cv, ellipse(p.x + 2 * k, p.y + 1 * k, 3 * k, 1.2 * k), kPlum.alpha(.4), 1 * k);
+    wood(cv, roundRect({p.x - 1.2 * k, p.y - 9 * k, 2.4 * k, 9.5 * k}, .8 * k), {p.x - 1.2 * k, p.y - 9 * k, 2.4 * k, 9 * k},
+         Color::hex(0xc8a468), Grain::Along, .4 * k);
+  }
+  std::string d = "M" + pt(pegs[0].x, pegs[0].y - 7 * k);
+  for (int i : {1, 2, 3, 0}) d += " L" + pt(pegs[i].x, pegs[i].y - 7 * k);
+  cv.stroke(svgPath(d), Color::hex(0xf0e4c4).alpha(.85), .6 * k);
 }
 
 void findsSack(Canvas& cv, Rect r) {

@@ -67,6 +67,8 @@ void adobe(Canvas& cv, Rect r, Color c);
 void earthFloor(Canvas& cv, double w, double h);
 // The loose patch of earth, filling r on the floor's plane as seen from the wall.
 void loosePatch(Canvas& cv, Rect r);
+// The patch's trench laid out round r as the diggers mark one: four pegs and a line strung between them.
+void trenchPegs(Canvas& cv, Rect r);
 // A dusty canvas finds sack filling r, tied at its neck.
 void findsSack(Canvas& cv, Rect r);
 
