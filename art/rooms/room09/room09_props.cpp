@@ -229,7 +229,12 @@ void sideboard(Canvas& cv, Rect r) {
     for (double x : {r.x + 8, r.right() - 12}) tube(cv, segment(x + 2, r.bottom() - 12, x + (x < r.centerX() ? 0 : 4), r.bottom()), darken(t.timber, .35), 2.4);
     wood(cv, roundRect({r.x, r.y + 4, r.w, r.h - 16}, 2), r, lighten(t.timber, .04), Grain::Across, 1.4);
     wood(cv, roundRect({r.x - 3, r.y, r.w + 6, 6}, 2), r, lighten(t.timber, .16), Grain::Across, 1);
+    // The top seen from above, its teak oiled and bright under the desk lamp.
+    wood(cv, polygon({{r.x + 1, r.y - 5}, {r.right() - 1, r.y - 5}, {r.right() + 3, r.y + .5}, {r.x - 3, r.y + .5}}),
+         {r.x, r.y - 5, r.w, 6}, lighten(t.timber, .26), Grain::Across, .4);
+    cv.fill(roundRect({r.x - 3, r.y + .2, r.w + 6, 1}), kCream.alpha(.4));
   });
+  shadeBelow(cv, {r.x, r.y + 6, r.w, 5}, .3);
   const double doorW = (r.w - 12) / 2;
   for (int k = 0; k < 2; ++k) {
     const Rect d{r.x + 4 + k * (doorW + 4), r.y + 10, doorW, r.h - 26};
@@ -585,8 +590,12 @@ void lowBookcase(Canvas& cv, Rect r, uint32_t seed) {
     }
   }
   // The top's moulded lip and the plinth, both lit on their upper edges.
+  wood(cv, polygon({{r.x, r.y - 7}, {r.right(), r.y - 7}, {r.right() + 4, r.y - 1.5}, {r.x - 4, r.y - 1.5}}),
+       {r.x, r.y - 7, r.w, 6}, lighten(t.timber, .2), Grain::Across, .4);
   wood(cv, roundRect({r.x - 4, r.y - 2, r.w + 8, 8}, 2), r, lighten(t.timber, .12), Grain::Across, 1.2);
   wood(cv, roundRect({r.x - 2, r.bottom() - 10, r.w + 4, 10}, 1.5), r, darken(t.timber, .2), Grain::Across, 1);
+  // The end turned from the lamp across the room in shade.
+  cv.fill(roundRect({r.x, r.y + 6, 10, r.h - 16}), Paint::linear({r.x, 0}, {r.x + 10, 0}, {{0, kPlum.alpha(.3)}, {1, kPlum.alpha(0)}}));
 }
 
 void footstool(Canvas& cv, Rect r) {

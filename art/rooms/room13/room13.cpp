@@ -1040,6 +1040,20 @@ void wall3(Canvas& cv) {
   });
   toolsOnPegs(cv, 84, 96);
   herbBunch(cv, 52, 98);
+  // A shaving glass in a carved palm frame hung on a nail, the window's noon caught in it.
+  {
+    const Rect m{402, 77, 26, 29};
+    cv.stroke(svgPath("M" + pt(m.x + 4, m.y) + " L" + pt(m.centerX(), m.y - 5) + " L" + pt(m.right() - 4, m.y)),
+              Color::hex(0x6a5238), .8);
+    shade(cv, ellipse(m.centerX(), m.y - 5, 1.6), kIronWork, {.bevel = .4});
+    castShadow(cv, 2, 3, 3.5, .45, [&] { wood(cv, roundRect(m, 3), m, darken(kPalm, .1), Grain::Along, 1); });
+    for (double f : {.2, .5, .8}) cv.fill(ellipse(m.x + m.w * f, m.y + 2, 1.2, .9), darken(kPalm, .4));
+    const Rect g = m.inset(4);
+    glass(cv, roundRect(g, 1.5), Color::hex(0xd8e0e0), [&] {
+      cv.fill(roundRect(g), Paint::vertical(g, {{0, Color::hex(0xb8cce0)}, {.6, Color::hex(0xe8dcc8)}, {1, Color::hex(0xc8a880)}}));
+      cv.fill(polygon({{g.x, g.y + 10}, {g.x + 10, g.y}, {g.x + 15, g.y}, {g.x, g.y + 15}}), Color::hex(0xffffff).alpha(.45));
+    });
+  }
   // The window's lintel: a palm log laid over the reveal, its end grain at each side.
   castShadow(cv, 1.5, 2.5, 3, .45, [&] {
     wood(cv, roundRect({w.x - 22, 67, w.w + 44, 7}, 2), {w.x - 22, 67, w.w + 44, 7}, kPalm, Grain::Across, .9);
@@ -1072,7 +1086,7 @@ void wall3(Canvas& cv) {
   });
   kilim(cv, 130, 340, .35, .8, Weave::Medallion);
   waterJar(cv, {46, 226, 30, 48});
-  castShadow(cv, 0, 1, 1.5, .35, [&] { kShellFloor.paint(cv, 318, 378, .5, .78, [&] { palmMat(cv, 60, .28 * 190); }); });
+  castShadow(cv, 0, 1, 1.5, .35, [&] { kShellFloor.paint(cv, 300, 356, .5, .76, [&] { palmMat(cv, 56, .26 * 190); }); });
   teaTray(cv, {350, 270, 56, 28});
 }
 
