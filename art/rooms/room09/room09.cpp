@@ -139,32 +139,36 @@ void bureau(Canvas& cv, Rect body, Rect drawer) {
           darken(t.timber, .15), {.bevel = -1});
 }
 
-// The gauge box's stand: a low base in the box's own green tin, a plinth sunk in its foot, so that box and stand
-// read as one piece of furniture.
-void gaugeStand(Canvas& cv, Rect r) {
+// The tea chest the gauge box stands on: a cube of plywood bound at its edges in aluminium strip, nailed, a faded
+// stencil on its side; its right end turned from the lamp in shade, its shadow thrown along the floor.
+void teaChest(Canvas& cv, Rect r) {
   const DrawnHere drawn(cv, "", r);
   floorShadow(cv, r.centerX() - 4, r.bottom() - 1, r.w * 1.05, 24, 410, .4);
-  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .5, 4);
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .54, 4);
   contactShadow(cv, r.centerX() + 4, r.bottom() + 1, r.w * .64, 8);
-  for (double x : {r.x + 8, r.right() - 8}) contactShadow(cv, x, r.bottom(), 7, 2.5);
-  // An open stand: a deep tin apron under the box, four square legs with brass shoes, a stretcher low between them,
-  // the rug seen through.
-  const Color tin = darken(kBoxTin, .12);
+  const Color ply = Color::hex(0xa88a66), strip = Color::hex(0xb4b0aa);
+  const Rect front{r.x, r.y, r.w - 7, r.h};
   castShadow(cv, 3, 2, 4, .45, [&] {
-    for (double x : {r.x + 14, r.right() - 20}) metal(cv, roundRect({x, r.y + 12, 6, r.h - 14}, 1), darken(tin, .35), .5);
-    metal(cv, roundRect({r.x + 18, r.bottom() - 12, r.w - 36, 4}, 1), darken(tin, .3), .4);
-    for (double x : {r.x + 3, r.right() - 11}) {
-      metal(cv, roundRect({x, r.y + 8, 8, r.h - 10}, 1), tin, .7);
-      brass(cv, roundRect({x - .5, r.bottom() - 5, 9, 4}, 1), .4);
-    }
-    metal(cv, roundRect({r.x, r.y, r.w, 14}, 2), tin, 1.1);
+    wood(cv, roundRect(front, 1), front, ply, Grain::Across, .8);
+    wood(cv, polygon({{front.right(), r.y}, {r.right(), r.y - 3}, {r.right(), r.bottom() - 4}, {front.right(), r.bottom()}}),
+         {front.right(), r.y - 3, 7, r.h}, darken(ply, .3), Grain::Across, .4);
   });
-  cv.fill(roundRect({r.x, r.y + 10.5, r.w, 1}), kCream.alpha(.25));
-  for (double x : {r.x + 10, r.right() - 10}) stud(cv, x, r.y + 7, 1.4, kSteel);
-  cv.clip(roundRect({r.x, r.y, r.w, 14}, 2), [&] {
-    cv.fill(roundRect({r.x, r.y, r.w, 14}), Paint::linear({r.x, 0}, {r.right(), 0}, {{0, kPlum.alpha(.3)}, {.3, kPlum.alpha(0)},
-                                                                                   {.85, kPlum.alpha(0)}, {1, kCream.alpha(.14)}}));
+  cv.clip(roundRect(front, 1), [&] {
+    // The stencil, worn: a lozenge and two bars in faded red, nothing to read.
+    const Point c{front.centerX(), front.centerY() + 2};
+    cv.stroke(polygon({{c.x - 12, c.y}, {c.x, c.y - 9}, {c.x + 12, c.y}, {c.x, c.y + 9}}), Color::hex(0x8a3a30).alpha(.35), 1.6);
+    for (double dy : {-14.0, 14.0}) cv.fill(roundRect({c.x - 16, c.y + dy - 1, 32, 2}), Color::hex(0x8a3a30).alpha(.25));
+    cv.fill(roundRect(front), Paint::linear({front.x, 0}, {front.right(), 0}, {{0, kPlum.alpha(.26)}, {.3, kPlum.alpha(0)},
+                                                                           {.9, kPlum.alpha(0)}, {1, kCream.alpha(.1)}}));
   });
+  // The strips along its edges, each with its nails.
+  for (const Rect& e : {Rect{front.x, front.y, front.w, 4}, Rect{front.x, front.bottom() - 4, front.w, 4},
+                        Rect{front.x, front.y, 5, front.h}, Rect{front.right() - 5, front.y, 5, front.h}}) {
+    metal(cv, roundRect(e, .8), strip, .5);
+    const bool across = e.w > e.h;
+    for (double f = .15; f < 1; f += across ? .14 : .3)
+      cv.fill(ellipse(across ? e.x + e.w * f : e.centerX(), across ? e.centerY() : e.y + e.h * f, .7), darken(strip, .45));
+  }
 }
 
 // The box of gauges as it stands on its base: a green tin box, its lid's lip over four glass windows whose columns
@@ -328,7 +332,7 @@ void wall0(Canvas& cv) {
     shade(cv, roundRect({264, 186, 10, 11}, 2), Color::hex(0xe8e0d0), {.bevel = .8, .gloss = .4});
     cv.stroke(ellipse(276, 191, 3), Color::hex(0xe8e0d0), 1.6);
   });
-  gaugeStand(cv, kChestPainted);
+  teaChest(cv, kChestPainted);
   gaugeBox(cv, kBoxPainted);
   // The standard lamp on the window side: the wall's light, glowing through its pleated shade.
   contactShadow(cv, 410, 240, 16, 3);
