@@ -29,20 +29,83 @@ using namespace palette;
 namespace {
 
 const Theme& t = kFrontRoom;
-const FloorStyle kFloor{QuietFloor::Herringbone, hashName("room09")};
+const FloorStyle kFloor{QuietFloor::Herringbone, hashName("room09"), .8, .55};
+// The parquet's oak, waxed and dulled by years of feet: browner and quieter than the room's timber.
+constexpr Theme kParquet{kFrontRoom.wall,  kFrontRoom.motif, kFrontRoom.panel, Color::hex(0x9c7a5c),
+                         Color::hex(0x7e604a), kFrontRoom.timber, kFrontRoom.cloth, kFrontRoom.accent,
+                         kFrontRoom.ambient};
+
+// The parquet laid in true perspective: painted in thin rows from the wall line out, each row the same flat floor
+// moved to its own depth, so that the blocks shrink towards the back wall as the room recedes. The near floor falls
+// into shade out of the lamps' reach.
+void parquet(Canvas& cv) {
+  constexpr int kRows = 18;
+  for (int i = 0; i < kRows; ++i) {
+    const double d1 = i / double(kRows) * 1.02 - .01, d2 = (i + 1) / double(kRows) * 1.02 - .01;
+    kShellFloor.paint(cv, -30, 510, d1, d2, [&] {
+      cv.at(0, -(d1 + .01) * 190, 0, 1, [&] { quietFloor(cv, kParquet, kFloor, 540, 194); });
+    });
+  }
+  cv.fill(roundRect({-10, 240, 500, 82}), Paint::vertical({0, 240, 480, 82}, {{0, kPlum.alpha(.1)}, {.35, kPlum.alpha(0)},
+                                                                               {.7, kPlum.alpha(.14)}, {1, kPlum.alpha(.4)}}));
+  softShape(cv, roundRect({-10, 238, 500, 8}), kPlum.alpha(.35), 4);
+}
+
+// Over the shell's striped paper: a small printed sprig in the cream stripes, and the paper falling into shade
+// towards the corners and under the ceiling, lighter where the lamp stands.
+void paperPattern(Canvas& cv, Rect area) {
+  cv.clip(roundRect(area), [&] {
+    Rng rng(hashName("room09 sprigs"));
+    for (double y = area.y + 12; y < area.bottom(); y += 20)
+      for (double x = area.x + 4 + (static_cast<int>((y - area.y) / 20) % 2) * 10; x < area.right(); x += 20) {
+        const Color ink = darken(t.wall, .22).alpha(.35);
+        cv.stroke(svgPath("M" + std::to_string(x) + " " + std::to_string(y + 3) + " q1 -3 0 -6"), ink, .6);
+        cv.fill(ellipse(x - 1.4, y - 1, 1.4, .8), ink);
+        cv.fill(ellipse(x + 1.4, y - 2.4, 1.4, .8), ink);
+        cv.fill(ellipse(x, y - 4, .9), darken(t.accent, .1).alpha(.3));
+      }
+    cv.fill(roundRect(area), Paint::vertical(area, {{0, kPlum.alpha(.28)}, {.25, kPlum.alpha(0)}, {1, kPlum.alpha(.04)}}));
+  });
+}
+
+// A moulded plaster cornice under the ceiling, its lip lit and the paper in its shadow.
+void cornice(Canvas& cv, Rect area) {
+  shade(cv, roundRect({area.x - 2, 58, area.w + 4, 12}), lighten(t.motif, .02), {.bevel = 1.2});
+  cv.fill(roundRect({area.x - 2, 64, area.w + 4, 2}), darken(t.motif, .2).alpha(.6));
+  cv.fill(roundRect({area.x - 2, 68.5, area.w + 4, 1.2}), kCream.alpha(.6));
+  shadeBelow(cv, {area.x, 70, area.w, 14}, .3);
+}
 
 // The papered room of walls 0 to 2; wall 3 opens into the bay.
 void frontRoomShell(Canvas& cv, int wall) {
   if (wall == 3) {
     bayShell(cv, {.theme = t, .paper = Wallpaper::Stripes, .floor = kFloor, .winter = true});
+    cv.clip(roundRect({-10, -10, 500, 340}) + roundRect(kBayOpening), [&] {
+      backAndSideWalls(cv, [&](Rect area) {
+        paperPattern(cv, {area.x, 43, area.w, 143});
+        cornice(cv, area);
+      });
+    });
+    // The bay's own boards dulled to the parquet's waxed oak, and in the shade of the window seat's wall.
+    cv.fill(polygon({{166, 219}, {314, 219}, {324, 241}, {156, 241}}),
+            Paint::vertical({0, 219, 1, 22}, {{0, Color::hex(0x5a4a44).alpha(.55)}, {1, Color::hex(0x7a6656).alpha(.4)}}));
+    parquet(cv);
     return;
   }
   const ShellStyle paper{t, Wallpaper::Stripes, FloorKind::Planks};
   cv.fill(roundRect({0, 0, 480, 320}), darken(t.panel, .25));
   plaster(cv, {0, 0, 480, 44}, lighten(t.motif, .02));
-  layFloor(cv, t, kFloor);
-  backAndSideWalls(cv, [&](Rect area) { wallFace(cv, paper, area, {43, 186, 240}); });
+  parquet(cv);
+  backAndSideWalls(cv, [&](Rect area) {
+    wallFace(cv, paper, area, {43, 186, 240});
+    paperPattern(cv, {area.x, 43, area.w, 143});
+    cornice(cv, area);
+  });
   roomDepth(cv, .8);
+  // The back wall's two corners gathered into shade, the paper darkest where the walls meet.
+  cv.mirror(240, [&] {
+    cv.fill(roundRect({30, 43, 90, 197}), Paint::linear({30, 0}, {120, 0}, {{0, kPlum.alpha(.26)}, {1, kPlum.alpha(0)}}));
+  });
 }
 
 // The bureau: a walnut chest on turned feet, its one wide drawer at the top with four blank enamel buttons.
@@ -55,6 +118,13 @@ void bureau(Canvas& cv, Rect body, Rect drawer) {
       shade(cv, roundRect({x, body.bottom() - 12, 6, 12}, 2), darken(t.timber, .3), {.bevel = 1});
     wood(cv, roundRect({body.x, body.y + 50, body.w, body.h - 62}, 3), body, t.timber, Grain::Across, 1.5);
     wood(cv, roundRect({body.x - 4, body.y + 46, body.w + 8, 8}, 2), body, lighten(t.timber, .1), Grain::Across, 1);
+    // The top seen from above, its polish catching the standard lamp.
+    wood(cv, polygon({{body.x, body.y + 41}, {body.right(), body.y + 41}, {body.right() + 4, body.y + 46.5},
+                      {body.x - 4, body.y + 46.5}}),
+         {body.x, body.y + 41, body.w, 6}, lighten(t.timber, .22), Grain::Across, .4);
+    cv.fill(polygon({{body.right() - 40, body.y + 41}, {body.right(), body.y + 41}, {body.right() + 4, body.y + 46.5},
+                     {body.right() - 30, body.y + 46.5}}),
+            kCream.alpha(.18));
   });
   // The drawer's front, sunk in its frame, its four buttons waiting blank in a row.
   wood(cv, roundRect(drawer, 2), drawer, lighten(t.timber, .06), Grain::Across, 1.2);
@@ -69,27 +139,54 @@ void bureau(Canvas& cv, Rect body, Rect drawer) {
           darken(t.timber, .15), {.bevel = -1});
 }
 
-// The gauge box's stand: a low base in the box's own green tin, a plinth sunk in its foot, so that box and stand
-// read as one piece of furniture.
-void gaugeStand(Canvas& cv, Rect r) {
+// The tea chest the gauge box stands on: a cube of plywood bound at its edges in aluminium strip, nailed, a faded
+// stencil on its side; its right end turned from the lamp in shade, its shadow thrown along the floor.
+void teaChest(Canvas& cv, Rect r) {
   const DrawnHere drawn(cv, "", r);
-  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .5, 4);
+  floorShadow(cv, r.centerX() - 4, r.bottom() - 1, r.w * 1.05, 24, 410, .4);
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .54, 4);
   contactShadow(cv, r.centerX() + 4, r.bottom() + 1, r.w * .64, 8);
-  castShadow(cv, 2, 2, 3, .4, [&] {
-    for (double x : {r.x + 4, r.right() - 12}) shade(cv, roundRect({x, r.bottom() - 6, 8, 6}, 1), darken(kBoxTin, .45), {.bevel = .6});
-    metal(cv, roundRect({r.x, r.y, r.w, r.h - 5}, 2), darken(kBoxTin, .12), 1.2);
+  const Color ply = Color::hex(0xa88a66), strip = Color::hex(0xb4b0aa);
+  const Rect front{r.x, r.y, r.w - 7, r.h};
+  castShadow(cv, 3, 2, 4, .45, [&] {
+    wood(cv, roundRect(front, 1), front, ply, Grain::Across, .8);
+    wood(cv, polygon({{front.right(), r.y}, {r.right(), r.y - 3}, {r.right(), r.bottom() - 4}, {front.right(), r.bottom()}}),
+         {front.right(), r.y - 3, 7, r.h}, darken(ply, .3), Grain::Across, .4);
   });
-  shade(cv, roundRect({r.x + 6, r.y + 6, r.w - 12, r.h - 18}, 2), darken(kBoxTin, .22), {.bevel = -.8});
-  for (double x : {r.x + 14, r.right() - 14}) stud(cv, x, r.y + r.h * .45, 1.6, kSteel);
+  cv.clip(roundRect(front, 1), [&] {
+    // The stencil, worn: a lozenge and two bars in faded red, nothing to read.
+    const Point c{front.centerX(), front.centerY() + 2};
+    cv.stroke(polygon({{c.x - 12, c.y}, {c.x, c.y - 9}, {c.x + 12, c.y}, {c.x, c.y + 9}}), Color::hex(0x8a3a30).alpha(.35), 1.6);
+    for (double dy : {-14.0, 14.0}) cv.fill(roundRect({c.x - 16, c.y + dy - 1, 32, 2}), Color::hex(0x8a3a30).alpha(.25));
+    cv.fill(roundRect(front), Paint::linear({front.x, 0}, {front.right(), 0}, {{0, kPlum.alpha(.26)}, {.3, kPlum.alpha(0)},
+                                                                           {.9, kPlum.alpha(0)}, {1, kCream.alpha(.1)}}));
+  });
+  // The strips along its edges, each with its nails.
+  for (const Rect& e : {Rect{front.x, front.y, front.w, 4}, Rect{front.x, front.bottom() - 4, front.w, 4},
+                        Rect{front.x, front.y, 5, front.h}, Rect{front.right() - 5, front.y, 5, front.h}}) {
+    metal(cv, roundRect(e, .8), strip, .5);
+    const bool across = e.w > e.h;
+    for (double f = .15; f < 1; f += across ? .14 : .3)
+      cv.fill(ellipse(across ? e.x + e.w * f : e.centerX(), across ? e.centerY() : e.y + e.h * f, .7), darken(strip, .45));
+  }
 }
 
 // The box of gauges as it stands on its base: a green tin box, its lid's lip over four glass windows whose columns
 // stay in the dark of the glass (the close-up shows the bars the player sets).
 void gaugeBox(Canvas& cv, Rect r) {
   const DrawnHere drawn(cv, "gauge box", r);
-  castShadow(cv, 2, 2, 3, .45, [&] {
+  castShadow(cv, 3, 3, 4, .5, [&] {
     metal(cv, roundRect(r, 2), kBoxTin, 1.2);
+    // The lid's top seen from above, lit by the lamp, and its lip over the box.
+    metal(cv, polygon({{r.x, r.y - 7}, {r.right(), r.y - 7}, {r.right() + 3, r.y - 1}, {r.x - 3, r.y - 1}}),
+          lighten(kBoxTin, .3), .6);
     metal(cv, roundRect({r.x - 3, r.y - 3, r.w + 6, 8}, 2), lighten(kBoxTin, .12), 1);
+  });
+  // The box's sides in shade towards the bookcase, and its lower edge.
+  cv.clip(roundRect(r, 2), [&] {
+    cv.fill(roundRect(r), Paint::linear({r.x, 0}, {r.right(), 0}, {{0, kPlum.alpha(.3)}, {.25, kPlum.alpha(0)},
+                                                                 {.9, kPlum.alpha(0)}, {1, kCream.alpha(.12)}}));
+    softShape(cv, roundRect({r.x, r.bottom() - 5, r.w, 8}), kPlum.alpha(.3), 3);
   });
   for (int i = 0; i < 4; ++i) {
     const double x = r.x + r.w * (i + .5) / 4;
@@ -112,10 +209,15 @@ void bottleShelf(Canvas& cv, Rect shelf, Rect bottles) {
 
 // The writing table under the computer.
 void computerDesk(Canvas& cv, Rect r) {
+  floorShadow(cv, r.centerX() - 6, r.bottom() - 1, r.w * .9, 22, 300, .3);
   contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .5, 4);
-  castShadow(cv, 2, 2, 3, .45, [&] {
+  castShadow(cv, 3, 3, 4, .45, [&] {
     for (double x : {r.x + 4, r.right() - 9}) wood(cv, roundRect({x, r.y + 4, 5, r.h - 4}, 1), r, t.timber, Grain::Along, .8);
+    // The top seen from above, the angle lamp's light on it, and its edge.
+    wood(cv, polygon({{r.x + 4, r.y - 4}, {r.right() - 4, r.y - 4}, {r.right(), r.y + .5}, {r.x, r.y + .5}}),
+         {r.x, r.y - 4, r.w, 5}, lighten(t.timber, .2), Grain::Across, .4);
     wood(cv, roundRect({r.x, r.y, r.w, 6}, 1), r, lighten(t.timber, .08), Grain::Across, 1);
+    shadeBelow(cv, {r.x + 2, r.y + 6, r.w - 4, 4}, .3);
   });
 }
 
@@ -209,10 +311,13 @@ void magazines(Canvas& cv, Rect r) {
 // Each wall's braided rug, on the floor as the wall and its close-ups see it.
 void wallRug(Canvas& cv, int wall) {
   struct Spread { double x1, x2, d1, d2; bool round; };
-  constexpr Spread spreads[4] = {{90, 380, .35, .9, false}, {170, 320, .5, .95, true}, {200, 440, .45, .95, false},
+  constexpr Spread spreads[4] = {{90, 380, .35, .9, false}, {180, 310, .42, .8, true}, {200, 440, .45, .95, false},
                                  {150, 330, .55, .95, true}};
   const Spread& s = spreads[wall & 3];
-  rug(cv, t, s.x1, s.x2, s.d1, s.d2, Color::hex(0x5e7890), Color::hex(0xd8a640), s.round);
+  // Faded by years of sun through the bay: a dusty slate field and a soft old-gold trim.
+  Theme faded = t;
+  faded.accent = Color::hex(0xa88a5e);
+  rug(cv, faded, s.x1, s.x2, s.d1, s.d2, Color::hex(0x5a6a78), Color::hex(0xa8946c), s.round);
 }
 
 void wall0(Canvas& cv) {
@@ -227,7 +332,7 @@ void wall0(Canvas& cv) {
     shade(cv, roundRect({264, 186, 10, 11}, 2), Color::hex(0xe8e0d0), {.bevel = .8, .gloss = .4});
     cv.stroke(ellipse(276, 191, 3), Color::hex(0xe8e0d0), 1.6);
   });
-  gaugeStand(cv, kChestPainted);
+  teaChest(cv, kChestPainted);
   gaugeBox(cv, kBoxPainted);
   // The standard lamp on the window side: the wall's light, glowing through its pleated shade.
   contactShadow(cv, 410, 240, 16, 3);
@@ -259,6 +364,37 @@ void wall1(Canvas& cv) {
   cv.fit(kDoorPanelPainted, kDoorPlateNear.w, kDoorPlateNear.h, [&] { doorPlate(cv, true); });
 }
 
+// The sofa's cushions rounded: each swells towards the lamp on the left, falls into shade along its seams and its
+// lower edge, the seat's front under the cushions dark, the left arm's roll caught by the lamp.
+void sofaModelling(Canvas& cv) {
+  const Color lit = Color::hex(0xffe0c8), deep = Color::hex(0x3a1430);
+  for (int row = 0; row < 2; ++row) {
+    const double y = row ? 222 : 190, h = row ? 23 : 31;
+    for (int i = 0; i < 3; ++i) {
+      const double x = 266 + i * 41, w = 38;
+      cv.clip(roundRect({x, y, w, h}, 6), [&] {
+        softShape(cv, ellipse(x + w * .38, y + h * .3, w * .34, h * .26), lit.alpha(.2 - i * .05), 6);
+        softShape(cv, roundRect({x - 4, y + h * .72, w + 8, h * .5}, 4), deep.alpha(.28), 5);
+        softShape(cv, roundRect({x + w * .8, y - 2, w * .4, h + 4}, 4), deep.alpha(.2), 4);
+      });
+    }
+  }
+  // The seams between the cushions, deep where they press together.
+  for (double x : {305.5, 346.5}) {
+    softShape(cv, roundRect({x - 1.6, 192, 3.2, 52}, 1.6), deep.alpha(.45), 1.5);
+    cv.stroke(segment(x + 1.6, 193, x + 1.6, 243), lit.alpha(.18), .6);
+  }
+  softShape(cv, roundRect({264, 219.5, 124, 4}, 2), deep.alpha(.5), 2);
+  // The back's top roll caught by the lamp, and the seat's front rail rounding down into shade at its foot.
+  softShape(cv, roundRect({272, 180, 90, 4}, 2), lit.alpha(.2), 3);
+  cv.fill(roundRect({258, 247, 138, 22}, 3), Paint::vertical({0, 247, 1, 22}, {{0, lit.alpha(.1)}, {.4, deep.alpha(0)},
+                                                                               {1, deep.alpha(.34)}}));
+  softShape(cv, roundRect({262, 245, 130, 10}, 3), deep.alpha(.3), 4);
+  // The lamp's light on the left arm's roll and its warm edge down the arm's front.
+  softShape(cv, ellipse(259, 204, 8, 6), lit.alpha(.35), 4);
+  softShape(cv, roundRect({251, 208, 5, 50}, 2.5), lit.alpha(.16), 3);
+}
+
 void wall2(Canvas& cv) {
   tapeShelf(cv, {66, 80, 156, 30}, hashName("wall 2 tapes"));
   ovalMirror(cv, {300, 86, 54, 70});
@@ -268,7 +404,11 @@ void wall2(Canvas& cv) {
   cable(cv, {134, 188}, {146, 192}, 4, Color::hex(0x3a3440));
   domeLamp(cv, {198, 146, 32, 50});
   cable(cv, {214, 196}, {240, 236}, 10, Color::hex(0x3a3440));
+  // The sofa's shadow thrown along the floor away from the lamp, and gathered dark under its skirt.
+  floorShadow(cv, kSofaPainted.centerX() + 6, kSofaPainted.bottom() - 2, kSofaPainted.w * .95, 26, 214, .36);
+  contactShadow(cv, kSofaPainted.centerX(), kSofaPainted.bottom() - 2, kSofaPainted.w * .52, 5);
   sofa(cv, t, kSofaPainted, {.upholstery = t.cloth, .arms = SofaArms::Rolled, .seats = 3, .throwCushion = false});
+  sofaModelling(cv);
   throwBlanket(cv, {382, 190, 26, 44});
   framedMap(cv, {376, 92, 48, 60});
   floorCushion(cv, {64, 258, 74, 38});
@@ -304,6 +444,21 @@ void wallLight(Canvas& cv, int wall) {
       {{240, 150, 110, 100, .3}, {240, 250, 110, 40, .45, kCream}, {384, 226, 70, 50, .45}, {384, 256, 80, 24, .4}},
   };
   lightPools(cv, pools[wall], kLamplight);
+  if (wall == 0) {
+    // The standard lamp throws its light down out of the shade's foot onto the boards, and up in a scallop on the
+    // paper above it.
+    lightPool(cv, 410, 74, 36, 18, kCream, .35);
+    lightPool(cv, 410, 122, 48, 30, kLamplight, .4);
+    lightPatch(cv, polygon({{396, 112}, {424, 112}, {466, 252}, {354, 252}}), Color::hex(0xffe8c0), .16, 12);
+    lightPool(cv, 410, 250, 72, 16, kLamplight, .5);
+  }
+  if (wall == 2) {
+    // The desk lamp's dome casts a bright ring down on the sideboard's top and the paper behind it.
+    lightPatch(cv, polygon({{204, 168}, {224, 168}, {252, 198}, {176, 198}}), Color::hex(0xffe8c0), .22, 8);
+    lightPool(cv, 214, 197, 56, 8, kLamplight, .55);
+    lightPool(cv, 214, 176, 34, 26, kCream, .3);
+    lightPool(cv, 150, 250, 90, 20, kLamplight, .2);
+  }
   const KeyLight keys[] = {{KeySource::Lamp, {410, 100}, .9},
                            {KeySource::Lamp, {292, 168}, .8},
                            {KeySource::Lamp, {214, 156}, .9},

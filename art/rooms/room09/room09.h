@@ -21,7 +21,7 @@ inline constexpr Color kBoxTin = Color::hex(0x3f6a58);  // the gauge box and its
 // The props of the walls where they are painted; the close-ups bring the same ones near.
 inline constexpr Rect kBureauPainted{246, 150, 108, 150};  // the bureau, standing forward, its drawer at the top
 inline constexpr Rect kDrawerFrontPainted{254, 210, 92, 30};
-inline constexpr Rect kChestPainted{112, 262, 96, 44};  // the gauge box's stand, a low tin base of its own
+inline constexpr Rect kChestPainted{112, 262, 96, 44};  // the tea chest the gauge box stands on
 inline constexpr Rect kBoxPainted{116, 214, 88, 48};
 inline constexpr Rect kShelfPainted{46, 200, 108, 6};
 inline constexpr Rect kBottlesPainted{54, 158, 92, 42};

@@ -88,11 +88,23 @@ void drawerOpen(Canvas& cv) {
 // ---- the box on the tea chest ----
 constexpr Rect kBoxNear{96, 100, 288, 160};
 
-// The box's stand as its close-up sees it: the top of the same green tin base, below the box.
+// The tea chest as the box's close-up sees it below the box: its plywood and the aluminium strips along its top and
+// its corners, nailed.
 void boxStandNear(Canvas& cv) {
-  castShadow(cv, 4, 6, 8, .5, [&] { metal(cv, roundRect({70, 246, 340, 90}, 8), darken(kTin, .12), 3); });
-  shade(cv, roundRect({90, 268, 300, 60}, 6), darken(kTin, .22), {.bevel = -1.6});
-  for (double x : {110.0, 370.0}) stud(cv, x, 290, 4, kSteel);
+  const Color ply = Color::hex(0xa88a66), strip = Color::hex(0xb4b0aa);
+  const Rect front{70, 246, 340, 90};
+  castShadow(cv, 4, 6, 8, .5, [&] { wood(cv, roundRect(front, 2), front, ply, Grain::Across, 2); });
+  cv.clip(roundRect(front, 2), [&] {
+    cv.fill(roundRect(front), Paint::linear({front.x, 0}, {front.right(), 0}, {{0, kPlum.alpha(.26)}, {.3, kPlum.alpha(0)},
+                                                                           {.9, kPlum.alpha(0)}, {1, kCream.alpha(.1)}}));
+  });
+  for (const Rect& e : {Rect{front.x, front.y, front.w, 14}, Rect{front.x, front.y, 18, front.h},
+                        Rect{front.right() - 18, front.y, 18, front.h}}) {
+    metal(cv, roundRect(e, 2), strip, 1.4);
+    const bool across = e.w > e.h;
+    for (double f = .08; f < 1; f += across ? .12 : .3)
+      cv.fill(ellipse(across ? e.x + e.w * f : e.centerX(), across ? e.centerY() : e.y + e.h * f, 2), darken(strip, .45));
+  }
 }
 
 void boxBody(Canvas& cv) {
@@ -196,7 +208,9 @@ void sofaNear(Canvas& cv) {
   // lighter brings its own shadow, and the cushions stay clean once it is taken.
   nearWall(cv, kNear, 2, kScreen, {244, 162, 166, 111}, {240, 176});
   // The wall's rug, nearer: the sofa stands on its back half as it does across the room.
-  rug(cv, t, 30, 560, .12, 1.05, Color::hex(0x5e7890), Color::hex(0xd8a640), false);
+  Theme faded = t;
+  faded.accent = Color::hex(0xa88a5e);
+  rug(cv, faded, 30, 560, .12, 1.05, Color::hex(0x5a6a78), Color::hex(0xa8946c), false);
   sofa(cv, t, {64, 106, 352, 176}, {.upholstery = t.cloth, .arms = SofaArms::Rolled, .seats = 3, .throwCushion = false});
   throwBlanket(cv, {358, 146, 58, 70});  // the blanket over the right arm, as on the wall
   finishNear(cv, {240, 190});

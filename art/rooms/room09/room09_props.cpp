@@ -229,7 +229,12 @@ void sideboard(Canvas& cv, Rect r) {
     for (double x : {r.x + 8, r.right() - 12}) tube(cv, segment(x + 2, r.bottom() - 12, x + (x < r.centerX() ? 0 : 4), r.bottom()), darken(t.timber, .35), 2.4);
     wood(cv, roundRect({r.x, r.y + 4, r.w, r.h - 16}, 2), r, lighten(t.timber, .04), Grain::Across, 1.4);
     wood(cv, roundRect({r.x - 3, r.y, r.w + 6, 6}, 2), r, lighten(t.timber, .16), Grain::Across, 1);
+    // The top seen from above, its teak oiled and bright under the desk lamp.
+    wood(cv, polygon({{r.x + 1, r.y - 5}, {r.right() - 1, r.y - 5}, {r.right() + 3, r.y + .5}, {r.x - 3, r.y + .5}}),
+         {r.x, r.y - 5, r.w, 6}, lighten(t.timber, .26), Grain::Across, .4);
+    cv.fill(roundRect({r.x - 3, r.y + .2, r.w + 6, 1}), kCream.alpha(.4));
   });
+  shadeBelow(cv, {r.x, r.y + 6, r.w, 5}, .3);
   const double doorW = (r.w - 12) / 2;
   for (int k = 0; k < 2; ++k) {
     const Rect d{r.x + 4 + k * (doorW + 4), r.y + 10, doorW, r.h - 26};
@@ -318,18 +323,42 @@ void pottedSpiderPlant(Canvas& cv, Rect r) {
 }
 
 void snowBoots(Canvas& cv, Point at) {
-  // A pair of snow boots on a coir mat near the viewer, meltwater dark on the mat round them.
+  // A pair of snow boots on a coir mat near the viewer, meltwater dark on the mat round them; the right one slumped a
+  // little, its shaft creased where it folds over the ankle, its toe rounded and lit from the bay.
   const Rect mat{at.x - 8, at.y + 14, 78, 12};
   fabric(cv, roundRect(mat, 2), Color::hex(0xa07a4a), 1);
-  softShape(cv, ellipse(mat.centerX(), mat.centerY() + 2, 28, 6), Color::hex(0x5a3a22).alpha(.4), 4);
+  cv.clip(roundRect(mat, 2), [&] {
+    for (double x = mat.x + 1; x < mat.right(); x += 2) cv.stroke(segment(x, mat.y, x + .8, mat.bottom()), Color::hex(0x6a4a2a).alpha(.35), .5);
+  });
+  softShape(cv, ellipse(mat.centerX(), mat.centerY() + 2, 28, 6), Color::hex(0x5a3a22).alpha(.45), 4);
+  const Color felt = Color::hex(0x3a4a6a);
   for (int k = 0; k < 2; ++k) {
     const double x = at.x + k * 30, y = at.y + k * 2;
-    contactShadow(cv, x + 14, y + 22, 15, 2.5);
+    contactShadow(cv, x + 14, y + 22, 16, 3);
+    softShape(cv, ellipse(x + 22, y + 24, 16, 3), kPlum.alpha(.35), 3);
     cv.at(x, y, k ? 6 : -4, 1, [&] {
-      fabric(cv, svgPath("M4 -18 L16 -18 L18 8 L30 12 Q32 22 26 22 L2 22 Q0 10 4 -18Z"), Color::hex(0x3a4a6a), 1.4);
-      fabric(cv, roundRect({2, -22, 16, 7}, 3), Color::hex(0xe8e0d0), 1.2);  // the fleece cuff
-      cv.fill(roundRect({0, 18, 32, 4}, 1.5), Color::hex(0x2a2228));
-      cv.fill(ellipse(12, -23, 5, 2), Color::hex(0xf4f4f0).alpha(.7));  // snow not yet melted
+      castShadow(cv, 2, 1, 3, .45, [&] {
+        const Shape boot = svgPath("M4 -18 Q10 -20 16 -18 Q17 -6 18 6 Q26 7 30 12 Q33 18 29 22 L2 22 Q0 10 4 -18Z");
+        fabric(cv, boot, felt, 1.6);
+        cv.clip(boot, [&] {
+          // Turned from the light on its right, lit down its left; the creases of the ankle.
+          cv.fill(roundRect({11, -20, 10, 44}), Paint::linear({11, 0}, {19, 0}, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.4)}}));
+          cv.fill(roundRect({2, -20, 4, 40}), Color::hex(0xc8d8f0).alpha(.2));
+          for (double cy : {0.0, 4.5, 8.5}) {
+            const std::string d = "M3 " + std::to_string(cy) + " q7 2.5 14 -.5";
+            cv.stroke(svgPath(d), darken(felt, .45).alpha(.7), .9);
+            cv.at(0, 1, 0, 1, [&] { cv.stroke(svgPath(d), lighten(felt, .3).alpha(.45), .5); });
+          }
+          softShape(cv, ellipse(22, 13, 6, 4), lighten(felt, .3).alpha(.4), 2);
+          // The laces up the front, crossed over a tongue.
+          for (double ly = -12; ly < 4; ly += 4) cv.stroke(segment(13, ly, 17, ly + 3), Color::hex(0xd8d0c0).alpha(.8), .7);
+        });
+        fabric(cv, roundRect({1.5, -23, 17, 8}, 3.5), Color::hex(0xe8e0d0), 1.4);  // the fleece cuff
+        // The rubber sole, its rand lit along the top and its tread dark.
+        shade(cv, svgPath("M1 17 L30 17 Q33 20 31 23 L1 23Z"), Color::hex(0x3a2e30), {.bevel = .6});
+        cv.stroke(segment(2, 17.4, 30, 17.4), Color::hex(0x8a7a78).alpha(.7), .6);
+      });
+      cv.fill(ellipse(10, -23, 5, 2), Color::hex(0xf4f4f0).alpha(.7));  // snow not yet melted
     });
   }
 }
@@ -561,8 +590,12 @@ void lowBookcase(Canvas& cv, Rect r, uint32_t seed) {
     }
   }
   // The top's moulded lip and the plinth, both lit on their upper edges.
+  wood(cv, polygon({{r.x, r.y - 7}, {r.right(), r.y - 7}, {r.right() + 4, r.y - 1.5}, {r.x - 4, r.y - 1.5}}),
+       {r.x, r.y - 7, r.w, 6}, lighten(t.timber, .2), Grain::Across, .4);
   wood(cv, roundRect({r.x - 4, r.y - 2, r.w + 8, 8}, 2), r, lighten(t.timber, .12), Grain::Across, 1.2);
   wood(cv, roundRect({r.x - 2, r.bottom() - 10, r.w + 4, 10}, 1.5), r, darken(t.timber, .2), Grain::Across, 1);
+  // The end turned from the lamp across the room in shade.
+  cv.fill(roundRect({r.x, r.y + 6, 10, r.h - 16}), Paint::linear({r.x, 0}, {r.x + 10, 0}, {{0, kPlum.alpha(.3)}, {1, kPlum.alpha(0)}}));
 }
 
 void footstool(Canvas& cv, Rect r) {

@@ -3,6 +3,7 @@
 // they open it. The walls' props are painted once; the close-ups see them near.
 #include "rooms/room13/room13.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "kit/light.h"
@@ -49,10 +50,13 @@ void packedEarth(Canvas& cv, double w, double h) {
                                                                  {1, darken(t.floor, .12)}}));
   Rng rng(hashName("room13 floor"));
   // Packed earth: broad soft clouds where it was wetted and beaten, each a shade lighter or darker.
-  for (int i = 0; i < 70; ++i) {
+  // The earth's own warmth: ochre where it was dug from, redder where it was wetted.
+  cv.fill(roundRect({0, 0, w, h}), Color::hex(0xb8845a).alpha(.22));
+  for (int i = 0; i < 90; ++i) {
     const double x = rng.uniform(0, w), y = rng.uniform(0, h);
     softShape(cv, ellipse(x, y, rng.uniform(24, 70), rng.uniform(8, 22)),
-              (i % 2 ? darken(t.floorAlt, .14) : lighten(t.floor, .18)).alpha(.65), 9);
+              (i % 3 == 0 ? Color::hex(0xa86a48).alpha(.3)
+                          : (i % 2 ? darken(t.floorAlt, .2) : lighten(t.floor, .2)).alpha(.7)), 9);
   }
   // Where it dried it crazed into shallow plates: each crack dark with a pale lip below it.
   for (int i = 0; i < 44; ++i) {
@@ -63,8 +67,8 @@ void packedEarth(Canvas& cv, double w, double h) {
       y += rng.uniform(-9, 9);
       d += " L" + pt(x, y);
     }
-    cv.stroke(svgPath(d), darken(t.floor, .42).alpha(.55), 1.3);
-    cv.at(0, 1.5, 0, 1, [&] { cv.stroke(svgPath(d), lighten(t.floor, .24).alpha(.35), .9); });
+    cv.stroke(svgPath(d), darken(t.floor, .45).alpha(.7), 1.5);
+    cv.at(0, 1.6, 0, 1, [&] { cv.stroke(svgPath(d), lighten(t.floor, .26).alpha(.45), 1); });
   }
   // The broom's sweeps: shallow arcs in fans, a shade and a light ridge.
   for (int i = 0; i < 22; ++i) {
@@ -84,19 +88,65 @@ void packedEarth(Canvas& cv, double w, double h) {
   }
 }
 
-// The palm-log beams of the ceiling run over the viewer: their round ends in the wall's top, latillas between.
+// The palm-log beams of the ceiling run over the viewer: a mat of latillas under the roof, a palm-rib cornice laid
+// along the wall's head and the round ends of the vigas standing out of the adobe under it, each throwing its shadow.
 void ceiling(Canvas& cv) {
-  cv.fill(roundRect({-20, -20, 520, 62}), kCeiling);
+  cv.fill(roundRect({-20, -20, 520, 84}), Paint::vertical({0, -20, 480, 84}, {{0, darken(kCeiling, .35)},
+                                                                                {1, darken(kCeiling, .12)}}));
   for (double x = -10; x < 500; x += 7)
-    cv.stroke(segment(x, -20, x + 1, 40), darken(kCeiling, .2).alpha(.5), 2.5);
-  shadeBelow(cv, {0, 36, 480, 10}, .3);
+    cv.stroke(segment(x, -20, x + 1, 62), darken(kCeiling, .3).alpha(.5), 2.5);
+  // The cornice: a band of mud over a palm-rib ledge, lit along its lip, the wall dark in its shade.
+  adobe(cv, {0, 58, 480, 10}, darken(t.wall, .18));
+  castShadow(cv, 0, 3, 4, .5, [&] {
+    wood(cv, roundRect({-4, 66, 488, 5}, 1.5), {0, 66, 480, 5}, darken(kPalm, .08), Grain::Across, .8);
+  });
+  cv.fill(roundRect({0, 66, 480, 1.2}), lighten(kPalm, .25).alpha(.7));
+  shadeBelow(cv, {0, 71, 480, 18}, .3);
   for (double x = 30; x < 480; x += 84) {
-    castShadow(cv, 2, 3, 3, .45, [&] {
-      wood(cv, ellipse(x, 38, 13, 11), {x - 13, 27, 26, 22}, kPalm, Grain::Across, 1.2);
-      cv.stroke(ellipse(x, 38, 8, 7), darken(kPalm, .3).alpha(.6), .8);
-      cv.stroke(ellipse(x, 38, 3.5, 3), darken(kPalm, .3).alpha(.6), .8);
+    castShadow(cv, 3, 6, 5, .5, [&] {
+      wood(cv, ellipse(x, 66, 11, 9.5), {x - 11, 56, 22, 20}, kPalm, Grain::Across, 1.2);
+      cv.stroke(ellipse(x, 66, 7, 6), darken(kPalm, .3).alpha(.6), .8);
+      cv.stroke(ellipse(x, 66, 3, 2.6), darken(kPalm, .3).alpha(.6), .8);
+      cv.fill(ellipse(x - 3, 62, 4, 2.4), lighten(kPalm, .3).alpha(.45));
     });
   }
+}
+
+// Squares of fired clay laid along the foot of the wall where the room is swept most, in flat units (w x h),
+// each a little out of true, bevelled, chipped and worn, in dark grout; beyond them the beaten earth.
+void clayTiles(Canvas& cv, double w, double h) {
+  Rng rng(hashName("room13 tiles"));
+  const Color clay = Color::hex(0xb07a58);
+  cv.fill(roundRect({0, 0, w, h}), darken(t.floor, .3));
+  const double tw = 30;
+  for (int row = 0; row * 15 < h; ++row)
+    for (double x = row % 2 ? -tw / 2 : 0; x < w; x += tw) {
+      const Rect tile{x + 1, row * 15 + 1.2, tw - 2, 12.6};
+      const Color c = mix(darken(clay, .12), lighten(clay, .08), rng.uniform());
+      shade(cv, roundRect(tile, 1.5), c, {.bevel = 1});
+      softShape(cv, ellipse(tile.x + rng.uniform(4, 26), tile.y + rng.uniform(3, 10), rng.uniform(4, 9), 2.5),
+                lighten(c, .2).alpha(.45), 2);
+      if (rng.uniform() < .3)
+        cv.fill(polygon({{tile.right() - 5, tile.y}, {tile.right(), tile.y}, {tile.right(), tile.y + 4}}),
+                darken(t.floor, .3));
+    }
+  // Earth swept over their far edge and worn into the joints.
+  cv.fill(roundRect({0, h - 6, w, 6}), Paint::vertical({0, h - 6, w, 6}, {{0, t.floor.alpha(0)}, {1, t.floor.alpha(.8)}}));
+}
+
+// A woven palm mat in flat units, its strips plaited over and under in a twill, a bound edge all round.
+void palmMat(Canvas& cv, double w, double h) {
+  const Color palm = Color::hex(0xc0a06a);
+  fabric(cv, roundRect({0, 0, w, h}, 2), palm, 1);
+  cv.clip(roundRect({2, 2, w - 4, h - 4}), [&] {
+    for (double y = 0; y < h; y += 5)
+      for (double x = (static_cast<int>(y / 5) % 2) * 5; x < w; x += 10) {
+        cv.fill(roundRect({x, y + .4, 5, 4.2}, .8), darken(palm, .12));
+        cv.fill(roundRect({x + .6, y + .8, 3.8, 1.2}, .5), lighten(palm, .2).alpha(.6));
+      }
+  });
+  cv.stroke(roundRect({1.5, 1.5, w - 3, h - 3}, 2), darken(palm, .35), 2.2);
+  softShape(cv, ellipse(w * .6, h * .55, w * .3, h * .3), darken(palm, .2).alpha(.3), 8);
 }
 
 // The plastered face of a wall filling x 0..w: rose adobe over the indigo dado, the ochre line along the limewash's
@@ -121,9 +171,15 @@ void digFace(Canvas& cv, double w) {
   cv.fill(roundRect({0, kFloorLine - 2, w, 2}), kPlum.alpha(.18));
 }
 
+void woodenPeg(Canvas& cv, Point p);
+
 void digShell(Canvas& cv) {
   digFace(cv, 480);
   kShellFloor.paint(cv, -40, 520, -.01, 1.01, [&] { packedEarth(cv, 560, 200); });
+  kShellFloor.paint(cv, -40, 520, -.01, .17, [&] { clayTiles(cv, 560, 34); });
+  // The floor darkens towards the viewer, out of the lamps' reach.
+  cv.fill(roundRect({-10, 250, 500, 72}),
+          Paint::vertical({0, 250, 480, 72}, {{0, kPlum.alpha(0)}, {.5, kPlum.alpha(.12)}, {1, kPlum.alpha(.36)}}));
   softShape(cv, roundRect({-10, kFloorLine - 2, 500, 8}), kPlum.alpha(.28), 5);
   // The side walls turn away at both ends: the same plaster in perspective, in the room's shade.
   cv.mirror(240, [&] {
@@ -134,8 +190,24 @@ void digShell(Canvas& cv) {
             Paint::linear({22, 0}, {0, 0}, {{0, kPlum.alpha(.3)}, {1, kPlum.alpha(.16)}}));
     softShape(cv, roundRect({20, 40, 8, 200}), kPlum.alpha(.2), 6);
   });
-  // The back wall falls off into shade under the ceiling.
-  cv.fill(roundRect({0, 44, 480, 34}), Paint::vertical({0, 44, 480, 34}, {{0, kPlum.alpha(.26)}, {1, kPlum.alpha(0)}}));
+  // The back wall falls off into shade under the ceiling and towards both corners.
+  cv.fill(roundRect({0, 44, 480, 60}), Paint::vertical({0, 44, 480, 60}, {{0, kPlum.alpha(.3)}, {1, kPlum.alpha(0)}}));
+  cv.mirror(240, [&] {
+    cv.fill(roundRect({22, 30, 110, 210}), Paint::linear({22, 0}, {132, 0}, {{0, kPlum.alpha(.22)}, {1, kPlum.alpha(0)}}));
+    // On the side wall, in its shade: a small arched niche with a clay cup, and a peg with a coil of rope.
+    shade(cv, arch({4, 88, 13, 24}, 6.5), darken(t.wall, .42), {.bevel = -.8});
+    innerShadow(cv, arch({4, 88, 13, 24}, 6.5), 2, 3, .5);
+    shade(cv, roundRect({7, 104, 7, 7}, 1.5), Color::hex(0xb87050), {.bevel = .5});
+    cv.stroke(segment(8, 112.5, 16, 112.5), lighten(t.wall, .1), 1.2);
+    woodenPeg(cv, {9, 204});
+    const Shape towel = svgPath("M5 205 L13 205 L14 228 Q9 230 4 228Z");
+    fabric(cv, towel, Color::hex(0xd8c8a4), .8);
+    cv.clip(towel, [&] {
+      for (double y : {210.0, 222.0}) cv.fill(roundRect({3, y, 12, 2}), kKilimRed.alpha(.7));
+      cv.fill(roundRect({9, 204, 6, 26}), kPlum.alpha(.25));
+    });
+    softShape(cv, roundRect({0, 80, 14, 40}, 4), kPlum.alpha(.15), 6);
+  });
   ceiling(cv);
 }
 
@@ -201,6 +273,14 @@ void kilim(Canvas& cv, double x1, double x2, double d1, double d2, Weave weave) 
           break;
         }
       }
+      // The weave: fine wefts beaten tight across, the warp showing as faint ribs, a worn pale path across the middle
+      // and the colours dulled by dust towards the edges.
+      cv.clip(roundRect({0, 0, w, h}, 2), [&] {
+        for (double y = 1; y < h; y += 2.2) cv.stroke(segment(0, y, w, y), kPlum.alpha(.12), .5);
+        for (double x = 1; x < w; x += 3) cv.stroke(segment(x, 0, x, h), Color::hex(0xf0e0c0).alpha(.07), .5);
+        softShape(cv, ellipse(w * .45, h * .55, w * .28, h * .3), Color::hex(0xe8d8b8).alpha(.16), 10);
+        cv.stroke(roundRect({0, 0, w, h}, 2), darken(t.floor, .3).alpha(.35), 6);
+      });
       for (double x = 2; x < w; x += 4) cv.stroke(segment(x, h, x + 1, h + 5), Color::hex(0xd8c8a4), .8);
     });
   });
@@ -236,22 +316,30 @@ void findsShelf(Canvas& cv, double x1, double x2, double y) {
 void lampNiche(Canvas& cv, Rect r) {
   softShape(cv, ellipse(r.centerX(), r.y - 4, r.w * .4, 14), kPlum.alpha(.2), 10);
   shade(cv, arch(r, r.w / 2), darken(t.wall, .35), {.bevel = -1.5});
-  innerShadow(cv, arch(r, r.w / 2), 3, 4, .5);
   const double cx = r.centerX(), by = r.bottom() - 3;
+  // The niche's plastered back warmed by the flame, brightest just behind it and dark up in its vault.
+  cv.fill(arch(r.inset(1.5), r.w / 2 - 1.5),
+          Paint::radial({cx + 8, by - 10}, r.h * .75, {{0, Color::hex(0xffe0a0, .85)}, {.45, Color::hex(0xe8a868, .5)},
+                                                       {1, Color::hex(0xe8a868, 0)}}));
+  innerShadow(cv, arch(r, r.w / 2), 3, 4, .5);
+  // Its sill, lit along the front.
+  shade(cv, roundRect({r.x - 3, r.bottom() - 1, r.w + 6, 4}, 1.5), lighten(t.wall, .12), {.bevel = .8});
+  cv.fill(roundRect({r.x - 2, r.bottom() - 1, r.w + 4, 1}), Color::hex(0xffe8c0).alpha(.7));
   castShadow(cv, 1, 1, 1.5, .4, [&] {
     shade(cv, svgPath("M" + pt(cx - 10, by - 4) + " Q" + pt(cx, by + 2) + " " + pt(cx + 10, by - 4) + " L" +
                       pt(cx + 14, by - 7) + " L" + pt(cx + 6, by - 7) + " Q" + pt(cx, by - 9) + " " +
                       pt(cx - 10, by - 4) + "Z"),
           Color::hex(0xc87a4e), {.bevel = .8});
   });
-  wickFlame(cv, {cx + 11, by - 7}, 12, 16);
+  wickFlame(cv, {cx + 11, by - 7}, 15, 22);
   // The flame's warmth on the niche's back and sill.
   softShape(cv, ellipse(cx + 6, by - 14, r.w * .42, r.h * .36), Color::hex(0xffc878, .35), 6);
 }
 
 // A hurricane lantern hung from a beam on a cord, lit.
 void hangingLantern(Canvas& cv, Point hook) {
-  cv.stroke(segment(hook.x, 40, hook.x, hook.y), kIronWork, .8);
+  cv.stroke(segment(hook.x, 72, hook.x, hook.y), kIronWork, .8);
+  tube(cv, svgPath("M" + pt(hook.x - 2, 72) + " q2 3 4 0"), kIronWork, 1);
   castShadow(cv, 1.5, 2, 2, .4, [&] {
     tube(cv, svgPath("M" + pt(hook.x - 8, hook.y + 6) + " Q" + pt(hook.x, hook.y - 4) + " " + pt(hook.x + 8, hook.y + 6)),
          kIronWork, 1);
@@ -443,7 +531,8 @@ void waterJar(Canvas& cv, Rect r) {
 
 // A string of dried red peppers hung from a beam on a cord.
 void driedPeppers(Canvas& cv, double x, double y1, double y2) {
-  cv.stroke(segment(x, 40, x, y2), Color::hex(0x8a6a48), .8);
+  cv.fill(ellipse(x, 70.5, 1.6, 1.2), darken(kPalm, .4));
+  cv.stroke(segment(x, 70, x, y2), Color::hex(0x8a6a48), .8);
   Rng rng(hashName("room13 peppers"));
   castShadow(cv, 1.2, 1.5, 1.5, .4, [&] {
     for (double y = y1; y < y2; y += 5) {
@@ -504,7 +593,8 @@ void rolledMat(Canvas& cv, Rect r) {
 
 // A bunch of dried herbs hung head down from a beam on a cord.
 void herbBunch(Canvas& cv, double x, double bottom) {
-  cv.stroke(segment(x, 40, x, bottom - 22), Color::hex(0x8a6a48), .8);
+  cv.fill(ellipse(x, 70.5, 1.6, 1.2), darken(kPalm, .4));
+  cv.stroke(segment(x, 70, x, bottom - 22), Color::hex(0x8a6a48), .8);
   Rng rng(hashName("room13 herbs"));
   castShadow(cv, 1.2, 2, 2, .4, [&] {
     for (int i = 0; i < 9; ++i) {
@@ -590,6 +680,7 @@ void sortingTable(Canvas& cv, Rect r) {
   {
     const DrawnHere drawn(cv, "", r);
     contactShadow(cv, r.centerX(), r.bottom(), r.w * .52, 3.5);
+    floorShadow(cv, r.centerX(), r.bottom(), r.w * .8, 24, 218, .3);
     castShadow(cv, 2, 3, 4, .42, [&] {
       for (double cx : {r.x + 22, r.right() - 22}) {
         tube(cv, segment(cx - 12, r.bottom(), cx + 6, r.y + 8), darken(kPalm, .25), 2.4);
@@ -597,6 +688,10 @@ void sortingTable(Canvas& cv, Rect r) {
       }
       tube(cv, segment(r.x + 16, r.bottom() - 14, r.right() - 16, r.bottom() - 14), darken(kPalm, .3), 1.6);
       wood(cv, roundRect({r.x, r.y, r.w, 7}, 1.5), {r.x, r.y, r.w, 7}, kPalm, Grain::Across, 1.1);
+      // The board's top seen from above, lit by the lamp, its far edge against the wall.
+      wood(cv, polygon({{r.x + 4, r.y - 5}, {r.right() - 4, r.y - 5}, {r.right(), r.y + .5}, {r.x, r.y + .5}}),
+           {r.x, r.y - 5, r.w, 6}, lighten(kPalm, .16), Grain::Across, .4);
+      cv.fill(roundRect({r.x, r.y - .2, r.w, 1.2}), lighten(kPalm, .4).alpha(.7));
     });
     for (double x = r.x + 26; x < r.right() - 10; x += 31)
       cv.stroke(segment(x, r.y + .5, x, r.y + 6.5), darken(kPalm, .35).alpha(.5), .6);
@@ -693,7 +788,7 @@ void wall0(Canvas& cv) {
   driedPeppers(cv, 172, 70, 128);
   cracks(cv, {{320, 44}, {56, 150}});
   for (int i = 0; i < 3; ++i)
-    rosetteTile(cv, {kTileMarks[i].x + 11, kTileMarks[i].y + 11}, kTileDrawn, kTileStuds[i]);
+    rosetteTile(cv, {kTileMarks[i].x + 11, kTileMarks[i].y + 11}, kTileDrawn, kTileStuds[i], i);
   // The adobe bench along the wall, the bottle's place on it and the jars beside it.
   contactShadow(cv, kBench.centerX(), kFloorLine + 5, kBench.w * .55, 3);
   contactShadow(cv, kJars.centerX(), kJars.bottom(), kJars.w * .62, 3.5);
@@ -708,6 +803,7 @@ void wall0(Canvas& cv) {
   banco(cv, {266, 212, 168, 28});
   trayStack(cv, {372, 190, 52, 22}, hashName("room13 trays"));
   loosePatch(cv, kPatch);
+  trenchPegs(cv, kPatch);
   findsSack(cv, {120, 247, 24, 22});
   kilim(cv, 240, 352, .35, .8, Weave::Lozenges);
   pouffe(cv, {364, 264, 50, 34});
@@ -735,12 +831,47 @@ void wall1(Canvas& cv) {
     cv.fill(roundRect({386, 133, 20, 3}), Color::hex(0x5a3a2a));
     for (double d = 0; d < 3; ++d) tube(cv, ellipse(424, 130 + d, 7 - d * .6, 12 - d), Color::hex(0xd8c898), 1.3);
   });
-  contactShadow(cv, 380, 240, 22, 2.5);
-  castShadow(cv, 2, 2, 3, .4, [&] {
-    // A canvas rucksack against the dado.
-    fabric(cv, svgPath("M360 240 Q352 206 364 198 L394 198 Q404 206 398 240Z"), Color::hex(0x7a7a52), 1.5);
-    fabric(cv, roundRect({364, 204, 30, 12}, 4), Color::hex(0x6a6a46), 1);
+  // A canvas rucksack leaned against the dado: its flap buckled down by two leather straps, a pocket on its front,
+  // its side turned from the lantern in shade.
+  contactShadow(cv, 380, 240, 24, 3);
+  floorShadow(cv, 380, 240, 40, 16, 362);
+  castShadow(cv, 3, 2, 4, .45, [&] {
+    const Color canvas = Color::hex(0x7a7a52);
+    const Shape body = svgPath("M360 240 Q354 214 362 202 Q378 196 396 202 Q402 216 398 240Z");
+    fabric(cv, body, canvas, 1.8);
+    cv.clip(body, [&] {
+      cv.fill(svgPath("M388 200 Q402 216 398 240 L386 240 Q392 220 386 200Z"), kPlum.alpha(.28));
+      cv.fill(roundRect({356, 200, 14, 40}), Color::hex(0xf0e0b8).alpha(.12));
+    });
+    fabric(cv, roundRect({366, 220, 24, 16}, 3), darken(canvas, .06), 1.2);
+    cv.stroke(segment(367, 223, 389, 223), darken(canvas, .35).alpha(.7), .6);
+    fabric(cv, svgPath("M361 204 Q378 194 397 204 L396 216 Q378 222 362 216Z"), darken(canvas, .1), 1.4);
+    for (double x : {370.0, 388.0}) {
+      fabric(cv, roundRect({x - 2, 208, 4, 22}, 1), Color::hex(0x6a4a30), .6);
+      metal(cv, roundRect({x - 2.6, 222, 5.2, 4}, .6), kBrass, .4);
+    }
+    tube(cv, svgPath("M364 204 Q366 190 378 190 Q390 190 392 204"), Color::hex(0x6a4a30), 1.6);
   });
+  // A strip of kilim hung on a palm rod over the bed's head, its fringe falling free.
+  {
+    const Rect hang{270, 146, 64, 40};
+    woodenPeg(cv, {hang.x + 4, hang.y - 2});
+    woodenPeg(cv, {hang.right() - 4, hang.y - 2});
+    castShadow(cv, 2, 3, 4, .45, [&] {
+      wood(cv, roundRect({hang.x - 4, hang.y - 3, hang.w + 8, 4}, 2), hang, kPalm, Grain::Across, .6);
+      fabric(cv, roundRect({hang.x, hang.y, hang.w, hang.h}, 1), Color::hex(0x8a4a3a), 1.2);
+      cv.clip(roundRect(hang, 1), [&] {
+        for (double y : {hang.y + 6, hang.bottom() - 8}) cv.fill(roundRect({hang.x, y, hang.w, 3}), Color::hex(0xd8a848));
+        for (double x = hang.x + 6; x < hang.right() - 6; x += 13)
+          cv.fill(polygon({{x, hang.centerY()}, {x + 6, hang.centerY() - 7}, {x + 12, hang.centerY()}, {x + 6, hang.centerY() + 7}}),
+                  Color::hex(0x34487a));
+        for (double y = hang.y; y < hang.bottom(); y += 2) cv.stroke(segment(hang.x, y, hang.right(), y), kPlum.alpha(.12), .5);
+        cv.fill(roundRect({hang.right() - 12, hang.y, 12, hang.h}), kPlum.alpha(.2));
+      });
+      for (double x = hang.x + 2; x < hang.right(); x += 3.5)
+        cv.stroke(segment(x, hang.bottom(), x + .6, hang.bottom() + 4), Color::hex(0xd8c8a4), .7);
+    });
+  }
   // The sieve stands back against the dado, small and in the corner's shade.
   rockerSieve(cv, {70, 206, 54, 36});
   kilim(cv, 140, 340, .3, .78, Weave::Zigzag);
@@ -786,34 +917,114 @@ void wall3(Canvas& cv) {
     cv.fill(svgPath("M" + pt(w.x, w.y + w.h * .84) + " Q" + pt(w.x + w.w * .5, w.y + w.h * .7) + " " +
                     pt(w.right(), w.y + w.h * .86) + " L" + pt(w.right(), w.bottom()) + " L" + pt(w.x, w.bottom()) + "Z"),
             Color::hex(0xc89a68));
-    // A palm on the far dune.
-    tube(cv, svgPath("M" + pt(w.x + w.w * .72, w.y + w.h * .66) + " q2 -16 -2 -28"), Color::hex(0x6a5a40), 1.6);
-    for (double a : {-2.6, -2.0, -1.2, -.6, 0.0})
-      tube(cv, svgPath("M" + pt(w.x + w.w * .72 - 2, w.y + w.h * .66 - 28) + " q" + pt(12 * std::cos(a), 6 * std::sin(a) - 2) +
-                       " " + pt(16 * std::cos(a), 10 * std::sin(a) + 4)),
-           Color::hex(0x4a7a4a), 1.4);
+    // The wind's ripples on the dunes, each a sunlit crest with its blue shade on the lee side.
+    Rng rng(hashName("room13 dunes"));
+    for (int i = 0; i < 16; ++i) {
+      const double y = w.y + w.h * rng.uniform(.7, .98), x = w.x + rng.uniform(-10, w.w), len = rng.uniform(18, 40);
+      const std::string d = "M" + pt(x, y) + " q" + pt(len / 2, -2.5) + " " + pt(len, 0);
+      cv.stroke(svgPath(d), Color::hex(0xa87850).alpha(.45), .8);
+      cv.at(0, -.9, 0, 1, [&] { cv.stroke(svgPath(d), Color::hex(0xfff0d0).alpha(.5), .6); });
+    }
+    // The far dune's shaded flank, and a haze along the horizon.
+    cv.fill(svgPath("M" + pt(w.x + w.w * .6, w.y + w.h * .68) + " Q" + pt(w.x + w.w * .8, w.y + w.h * .66) + " " +
+                    pt(w.right(), w.y + w.h * .6) + " L" + pt(w.right(), w.y + w.h * .8) + " Q" +
+                    pt(w.x + w.w * .8, w.y + w.h * .78) + " " + pt(w.x + w.w * .6, w.y + w.h * .68) + "Z"),
+            Color::hex(0xb8865a).alpha(.5));
+    softShape(cv, roundRect({w.x, w.y + w.h * .52, w.w, 8}), Color::hex(0xfff4e0).alpha(.5), 4);
+    // A palm on the far dune: a ringed, leaning trunk and fronds of leaflets, a second one smaller behind it.
+    for (int p = 0; p < 2; ++p) {
+      const double k = p ? .6 : 1;
+      const double px = w.x + w.w * (p ? .86 : .72), py = w.y + w.h * (p ? .63 : .66);
+      const Point top{px - 2 * k, py - 28 * k};
+      tube(cv, svgPath("M" + pt(px, py) + " q" + pt(2 * k, -16 * k) + " " + pt(-2 * k, -28 * k)), Color::hex(0x6a5a40), 2 * k);
+      for (double f = .15; f < 1; f += .18)
+        cv.stroke(segment(px + 1.4 * k - f * 2 * k, py - f * 28 * k, px - 1.4 * k - f * 2 * k, py - f * 28 * k + .8 * k),
+                  Color::hex(0x4a3a2a), .5);
+      // Each frond arches out and droops at its tip, a leaf lit on its upper edge over its own shade.
+      for (double a : {-2.9, -2.4, -1.95, -1.2, -.75, -.25}) {
+        const double dx = std::cos(a), up = std::sin(a);
+        const Point end{top.x + 17 * k * dx, top.y + 6 * k + 4 * k * up};
+        const Point mid{top.x + 10 * k * dx, top.y - 5 * k + 3 * k * up};
+        const std::string spine = "M" + pt(top.x, top.y) + " Q" + pt(mid.x, mid.y) + " " + pt(end.x, end.y);
+        cv.fill(svgPath(spine + " Q" + pt(mid.x, mid.y + 5 * k) + " " + pt(top.x, top.y) + "Z"), Color::hex(0x2e5a36));
+        cv.fill(svgPath(spine + " Q" + pt(mid.x, mid.y + 2.5 * k) + " " + pt(top.x, top.y) + "Z"), Color::hex(0x4a7a44));
+        cv.stroke(svgPath(spine), Color::hex(0x6a9a5a), .5 * k);
+      }
+      cv.fill(ellipse(top.x, top.y + 1, 2 * k, 1.6 * k), Color::hex(0x5a4a30));
+    }
     innerShadow(cv, roundRect(w, 3), 3, 4, .4);
   });
   for (double x : {w.x + w.w / 2}) tube(cv, segment(x, w.y, x, w.bottom()), kIronWork, 1.8);
   tube(cv, segment(w.x, w.y + w.h * .45, w.right(), w.y + w.h * .45), kIronWork, 1.4);
   for (double s : {-1.0, 1.0}) {
     const double x0 = s < 0 ? w.x - 12 : w.right() + 12;
-    castShadow(cv, 1.5, 2, 2.5, .4, [&] {
-      wood(cv, polygon({{x0, w.y - 4}, {x0 + s * 30, w.y + 2}, {x0 + s * 30, w.bottom() - 2}, {x0, w.bottom() + 4}}),
-           {std::min(x0, x0 + s * 30), w.y, 30, w.h}, Color::hex(0x3e6a9a), Grain::Along, 1);
+    const Shape leaf = polygon({{x0, w.y - 4}, {x0 + s * 30, w.y + 2}, {x0 + s * 30, w.bottom() - 2}, {x0, w.bottom() + 4}});
+    castShadow(cv, 3, 3, 4, .5, [&] {
+      wood(cv, leaf, {std::min(x0, x0 + s * 30), w.y, 30, w.h}, Color::hex(0x3e6a9a), Grain::Along, 1.2);
     });
+    cv.clip(leaf, [&] {
+      const double lx = std::min(x0, x0 + s * 30);
+      // A frame round two panels of louvres, each slat lit along its top and shaded under it.
+      for (double y0 : {w.y + 6, w.y + w.h / 2 + 3}) {
+        const Rect panel{lx + 5, y0, 20, w.h / 2 - 9};
+        shade(cv, roundRect(panel, 1), darken(Color::hex(0x3e6a9a), .2), {.bevel = -.8});
+        for (double y = panel.y + 2; y < panel.bottom() - 1; y += 4.5) {
+          cv.fill(roundRect({panel.x, y, panel.w, 3}, .6), Color::hex(0x4a78a8));
+          cv.fill(roundRect({panel.x, y, panel.w, .8}), Color::hex(0xc8dcf0).alpha(.5));
+          cv.fill(roundRect({panel.x, y + 3, panel.w, 1.4}), kPlum.alpha(.45));
+        }
+      }
+      // Paint flaked off to the grey palm wood along the edges.
+      Rng rng(hashName("room13 shutter") + static_cast<uint32_t>(s + 2));
+      for (int i = 0; i < 9; ++i) {
+        const double fx = lx + (rng.uniform() < .5 ? rng.uniform(0, 4) : rng.uniform(26, 30)), fy = rng.uniform(w.y, w.bottom());
+        cv.fill(ellipse(fx, fy, rng.uniform(1, 2.4), rng.uniform(2, 6)), Color::hex(0xa8906a).alpha(.8));
+      }
+      // Turned from the window's light, the outer leaf's far half in shade.
+      cv.fill(roundRect({lx, w.y - 10, 30, w.h + 20}), Paint::linear({x0, 0}, {x0 + s * 30, 0}, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.3)}}));
+    });
+    for (double y : {w.y + 12, w.bottom() - 12}) metal(cv, roundRect({x0 - 3, y, 6, 3}, 1), kIronWork, .4);
   }
   shade(cv, roundRect({w.x - 14, w.bottom() + 8, w.w + 28, 6}, 2), lighten(t.wall, .12), {.bevel = 1});
-  // The finds crate under it, the paper's half on its lid.
-  contactShadow(cv, kCrate.centerX(), kCrate.bottom(), kCrate.w * .52, 4);
-  castShadow(cv, 2, 3, 3, .45, [&] {
-    wood(cv, roundRect({kCrate.x, kCrate.y + 6, kCrate.w, kCrate.h - 6}, 1), kCrate, Color::hex(0xb08a5a), Grain::Across, 1);
-    wood(cv, polygon({{kCrate.x + 6, kCrate.y}, {kCrate.right() - 6, kCrate.y}, {kCrate.right(), kCrate.y + 6},
-                      {kCrate.x, kCrate.y + 6}}),
-         {kCrate.x, kCrate.y, kCrate.w, 6}, Color::hex(0xc8a472), Grain::Across, .6);
-    for (double y : {kCrate.y + 16, kCrate.y + 27}) cv.stroke(segment(kCrate.x + 2, y, kCrate.right() - 2, y), kPlum.alpha(.3), .8);
-    for (double x : {kCrate.x + 10, kCrate.right() - 10}) metal(cv, roundRect({x - 2, kCrate.y + 8, 4, kCrate.h - 10}), kIronWork, .5);
-  });
+  // The finds crate under it, the paper's half on its lid: a box of palm boards nailed to corner posts, its lid's top
+  // lit by the window, its right end in shade, its shadow thrown down onto the earth.
+  {
+    const Rect c = kCrate;
+    const Color board = Color::hex(0xa8804e);
+    contactShadow(cv, c.centerX(), c.bottom(), c.w * .54, 4);
+    floorShadow(cv, c.centerX() + 4, c.bottom(), c.w * .9, 26, 240, .34);
+    castShadow(cv, 3, 4, 5, .5, [&] {
+      const Rect front{c.x, c.y + 7, c.w - 10, c.h - 7};
+      wood(cv, roundRect(front, 1), front, board, Grain::Across, 1.2);
+      // The right end, turned from the light.
+      const Shape end = polygon({{front.right(), front.y}, {c.right(), c.y + 2}, {c.right(), c.bottom() - 5}, {front.right(), front.bottom()}});
+      wood(cv, end, {front.right(), c.y, 10, c.h}, darken(board, .32), Grain::Across, .6);
+      // The lid's top in the sun, bevelled along its front edge.
+      const Shape lid = polygon({{c.x + 4, c.y}, {c.right(), c.y}, {front.right(), front.y}, {c.x, front.y}});
+      wood(cv, lid, {c.x, c.y, c.w, 7}, lighten(board, .2), Grain::Across, .6);
+      cv.fill(roundRect({c.x, front.y - .6, front.w, 1.4}), lighten(board, .45).alpha(.8));
+      cv.fill(roundRect({c.x, front.y + .8, front.w, 2}), kPlum.alpha(.3));
+      cv.clip(roundRect(front, 1), [&] {
+        // Three boards, their joins dark, their ends nailed to the posts; worn pale where they are lifted.
+        for (double y : {front.y + 10, front.y + 20}) {
+          cv.fill(roundRect({front.x, y - .6, front.w, 1.4}), kPlum.alpha(.55));
+          cv.fill(roundRect({front.x, y + .8, front.w, .8}), lighten(board, .3).alpha(.5));
+        }
+        for (double x : {front.x, front.right() - 9}) {
+          wood(cv, roundRect({x, front.y, 9, front.h}), {x, front.y, 9, front.h}, darken(board, .12), Grain::Along, .8);
+          for (double y = front.y + 4; y < front.bottom(); y += 10) cv.fill(ellipse(x + 4.5, y, 1), darken(kIronWork, .2));
+        }
+        softShape(cv, roundRect({front.x, front.bottom() - 6, front.w, 6}), darken(t.floor, .3).alpha(.4), 3);
+        // Stencilled, faded, the dig's mark on the boards: a pot in a ring.
+        cv.stroke(ellipse(front.centerX() + 28, front.centerY() + 2, 7, 7), Color::hex(0x5a3a30).alpha(.35), 1);
+        cv.stroke(svgPath("M" + pt(front.centerX() + 25, front.centerY() - 2) + " q-3 5 0 8 h6 q3 -3 0 -8z"),
+                  Color::hex(0x5a3a30).alpha(.35), .8);
+      });
+      // Rope handles at each end.
+      tube(cv, svgPath("M" + pt(c.right() - 7, c.y + 14) + " q5 5 0 10"), Color::hex(0xc8b080), 1.4);
+      tube(cv, svgPath("M" + pt(c.x + 3, c.y + 14) + " q-5 5 0 10"), Color::hex(0xc8b080), 1.4);
+    });
+  }
   // A potted agave in the corner and a rolled rug.
   contactShadow(cv, 353, 240, 20, 2.5);
   contactShadow(cv, 114, 240, 32, 2.5);
@@ -829,6 +1040,20 @@ void wall3(Canvas& cv) {
   });
   toolsOnPegs(cv, 84, 96);
   herbBunch(cv, 52, 98);
+  // A shaving glass in a carved palm frame hung on a nail, the window's noon caught in it.
+  {
+    const Rect m{402, 77, 26, 29};
+    cv.stroke(svgPath("M" + pt(m.x + 4, m.y) + " L" + pt(m.centerX(), m.y - 5) + " L" + pt(m.right() - 4, m.y)),
+              Color::hex(0x6a5238), .8);
+    shade(cv, ellipse(m.centerX(), m.y - 5, 1.6), kIronWork, {.bevel = .4});
+    castShadow(cv, 2, 3, 3.5, .45, [&] { wood(cv, roundRect(m, 3), m, darken(kPalm, .1), Grain::Along, 1); });
+    for (double f : {.2, .5, .8}) cv.fill(ellipse(m.x + m.w * f, m.y + 2, 1.2, .9), darken(kPalm, .4));
+    const Rect g = m.inset(4);
+    glass(cv, roundRect(g, 1.5), Color::hex(0xd8e0e0), [&] {
+      cv.fill(roundRect(g), Paint::vertical(g, {{0, Color::hex(0xb8cce0)}, {.6, Color::hex(0xe8dcc8)}, {1, Color::hex(0xc8a880)}}));
+      cv.fill(polygon({{g.x, g.y + 10}, {g.x + 10, g.y}, {g.x + 15, g.y}, {g.x, g.y + 15}}), Color::hex(0xffffff).alpha(.45));
+    });
+  }
   // The window's lintel: a palm log laid over the reveal, its end grain at each side.
   castShadow(cv, 1.5, 2.5, 3, .45, [&] {
     wood(cv, roundRect({w.x - 22, 67, w.w + 44, 7}, 2), {w.x - 22, 67, w.w + 44, 7}, kPalm, Grain::Across, .9);
@@ -861,6 +1086,7 @@ void wall3(Canvas& cv) {
   });
   kilim(cv, 130, 340, .35, .8, Weave::Medallion);
   waterJar(cv, {46, 226, 30, 48});
+  castShadow(cv, 0, 1, 1.5, .35, [&] { kShellFloor.paint(cv, 300, 356, .5, .76, [&] { palmMat(cv, 56, .26 * 190); }); });
   teaTray(cv, {350, 270, 56, 28});
 }
 
@@ -913,13 +1139,58 @@ void litStud(Canvas& cv, Point c, double r) {
   cv.fill(ellipse(c.x - r * .3, c.y - r * .35, r * .3, r * .2), kHighlight.alpha(.8));
 }
 
-void rosetteTile(Canvas& cv, Point c, double size, TileStud stud) {
+void rosetteTile(Canvas& cv, Point c, double size, TileStud stud, int make) {
   const double h = size / 2;
-  castShadow(cv, 1.5, 2.2, 2.4, .5, [&] {
-    // A palm-wood frame round a plain glazed ground.
-    wood(cv, roundRect({c.x - h - 3, c.y - h - 3, size + 6, size + 6}, 2), {c.x - h - 3, c.y - h - 3, size + 6, size + 6},
-         kPalm, Grain::Across, .8);
+  const Rect outer{c.x - h - 3, c.y - h - 3, size + 6, size + 6};
+  if (make == 1) {
+    // Pressed into a roundel of mud raised proud of the wall, its rim washed in indigo and lit along the top.
+    castShadow(cv, 2, 3.5, 4, .45, [&] {
+      shade(cv, ellipse(c.x, c.y, h * 1.42 + 1), lighten(t.wall, .08), {.bevel = 1.6});
+    });
+    cv.stroke(ellipse(c.x, c.y, h * 1.42 - 1.5), Color::hex(0x3e5a88).alpha(.85), 2.6);
+    for (int i = 0; i < 8; ++i) {
+      const double a = i * M_PI / 4 + M_PI / 8;
+      cv.fill(ellipse(c.x + (h * 1.42 - 1.5) * std::cos(a), c.y + (h * 1.42 - 1.5) * std::sin(a), 1.6),
+              Color::hex(0xe8c878));
+    }
+    innerShadow(cv, roundRect({c.x - h - 1, c.y - h - 1, size + 2, size + 2}, 1.5), 1.5, 2.5, .5);
     shade(cv, roundRect({c.x - h, c.y - h, size, size}, 1.5), Color::hex(0xf6eedc), {.bevel = .6, .gloss = .3});
+  } else if (make == 2) {
+    // Hung by a cord from a nail, in a shallow tray of beaten copper, its dents catching the light.
+    const Point nail{c.x, c.y - h - 15};
+    cv.stroke(svgPath("M" + pt(c.x - h + 2, c.y - h - 3) + " L" + pt(nail.x, nail.y) + " L" + pt(c.x + h - 2, c.y - h - 3)),
+              Color::hex(0x6a5238), .9);
+    shade(cv, ellipse(nail.x, nail.y, 1.8), kIronWork, {.bevel = .4});
+    castShadow(cv, 2, 3, 3.5, .5, [&] {
+      metal(cv, roundRect({outer.x - 1, outer.y - 1, outer.w + 2, outer.h + 2}, 5), Color::hex(0xb0683e), 1.4);
+    });
+    Rng rng(hashName("room13 copper"));
+    for (int i = 0; i < 26; ++i) {
+      const double a = rng.uniform(0, 2 * M_PI), d = h + 1.5;
+      const double x = std::clamp(c.x + d * 1.3 * std::cos(a), outer.x + 1, outer.right() - 1);
+      const double y = std::clamp(c.y + d * 1.3 * std::sin(a), outer.y + 1, outer.bottom() - 1);
+      cv.fill(ellipse(x, y, 1.1, .8), (i % 2 ? lighten(Color::hex(0xb0683e), .35) : darken(Color::hex(0xb0683e), .3)).alpha(.7));
+    }
+    shade(cv, roundRect({c.x - h, c.y - h, size, size}, 1.5), Color::hex(0xf6eedc), {.bevel = .6, .gloss = .3});
+  } else {
+    castShadow(cv, 1.5, 2.2, 2.4, .5, [&] {
+      // A palm-wood frame round a plain glazed ground, pegged at its corners.
+      wood(cv, roundRect(outer, 2), outer, kPalm, Grain::Across, .8);
+      shade(cv, roundRect({c.x - h, c.y - h, size, size}, 1.5), Color::hex(0xf6eedc), {.bevel = .6, .gloss = .3});
+    });
+    for (Point p : {Point{outer.x + 1.5, outer.y + 1.5}, Point{outer.right() - 1.5, outer.y + 1.5},
+                    Point{outer.x + 1.5, outer.bottom() - 1.5}, Point{outer.right() - 1.5, outer.bottom() - 1.5}})
+      cv.fill(ellipse(p.x, p.y, 1), darken(kPalm, .45));
+  }
+  // The glaze crazed with age.
+  cv.clip(roundRect({c.x - h, c.y - h, size, size}, 1.5), [&] {
+    Rng rng(hashName("room13 glaze") + static_cast<uint32_t>(make));
+    for (int i = 0; i < 5; ++i) {
+      const double x = c.x + rng.uniform(-h, h), y = c.y + rng.uniform(-h, h);
+      cv.stroke(svgPath("M" + pt(x, y) + " l" + pt(rng.uniform(-8, 8), rng.uniform(-8, 8)) + " l" +
+                        pt(rng.uniform(-6, 6), rng.uniform(-6, 6))),
+                Color::hex(0xb8a888).alpha(.35), .35);
+    }
   });
   // The circle in small: three rings spaced wide and bold, four fine arms, a small open dot at every crossing but the
   // one filled, which is large.
@@ -1071,15 +1342,39 @@ void plankDoor(Canvas& cv, Rect leaf, Point lock, double s) {
   castShadow(cv, 1.5, 1.5, 2, .5, [&] {
     wood(cv, roundRect(leaf, 2), leaf, Color::hex(0x3e6a9a), Grain::Along, 1.2);
     cv.clip(roundRect(leaf, 2), [&] {
-      for (double x = leaf.x + leaf.w / 5; x < leaf.right() - 1; x += leaf.w / 5)
-        cv.stroke(segment(x, leaf.y, x, leaf.bottom()), kPlum.alpha(.4), .9);
-      // Sun-worn paint: the bare palm wood shows through at the foot and the edges.
-      softShape(cv, roundRect({leaf.x, leaf.bottom() - leaf.h * .14, leaf.w, leaf.h * .14}),
-                Color::hex(0xb08a5a).alpha(.28), 6);
+      // Five planks, each its own shade of the faded blue, bevelled at its edges: lit on the left, shaded on the right.
+      Rng rng(hashName("room13 door planks"));
+      const double pw = leaf.w / 5;
+      for (int i = 0; i < 5; ++i) {
+        const double x = leaf.x + i * pw;
+        cv.fill(roundRect({x, leaf.y, pw, leaf.h}), (i % 2 ? kPlum : Color::hex(0xd8e4f0)).alpha(rng.uniform(.04, .1)));
+        cv.fill(roundRect({x + .6, leaf.y, 1.3, leaf.h}), Color::hex(0xd8e8f8).alpha(.35));
+        cv.fill(roundRect({x + pw - 2.4, leaf.y, 2.4, leaf.h}), kPlum.alpha(.3));
+        if (i > 0) cv.stroke(segment(x, leaf.y, x, leaf.bottom()), Color::hex(0x1a1a2a).alpha(.6), .9);
+        // Sun-worn paint: flakes gone to the bare palm wood, more of them low where hands and feet have rubbed.
+        for (int f = 0; f < 3; ++f) {
+          const double fy = leaf.y + leaf.h * std::sqrt(rng.uniform(.2, 1)), fx = x + (f % 2 ? pw - 5 : 1.5);
+          const double fw = rng.uniform(2, 3.5), fh = rng.uniform(3, 8);
+          const Shape flake = svgPath("M" + pt(fx, fy) + " q" + pt(fw, -fh * .3) + " " + pt(fw * .6, fh * .5) + " t" +
+                                      pt(-fw * .9, fh * .5) + " q" + pt(-fw * .6, -fh * .3) + " " + pt(0, -fh * .7) + "Z");
+          cv.fill(flake, Color::hex(0xa8865a).alpha(.7));
+          cv.stroke(flake, Color::hex(0x2a3a5a).alpha(.5), .4);
+        }
+      }
+      softShape(cv, roundRect({leaf.x, leaf.bottom() - leaf.h * .16, leaf.w, leaf.h * .16}),
+                Color::hex(0xb08a5a).alpha(.35), 6);
+      // The reveal's shade on the leaf's top and its right edge, turned from the lamp.
+      cv.fill(roundRect({leaf.x, leaf.y, leaf.w, 14}), Paint::vertical({0, leaf.y, 1, 14}, {{0, kPlum.alpha(.4)}, {1, kPlum.alpha(0)}}));
+      cv.fill(roundRect({leaf.right() - 14, leaf.y, 14, leaf.h}),
+              Paint::linear({leaf.right() - 14, 0}, {leaf.right(), 0}, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.35)}}));
     });
     for (double y : {leaf.y + leaf.h * .16, leaf.y + leaf.h * .9}) {
       metal(cv, roundRect({leaf.x + 2, y, leaf.w - 4, 4}, 1), kIronWork, .5);
-      for (double x = leaf.x + 8; x < leaf.right() - 4; x += leaf.w / 6) cv.fill(ellipse(x, y + 2, .9), lighten(kIronWork, .5));
+      for (double x = leaf.x + 8; x < leaf.right() - 4; x += leaf.w / 6) {
+        cv.fill(ellipse(x, y + 2, 1.3), darken(kIronWork, .3));
+        cv.fill(ellipse(x - .3, y + 1.6, .7), lighten(kIronWork, .6));
+      }
+      cv.fill(roundRect({leaf.x + 2, y + 4, leaf.w - 4, 2}), kPlum.alpha(.35));
     }
   });
   // The lock box: an iron case with its keyhole and a ring pull, at `lock`.
@@ -1165,6 +1460,20 @@ void loosePatch(Canvas& cv, Rect r) {
   }
 }
 
+void trenchPegs(Canvas& cv, Rect r) {
+  const double k = r.w / 66;
+  const Point pegs[4] = {{r.x + 3 * k, r.y - 2 * k}, {r.right() - 3 * k, r.y - 2 * k}, {r.right() + 3 * k, r.bottom() + 3 * k},
+                         {r.x - 2 * k, r.bottom() + 3 * k}};
+  for (const Point& p : pegs) {
+    softShape(cv, ellipse(p.x + 2 * k, p.y + 1 * k, 3 * k, 1.2 * k), kPlum.alpha(.4), 1 * k);
+    wood(cv, roundRect({p.x - 1.2 * k, p.y - 9 * k, 2.4 * k, 9.5 * k}, .8 * k), {p.x - 1.2 * k, p.y - 9 * k, 2.4 * k, 9 * k},
+         Color::hex(0xc8a468), Grain::Along, .4 * k);
+  }
+  std::string d = "M" + pt(pegs[0].x, pegs[0].y - 7 * k);
+  for (int i : {1, 2, 3, 0}) d += " L" + pt(pegs[i].x, pegs[i].y - 7 * k);
+  cv.stroke(svgPath(d), Color::hex(0xf0e4c4).alpha(.85), .6 * k);
+}
+
 void findsSack(Canvas& cv, Rect r) {
   const double k = r.w / 84;
   auto at = [&](double x, double y) { return pt(r.x + x * k, r.y + y * k); };
@@ -1213,7 +1522,14 @@ void wallLight(Canvas& cv, int wall) {
     // and the cross of its bars lies in shade across the patch.
     lightPatch(cv, polygon({{246, 244}, {254, 244}, {262, 300}, {250, 300}}), Color::hex(0xfff4e8), -.16, 3);
   }
-  if (wall == 0) lightPool(cv, 300, 165, 70, 60, kLamplight, .3);
+  if (wall == 0) {
+    // The niche lamp's flame lights the niche's back, the adobe round its mouth, the bench below and the earth in front.
+    lightPool(cv, 300, 165, 70, 60, kLamplight, .3);
+    lightPool(cv, 302, 160, 26, 30, Color::hex(0xffd898), .5);
+    lightPool(cv, 300, 214, 80, 16, kLamplight, .35);
+    lightPatch(cv, polygon({{284, 186}, {316, 186}, {360, 232}, {240, 232}}), Color::hex(0xffe0a8), .22, 10);
+    lightPool(cv, 300, 258, 110, 22, kLamplight, .28);
+  }
 }
 
 const RoomWalls kRoom{.files = kWalls, .shell = digShell, .walls = kWallPainters, .light = wallLight, .vignette = .35,

@@ -42,8 +42,10 @@ std::string pt(double x, double y);
 void studCircle(Canvas& cv, Point c, double r);
 // The stud as it lights, centred in a box of kSwitchLitSize.
 void litStud(Canvas& cv, Point c, double r);
-// A glazed tile whose rosette fills one stud of the circle, centred on c, `size` across.
-void rosetteTile(Canvas& cv, Point c, double size, level13::TileStud stud);
+// A glazed tile whose rosette fills one stud of the circle, centred on c, `size` across, set as the house set each of
+// its three: in a palm-wood frame (make 0), in a raised mud roundel washed in indigo (1), or hung on a cord in a
+// beaten copper tray (2).
+void rosetteTile(Canvas& cv, Point c, double size, level13::TileStud stud, int make = 0);
 // The wall cupboard filling r, its drawer below with two plain knobs (`knobs`), or with the two empty brass roses,
 // each ticked up, right, down and left, that the drawer's close-up sets its knobs in.
 void wallCupboard(Canvas& cv, Rect r, bool knobs);
@@ -65,6 +67,8 @@ void adobe(Canvas& cv, Rect r, Color c);
 void earthFloor(Canvas& cv, double w, double h);
 // The loose patch of earth, filling r on the floor's plane as seen from the wall.
 void loosePatch(Canvas& cv, Rect r);
+// The patch's trench laid out round r as the diggers mark one: four pegs and a line strung between them.
+void trenchPegs(Canvas& cv, Rect r);
 // A dusty canvas finds sack filling r, tied at its neck.
 void findsSack(Canvas& cv, Rect r);
 

@@ -147,6 +147,7 @@ void floorNear(Canvas& cv) {
   shadeBelow(cv, {0, 52, 480, 4}, .18);
   softShape(cv, roundRect({-10, 66, 500, 16}), kPlum.alpha(.4), 8);
   loosePatch(cv, Rect(kDigSpot).inset(-6));
+  trenchPegs(cv, Rect(kDigSpot).inset(-6));
   // No tool lies here: the floor is dug with what the player makes, and a trowel by the patch would read as the way.
   // The sack stands back by the wall, small and in its shade.
   findsSack(cv, {40, 110, 64, 60});
