@@ -617,6 +617,13 @@ void wall3(Canvas& cv) {
     tube(cv, svgPath("M470 86 L70 86 Q60 86 60 96 L60 114"), Color::hex(0x7a7e84), 3.2);
     for (double x : {120.0, 190.0, 300.0, 380.0, 450.0}) metal(cv, roundRect({x - 2, 82, 4, 8}, 1), kIron, .4);
   });
+  // A coil of hemp rope hung on an iron hook over the crates.
+  castShadow(cv, 2, 3, 4, .42, [&] {
+    tube(cv, svgPath("M372 100 L372 106 Q372 110 376 110"), kIron, 1.4);
+    for (int k = 0; k < 4; k++)
+      tube(cv, ellipse(372 + k * .8, 124 + k * .6, 13 - k * .6, 15 - k * .5), mix(Color::hex(0xb8a070), Color::hex(0x9a8458), k / 3.0), 2);
+    tube(cv, svgPath("M366 136 Q362 142 364 148"), Color::hex(0x9a8458), 2);
+  });
   castShadow(cv, 2, 3, 4, .45, [&] { wood(cv, roundRect(kDoorPaint.inset(-7), 1), kDoorPaint.inset(-7), kDarkOak, Grain::Along, 1.2); });
   fitCentered(cv, kDoorNear, kDoorPaint, [&] { plankDoor(cv); });
   // The candle sconce beside the door, lit: the wall's key light. An iron arm curls out from a small wall rose to
