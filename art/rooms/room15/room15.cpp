@@ -46,6 +46,25 @@ void workshopFace(Canvas& cv, Rect area) {
     for (int i = 0; i < 40; i++)  // the limewash's clouds, soft and without a pattern
       softShape(cv, ellipse(area.x + rng.uniform(0, area.w), rng.uniform(area.y, kDado), rng.uniform(8, 20)),
                 (i % 2 ? lighten(T.wall, .12) : darken(T.wall, .1)).alpha(.35), 8);
+    // Damp rising from the brick, a few old stains run down from the plate, and the limewash falling
+    // off into shade towards the corners and under the ceiling.
+    for (int i = 0; i < 9; i++) {
+      const double x = area.x + rng.uniform(0, area.w), w = rng.uniform(18, 46);
+      softShape(cv, ellipse(x, kDado - 4, w, rng.uniform(10, 22)), mix(darken(T.wall, .3), Color::hex(0x8a7a5a), .4).alpha(.3), 9);
+    }
+    for (int i = 0; i < 5; i++) {
+      const double x = area.x + rng.uniform(0, area.w);
+      softShape(cv, svgPath("M" + std::to_string(x - 4) + " " + std::to_string(area.y + 12) + " L" + std::to_string(x + 5) +
+                            " " + std::to_string(area.y + 12) + " L" + std::to_string(x + 2) + " " +
+                            std::to_string(area.y + 40 + rng.uniform(0, 30)) + " L" + std::to_string(x - 2) + " " +
+                            std::to_string(area.y + 30 + rng.uniform(0, 20)) + "Z"),
+                Color::hex(0x6a5a3a, .22), 3);
+    }
+    const Rect upper{area.x, area.y, area.w, kDado - area.y};
+    cv.fill(roundRect(upper), Paint::vertical(upper, {{0, kPlum.alpha(.45)}, {.5, kPlum.alpha(.1)}, {1, kPlum.alpha(0)}}));
+    cv.fill(roundRect(upper), Paint::linear({area.x, 0}, {area.right(), 0},
+                                            {{0, kPlum.alpha(.4)}, {.25, kPlum.alpha(0)}, {.75, kPlum.alpha(0)},
+                                             {1, kPlum.alpha(.4)}}));
     masonry(cv, {area.x, kDado, area.w, 240 - kDado}, kBrick, kMortar, 7.5, 19, .6);
     shadeBelow(cv, {area.x, kDado + 3, area.w, 6}, .35);
     wood(cv, roundRect({area.x - 4, kDado - 3, area.w + 8, 6}), {area.x, kDado - 3, area.w, 6}, kOak, Grain::Across,
@@ -77,33 +96,6 @@ void workshopShell(Canvas& cv) {
   layFloor(cv, T, workshopFloor());
   backAndSideWalls(cv, [&](Rect area) { workshopFace(cv, area); });
   roomDepth(cv);
-}
-
-// A bow saw hung on two nails on a side wall, its blade towards the corner.
-void sideBowSaw(Canvas& cv, bool right) {
-  onSideWall(cv, right ? Side::Right : Side::Left, [&] {
-    castShadow(cv, right ? -2 : 2, 3, 3, .42, [&] {
-      wood(cv, svgPath("M30 66 C28 84 30 104 34 120 L38 120 C34 104 32 84 34 66Z"), {28, 66, 10, 54}, kOak, Grain::Along, .6);
-      wood(cv, roundRect({32, 90, 30, 4}, 1.5), {32, 90, 30, 4}, kOak, Grain::Across, .5);
-      metal(cv, polygon({{60, 64}, {63, 64}, {63, 122}, {60, 122}}), kSteel, .5);
-      tube(cv, segment(34, 68, 61, 66), Color::hex(0xc8b088), .8);
-      tube(cv, segment(36, 118, 61, 120), Color::hex(0xc8b088), .8);
-    });
-  });
-}
-
-// A pair of leather gauntlets on a nail on a side wall.
-void sideGauntlets(Canvas& cv, bool right) {
-  onSideWall(cv, right ? Side::Right : Side::Left, [&] {
-    stud(cv, 46, 64, 1.6, kIron);
-    castShadow(cv, right ? -2 : 2, 3, 3, .42, [&] {
-      for (double dx : {-7.0, 6.0})
-        fabric(cv, svgPath("M" + std::to_string(46 + dx - 6) + " 68 L" + std::to_string(46 + dx + 6) + " 68 L" +
-                           std::to_string(46 + dx + 8) + " 96 C" + std::to_string(46 + dx + 8) + " 110 " +
-                           std::to_string(46 + dx - 8) + " 110 " + std::to_string(46 + dx - 8) + " 96Z"),
-               dx < 0 ? Color::hex(0x8a5a3a) : Color::hex(0x9a6a44), 1.2);
-    });
-  });
 }
 
 // ---- the pointers: a scalloped brass plate with a teal enamel face, and a brass arrow on it ----
@@ -142,8 +134,11 @@ namespace {
 // dark gap round it: something is there, nothing says what.
 void rubblePatch(Canvas& cv) {
   const Rect p = kNichePaint;
+  const Rect bed{p.x, 68, p.w, p.bottom() - 68};  // the patch's arch springs clear of the clock's plaque
+  softShape(cv, arch(bed.inset(-3), 18), kPlum.alpha(.35), 4);
+  shade(cv, arch(bed.inset(-2.5), 18), darken(kMortar, .1), {.bevel = 1});  // the lime it is bedded in
   castShadow(cv, 1.5, 2, 3, .4, [&] {
-    cv.clip(arch(p, 18), [&] {
+    cv.clip(arch(bed, 18), [&] {
       masonry(cv, p, kRubble, darken(kMortar, .2), 10.5, 15, .9);
       Rng rng(77);
       for (int i = 0; i < 30; i++)
@@ -151,6 +146,7 @@ void rubblePatch(Canvas& cv) {
                 darken(kRubble, .35).alpha(.5));
     });
   });
+  innerShadow(cv, arch(bed, 18), 3, 4, .45);
   shade(cv, roundRect(kLooseStone.inset(-1.5), 2), darken(kPlum, .1).alpha(.8), {.bevel = 0, .outline = false});
   shade(cv, roundRect(kLooseStone, 2.5), lighten(kRubble, .05), {.bevel = 1.2});
 }
@@ -159,7 +155,7 @@ void rubblePatch(Canvas& cv) {
 // the switch's conduit.
 void hangingLamp(Canvas& cv, bool lit) {
   const Point c{kLampAt.x, kLampAt.y};
-  cv.stroke(segment(c.x, 43, c.x, c.y - 18), Color::hex(0x2a2420), 1);
+  cv.stroke(segment(c.x, 43, c.x, c.y - 18), Color::hex(0x2a2420), 1);  // the flex, through the conduit's box
   castShadow(cv, 2, 3, 3, .4, [&] {
     metal(cv, roundRect({c.x - 3, c.y - 20, 6, 6}, 1.5), kBrass, .5);
     shade(cv, svgPath("M" + std::to_string(c.x - 6) + " " + std::to_string(c.y - 15) + " L" +
@@ -174,11 +170,16 @@ void hangingLamp(Canvas& cv, bool lit) {
 // The lens stand: a brass tripod on the stones before the wall, a ring clamp on its rod where the lens goes.
 void lensStand(Canvas& cv) {
   const double cx = kPlacedGlassAt.x + 18, cy = kPlacedGlassAt.y + 18;
-  contactShadow(cv, cx, 306, 30, 4);
+  constexpr double foot = 290;
+  contactShadow(cv, cx, foot + 2, 30, 4);
+  softShape(cv, ellipse(cx + 10, foot + 3, 38, 5), kPlum.alpha(.3), 4);
   castShadow(cv, 3, 2, 3, .45, [&] {
     for (double dx : {-26.0, 0.0, 26.0})
-      metal(cv, polygon({{cx - 1.5, cy + 22}, {cx + 1.5, cy + 22}, {cx + dx + 2, 304}, {cx + dx - 2, 304}}),
+    {
+      metal(cv, polygon({{cx - 1.5, cy + 22}, {cx + 1.5, cy + 22}, {cx + dx + 2, foot}, {cx + dx - 2, foot}}),
             darken(kBrass, .2), .4);
+      metal(cv, ellipse(cx + dx, foot, 3.4, 1.6), darken(kBrass, .3), .4);
+    }
     metal(cv, roundRect({cx - 2.5, cy + 18, 5, 14}, 1.5), kBrass, .5);
     // The ring clamp, the wall showing through it, its screw at the side.
     metal(cv, ellipse(cx, cy, 22) + ellipse(cx, cy, 18.5), kBrass, .8);
@@ -191,9 +192,18 @@ void lensStand(Canvas& cv) {
 void lampSwitch(Canvas& cv) {
   const Rect s = kSwitchOnWall;
   const double cx = s.x + s.w / 2, cy = s.y + s.h / 2;
-  cv.stroke(svgPath("M" + std::to_string(cx) + " " + std::to_string(s.y + 4) + " L" + std::to_string(cx) + " 46 L" +
-                    std::to_string(kLampAt.x + 8) + " 46"),
-            Color::hex(0x4a4a48), 2.2);
+  const double run = 76;  // the conduit's height on the wall, clear of the clock's plaque
+  castShadow(cv, 1, 2, 2, .4, [&] {
+    tube(cv, svgPath("M" + std::to_string(s.x + 10) + " " + std::to_string(cy) + " L" + std::to_string(s.x + 2) + " " +
+                     std::to_string(cy) + " Q" + std::to_string(s.x - 6) + " " + std::to_string(cy) + " " +
+                     std::to_string(s.x - 6) + " " + std::to_string(cy - 8) + " L" + std::to_string(s.x - 6) + " " +
+                     std::to_string(run + 4) + " Q" + std::to_string(s.x - 6) + " " + std::to_string(run) + " " +
+                     std::to_string(s.x - 10) + " " + std::to_string(run) + " L" + std::to_string(kLampAt.x + 4) + " " +
+                     std::to_string(run)),
+         Color::hex(0x5a5a58), 2.2);
+    for (double x = kLampAt.x + 24; x < s.x - 10; x += 22) metal(cv, roundRect({x, run - 2.4, 3, 4.8}, 1), kIron, .4);
+    metal(cv, roundRect({kLampAt.x - 5, run - 5, 10, 10}, 2), Color::hex(0x6a6a66), .6);  // where it meets the flex
+  });
   castShadow(cv, 1.5, 2, 2, .45, [&] {
     brass(cv, roundRect({s.x + 8, s.y + 3, s.w - 16, s.h - 6}, 4), .8);
     shade(cv, ellipse(cx, cy, 11), Color::hex(0x2e2824), {.bevel = 1, .gloss = .6});
@@ -412,7 +422,9 @@ void wall1(Canvas& cv) {
     for (Rect d : {Rect{74, 198, 118, 18}, Rect{74, 219, 118, 18}, Rect{308, 198, 98, 39}})
       wood(cv, roundRect(d, 1), d, lighten(kOak, .05), Grain::Across, .8);
     wood(cv, roundRect({56, 178, 368, 13}, 2), {56, 178, 368, 13}, lighten(kOak, .1), Grain::Across, 1.2);
+    wood(cv, polygon({{56, 178}, {424, 178}, {418, 171}, {62, 171}}), {56, 171, 368, 7}, lighten(kOak, .28), Grain::Along, .6);
   });
+  cv.fill(roundRect({66, 191, 348, 5}), kPlum.alpha(.3));  // the top's shade on the drawers
   for (double x : {133.0, 357.0}) metal(cv, roundRect({x - 7, 205, 14, 4}, 2), kBrass, .4);
   metal(cv, roundRect({126, 226, 14, 4}, 2), kBrass, .4);
   fitCentered(cv, kPanelNear, kPanelPaint, [&] { knobPanel(cv, false); });
@@ -420,7 +432,6 @@ void wall1(Canvas& cv) {
   grindingWheel(cv, {82, 126, 86, 54});
   benchLamp(cv, {330, 120, 50, 60}, true);
   ragBox(cv, {92, 256, 62, 38});
-  sideBowSaw(cv, false);
   // A jar of water with a brush, and an apron of blue ticking thrown over the bench's end.
   glass(cv, roundRect({184, 160, 14, 18}, 3), Color::hex(0xc8e4e8));
   cv.stroke(segment(192, 162, 196, 146), Color::hex(0x9a6a3a), 1.2);
@@ -475,7 +486,17 @@ void stepStool(Canvas& cv, Rect r) {
 void wall2(Canvas& cv) {
   const Rect win{150, 70, 140, 104};
   castShadow(cv, 2, 3, 4, .4, [&] { shade(cv, roundRect(win.inset(-8), 2), Color::hex(0xd8ccb0), {.bevel = 1.4}); });
-  cv.clip(roundRect(win), [&] { outdoors(cv, win, Color::hex(0x5a8a4a)); });
+  cv.clip(roundRect(win), [&] {
+    outdoors(cv, win, Color::hex(0x5a8a4a));
+    // The bushes outside in the afternoon sun: lit crowns, shaded undersides, a few clumps of leaves.
+    Rng rng(1521);
+    for (int i = 0; i < 60; i++) {
+      const double x = win.x + rng.uniform(0, win.w), y = win.y + win.h * rng.uniform(.55, .85), r = rng.uniform(2.5, 6);
+      softShape(cv, ellipse(x + 1, y + r * .6, r, r * .5), Color::hex(0x2a3e26, .35), 1.5);
+      cv.fill(ellipse(x, y, r, r * .7), mix(Color::hex(0x3e6a3a), Color::hex(0x7aa456), rng.uniform()).alpha(.8));
+      cv.fill(ellipse(x - r * .3, y - r * .3, r * .45, r * .3), Color::hex(0xb8d48a, .5));
+    }
+  });
   for (double x : {win.x + win.w / 3, win.x + 2 * win.w / 3})
     shade(cv, roundRect({x - 2, win.y, 4, win.h}), Color::hex(0xe8dcc0), {.bevel = .6});
   shade(cv, roundRect({win.x, win.y + win.h / 2 - 2, win.w, 4}), Color::hex(0xe8dcc0), {.bevel = .6});
@@ -514,7 +535,9 @@ void wall2(Canvas& cv) {
   castShadow(cv, 2, 2, 4, .45, [&] {
     wood(cv, roundRect({138, 228, 164, 24}, 1), {138, 228, 164, 24}, kDarkOak, Grain::Across, 1);
     wood(cv, roundRect({134, 222, 172, 7}, 2), {134, 222, 172, 7}, kOak, Grain::Across, 1);
+    wood(cv, polygon({{134, 222}, {306, 222}, {300, 215}, {140, 215}}), {134, 215, 172, 7}, lighten(kOak, .25), Grain::Along, .6);
   });
+  cv.fill(roundRect({140, 229, 160, 4}), kPlum.alpha(.3));
   fabric(cv, roundRect({240, 214, 58, 9}, 4), Color::hex(0x9a4a36), 1.2);  // a cushion at the seat's end
   fitCentered(cv, kCabinetNear, kCabinetPaint, [&] { sliderCabinet(cv, false); });
   washShelf(cv, {334, 134, 90, 46});
@@ -533,7 +556,6 @@ void wall2(Canvas& cv) {
     cv.at(349, 246, a * 28, 1, [&] { shade(cv, leaf(36 + rng.uniform(-4, 4), 7), kLeaf, {.bevel = .5}); });
   }
   stepStool(cv, {80, 262, 52, 36});
-  sideGauntlets(cv, true);
 }
 
 // ---- wall 3: the narrow plank door with its five sockets, a coat peg and a sconce ----
@@ -590,6 +612,18 @@ void clogs(Canvas& cv, Rect r) {
 }
 
 void wall3(Canvas& cv) {
+  // The water pipe along the limewash from the corner, on its iron brackets, dropping behind the peg rail.
+  castShadow(cv, 1.5, 3, 3, .42, [&] {
+    tube(cv, svgPath("M470 86 L70 86 Q60 86 60 96 L60 114"), Color::hex(0x7a7e84), 3.2);
+    for (double x : {120.0, 190.0, 300.0, 380.0, 450.0}) metal(cv, roundRect({x - 2, 82, 4, 8}, 1), kIron, .4);
+  });
+  // A coil of hemp rope hung on an iron hook over the crates.
+  castShadow(cv, 2, 3, 4, .42, [&] {
+    tube(cv, svgPath("M372 100 L372 106 Q372 110 376 110"), kIron, 1.4);
+    for (int k = 0; k < 4; k++)
+      tube(cv, ellipse(372 + k * .8, 124 + k * .6, 13 - k * .6, 15 - k * .5), mix(Color::hex(0xb8a070), Color::hex(0x9a8458), k / 3.0), 2);
+    tube(cv, svgPath("M366 136 Q362 142 364 148"), Color::hex(0x9a8458), 2);
+  });
   castShadow(cv, 2, 3, 4, .45, [&] { wood(cv, roundRect(kDoorPaint.inset(-7), 1), kDoorPaint.inset(-7), kDarkOak, Grain::Along, 1.2); });
   fitCentered(cv, kDoorNear, kDoorPaint, [&] { plankDoor(cv); });
   // The candle sconce beside the door, lit: the wall's key light. An iron arm curls out from a small wall rose to
@@ -619,6 +653,9 @@ void wall3(Canvas& cv) {
     wood(cv, roundRect({330, 196, 74, 44}, 1), {330, 196, 74, 44}, kOak, Grain::Across, 1);
     wood(cv, roundRect({340, 160, 56, 36}, 1), {340, 160, 56, 36}, lighten(kOak, .08), Grain::Across, 1);
   });
+  wood(cv, polygon({{340, 160}, {396, 160}, {391, 154}, {345, 154}}), {340, 154, 56, 6}, lighten(kOak, .3), Grain::Along, .5);
+  wood(cv, polygon({{330, 196}, {340, 196}, {340, 190}, {335, 190}}), {330, 190, 10, 6}, lighten(kOak, .25), Grain::Along, .4);
+  cv.fill(roundRect({330, 196, 74, 5}), kPlum.alpha(.3));  // the upper crate's shade on the lower
   for (double y : {206.0, 222.0}) cv.stroke(segment(332, y, 402, y), darken(kOak, .35).alpha(.6), .8);
   // A leather roll of the lapidary's chisels on the upper crate, its strap undone.
   castShadow(cv, 1.5, 2, 2, .45, [&] {
@@ -626,10 +663,13 @@ void wall3(Canvas& cv) {
     for (double x : {356.0, 364.0, 372.0, 380.0}) cv.stroke(segment(x, 151, x, 160), Color::hex(0x4a2a20, .6), .6);
   });
   tube(cv, svgPath("M388 156 C396 158 398 166 392 172"), Color::hex(0x8a5a3a), 1.4);
-  // A broom leaning in the near right corner.
+  // A broom leaning in the right corner, its head on the stones by the crates.
+  contactShadow(cv, 418, 262, 20, 3);
   castShadow(cv, 2, 1, 2, .4, [&] {
-    wood(cv, polygon({{420, 110}, {423, 110}, {412, 270}, {409, 270}}), {409, 110, 14, 160}, Color::hex(0xc89a6a), Grain::Along, .4);
-    shade(cv, svgPath("M398 266 L424 266 L430 300 L392 300Z"), Color::hex(0xc8a458), {.bevel = .8});
+    wood(cv, polygon({{424, 112}, {427, 112}, {419, 240}, {416, 240}}), {416, 112, 12, 128}, Color::hex(0xc89a6a), Grain::Along, .4);
+    shade(cv, svgPath("M406 238 L428 238 L434 262 L402 262Z"), Color::hex(0xc8a458), {.bevel = .8});
+    for (double x = 408; x < 432; x += 4) cv.stroke(segment(x, 244, x + (x - 418) * .15, 261), Color::hex(0x8a6a30, .5), .6);
+    cv.fill(roundRect({405, 240, 24, 3}), Color::hex(0x8a4a36));
   });
   clogs(cv, {96, 268, 58, 26});
 }
@@ -638,9 +678,13 @@ void wallSceneOwn(Canvas& cv, int wall) {
   void (*const walls[])(Canvas&) = {wall0, wall1, wall2, wall3};
   workshopShell(cv);
   // A rag rug of the workshop's offcuts on the stones, each wall its own stretch of it.
-  const double rug[4][2] = {{120, 250}, {180, 320}, {150, 300}, {170, 300}};
-  ragRug(cv, rug[wall][0], rug[wall][1], .25, .85,
-         {Color::hex(0x8a4a36), Color::hex(0x3e6a6a), Color::hex(0xc89a5a), Color::hex(0x6a5a4a)});
+  const double rug[4][4] = {{120, 250, .25, .85}, {180, 320, .3, .7}, {150, 300, .35, .8}, {170, 300, .3, .95}};
+  const std::vector<Color> rags[4] = {
+      {Color::hex(0x8a4a36), Color::hex(0x3e6a6a), Color::hex(0xc89a5a), Color::hex(0x6a5a4a)},
+      {Color::hex(0x6a5a4a), Color::hex(0xb08a5a)},
+      {Color::hex(0x3e6a6a), Color::hex(0xd8c8a0), Color::hex(0x5a7a5a)},
+      {Color::hex(0x9a5a3a), Color::hex(0xc8b08a), Color::hex(0x4a4a52)}};
+  ragRug(cv, rug[wall][0], rug[wall][1], rug[wall][2], rug[wall][3], rags[wall]);
   walls[wall](cv);
 }
 
@@ -679,8 +723,17 @@ void wallLight(Canvas& cv, int wall) {
       {{297, 130, 60, 70, .45}, {227, 180, 40, 70, .25}, {366, 220, 60, 40, .15}},
   };
   lightPools(cv, pools[wall], kLamplight);
+  // The stones fall off into shade towards the frame's sides and the near edge.
+  cv.fill(roundRect({-40, 238, 560, 100}),
+          Paint::radial({key.x, 250}, 320, {{0, kPlum.alpha(0)}, {.35, kPlum.alpha(0)}, {1, kPlum.alpha(.42)}}));
   if (wall == 2) {
-    lightPatch(cv, polygon({{150, 246}, {290, 246}, {330, 310}, {120, 310}}), Color::hex(0xfff0d0), .6, 10);
+    // The window's three panes lay their light on the stones, barred by the glazing.
+    for (int k = 0; k < 3; k++) {
+      const double x0 = 150 + k * 47, x1 = x0 + 43;
+      lightPatch(cv, polygon({{x0, 246}, {x1, 246}, {x1 + 16 + k * 8, 310}, {x0 - 14 + k * 8, 310}}),
+                 Color::hex(0xfff0d0), 1.1, 4);
+    }
+    lightPool(cv, 220, 150, 130, 80, Color::hex(0xfff4e0), .18);
     lightPool(cv, 220, 122, 80, 60, Color::hex(0xf0f4ff), .2);
   }
 }

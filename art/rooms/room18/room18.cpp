@@ -604,14 +604,14 @@ void kneeBrace(Canvas& cv, double x, double dir) {
 // A canvas sun blind rolled up under the wall plate between x0 and x1, its cord looped down to a cleat.
 void rolledBlind(Canvas& cv, double x0, double x1, Color stripe) {
   castShadow(cv, 1, 3, 3, .35, [&] {
-    const Rect roll{x0, 65, x1 - x0, 9};
+    const Rect roll{x0, 70, x1 - x0, 9};
     fabric(cv, roundRect(roll, 4.5), Color::hex(0xeadfc2), 1.4);
     cv.clip(roundRect(roll, 4.5), [&] {
-      for (double x = x0 + 4; x < x1; x += 13) cv.fill(roundRect({x, 65, 5, 9}), stripe.alpha(.55));
+      for (double x = x0 + 4; x < x1; x += 13) cv.fill(roundRect({x, 70, 5, 9}), stripe.alpha(.55));
     });
-    for (double x : {x0 + 3, x1 - 6}) metal(cv, roundRect({x, 63, 3, 12}, 1), kIron, .6);
+    for (double x : {x0 + 3, x1 - 6}) metal(cv, roundRect({x, 68, 3, 12}, 1), kIron, .6);
     const double cx = x0 + (x1 - x0) * .78;
-    tube(cv, svgPath("M" + std::to_string(cx) + " 73 Q" + std::to_string(cx + 3) + " 90 " + std::to_string(cx - 1) +
+    tube(cv, svgPath("M" + std::to_string(cx) + " 78 Q" + std::to_string(cx + 3) + " 90 " + std::to_string(cx - 1) +
                      " 106"),
          Color::hex(0xd8cca8), .8);
     shade(cv, ellipse(cx - 1, 108, 2, 3), kOak, {.bevel = .5});
@@ -768,7 +768,20 @@ void wall0(Canvas& cv) {
   roofBeam(cv);
   for (const auto& [x, dir] : {std::pair{198.0, -1.0}, std::pair{388.0, 1.0}}) kneeBrace(cv, x, dir);
   rolledBlind(cv, 44, 190, Color::hex(0x6a8a7a));
-  onWall(cv, panelNear(), wallPanel);
+  onWall(cv, panelNear(), [&] {
+    wallPanel(cv);
+    // Seen across the room the two buttons sit in their wells, brass rims round ivory faces in the wells' shade,
+    // too far off to read which symbol each shows.
+    for (const room::Point& at : kWallButtonAt) {
+      const Point c{at.x + kWallButtonSize / 2, at.y + kWallButtonSize / 2};
+      castShadow(cv, 1, 2, 2, .45, [&] {
+        brass(cv, ellipse(c.x, c.y, kWallButtonSize / 2 - 1), 1.4);
+        shade(cv, ellipse(c.x, c.y, kWallButtonSize / 2 - 6), Color::hex(0xd8ceb4), {.bevel = 1.2, .gloss = .3});
+      });
+      innerShadow(cv, ellipse(c.x, c.y, kWallButtonSize / 2 - 6), 4, 6, .55);
+      softShape(cv, ellipse(c.x - 7, c.y - 9, 9, 5), kCream.alpha(.35), 3);
+    }
+  });
   fitCentered(cv, lanternNear().near, lanternNear().onWall, [&] { lantern(cv, false); });
   pottedPalm(cv, 96, 300, 46);
   seedlings(cv, 404, 182, 20);
@@ -831,12 +844,17 @@ void wall1(Canvas& cv) {
 
 // A gardener's trug of split willow on the floor near the viewer, a trowel and a bunch of cut stems in it.
 void trug(Canvas& cv, Rect r) {
-  contactShadow(cv, r.centerX(), r.bottom(), r.w * .5, 3);
+  // Its keel rests on the tiles: a dark contact line under the belly and a soft shadow thrown away from the sun.
+  const double keel = r.y + r.h * .8;
+  softShape(cv, ellipse(r.centerX() + 8, keel + 1, r.w * .58, 6), Color::hex(0x3a2a30, .6), 5);
+  contactShadow(cv, r.centerX(), keel + 1, r.w * .34, 3);
+  for (double dx : {-.22, .22})  // the two little feet it stands on
+    wood(cv, roundRect({r.centerX() + dx * r.w - 4, keel - 3, 8, 4}, 1), r, Color::hex(0x6a4a2a), Grain::Across, .6);
   castShadow(cv, 2, 3, 3, .4, [&] {
     const Shape body = svgPath("M" + std::to_string(r.x) + " " + std::to_string(r.y + r.h * .35) + " Q" +
                                std::to_string(r.centerX()) + " " + std::to_string(r.bottom() + r.h * .25) + " " +
                                std::to_string(r.right()) + " " + std::to_string(r.y + r.h * .35) + " Z");
-    wood(cv, body, r, Color::hex(0xb08a58), Grain::Across, 1.2);
+    wood(cv, body, r, Color::hex(0x9a7448), Grain::Across, 1.2);
     cv.clip(body, [&] {
       for (double x = r.x + 6; x < r.right(); x += 7)
         cv.stroke(segment(x, r.y, x, r.bottom()), Color::hex(0x6a4a2a, .35), .8);
@@ -934,10 +952,17 @@ void wallLight(Canvas& cv, int wall) {
       {{172, 150, 44, 80, .18}, {122, 204, 30, 40, .2}},
   };
   lightPools(cv, pools[wall], kLamplight);
-  // The sun through the roof's panes lies on the tiles in a long warm patch barred by the glazing.
+  // The dwarf wall darkens down to the tiles and the tiles towards the room's edges, so the sun leads the eye.
+  cv.fill(roundRect({0, kSillY, 480, 240 - kSillY}),
+          Paint::vertical({0, kSillY, 480, 240 - kSillY}, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.3)}}));
+  cv.fill(roundRect({-40, 236, 560, 120}),
+          Paint::radial({kSun[wall].x + 40, 270}, 300, {{0, kPlum.alpha(0)}, {.4, kPlum.alpha(0)}, {1, kPlum.alpha(.4)}}));
+  // The sun through the glazing lies on the tiles in warm stripes, barred by the glazing's shadows.
   const double x = kSun[wall].x;
-  const Shape patch = polygon({{x - 120, 252}, {x + 40, 252}, {x + 10, 312}, {x - 190, 312}});
-  lightPatch(cv, patch, Color::hex(0xfff0c8), .45, 8);
+  for (int k = 0; k < 4; k++) {
+    const double x0 = x - 150 + k * 44;
+    lightPatch(cv, polygon({{x0, 246}, {x0 + 30, 246}, {x0 + 4, 316}, {x0 - 38, 316}}), Color::hex(0xfff0c8), .55, 4);
+  }
 }
 
 const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .42};

@@ -36,13 +36,19 @@ Picture starPicture(int id, int star, const char* name) {
               kItemLight);
 }
 
-// The phone: a dark handset whose screen shows two bars of five, four segments lit over five, under a small drawer
-// chest, so that it points at the chest's two bars.
+// The phone: an old brass-cased pocket telephone, an ear cup at the top and a mouth cup below, whose glass shows two bars of five, four segments lit over five, under a small drawer chest, so that it
+// points at the chest's two bars.
 void phone(Canvas& cv) {
   castShadow(cv, 3, 5, 5, .45, [&] {
-    shade(cv, roundRect({38, 14, 72, 150}, 11), Color::hex(0x2c3038), {.bevel = 2, .gloss = .5});
+    brass(cv, ellipse(74, 16, 30, 12), 1.6);   // the ear cup
+    brass(cv, ellipse(74, 162, 24, 11), 1.6);  // the mouth cup
+    brass(cv, roundRect({32, 14, 84, 150}, 20), 2);
+    shade(cv, roundRect({37, 19, 74, 140}, 16), Color::hex(0x5a3a26), {.bevel = -1.2});  // the walnut inlay
   });
+  for (double x : {62.0, 68.0, 74.0, 80.0, 86.0}) cv.stroke(segment(x, 10, x, 18), Color::hex(0x2a1c14), 1.4);
+  for (double y : {158.0, 164.0}) cv.stroke(segment(64, y, 84, y), darken(kBrass, .45), 1.2);
   const Rect screen{44, 28, 60, 116};
+  brass(cv, roundRect(screen.inset(-3), 5), 1);
   cv.fill(roundRect(screen, 3), Color::hex(0x182428));
   glow(cv, roundRect(screen.inset(2), 3));
   // The chest drawn small at the top of the screen: a box with two round buttons.
@@ -54,8 +60,7 @@ void phone(Canvas& cv) {
     cv.fill(ellipse(50, y + 6, 2.6), ink);
     segmentBar(cv, {56, y}, kDrawerLock.code[row] + 1, 7.2, 12, 9);
   }
-  cv.fill(ellipse(74, 154, 4.2), Color::hex(0x3c4048));
-  cv.fill(roundRect({62, 19, 24, 3}, 1.5), Color::hex(0x1a1c20));
+  for (double x : {40.0, 108.0}) stud(cv, x, 86, 2.2, darken(kBrass, .2));
 }
 
 // The bottle: green glass with a cork, its cream label printed with the cabinet's orange blossom over 82.
