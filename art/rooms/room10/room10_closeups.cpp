@@ -400,6 +400,10 @@ void lightBox(Canvas& cv, Rect glass) {
               Color::hex(0xdce8f0, .22), glass.w * .18);
     softShape(cv, ellipse(glass.x + glass.w * .7, glass.bottom(), glass.w * .5, glass.h * .22), kPlum.alpha(.12),
               glass.w * .12);
+    // The room's pendant caught in the glass as a pale slant across its upper corner.
+    softShape(cv, polygon({{glass.x + glass.w * .55, glass.y}, {glass.x + glass.w * .72, glass.y},
+                           {glass.x + glass.w * .42, glass.bottom()}, {glass.x + glass.w * .3, glass.bottom()}}),
+              Color::hex(0xf0f4f4, .1), 2);
   });
   innerShadow(cv, roundRect(glass, 1), 2.5, 3, .45);
   cv.stroke(roundRect(glass, 1), Color::hex(0xdce8ee, .4), .8);
