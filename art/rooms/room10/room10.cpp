@@ -69,8 +69,18 @@ void studioFace(Canvas& cv, Rect area) {
     shadeBelow(cv, {area.x, 189, area.w, 6}, .35);
     wood(cv, roundRect({area.x - 4, 183, area.w + 8, 5}, 1), {area.x, 183, area.w, 5}, t.timber, Grain::Across, 1);
     shade(cv, roundRect({area.x - 4, 231, area.w + 8, 9}), darken(t.panel, .3), {.bevel = .8});
-    // The ceiling's edge: dark boards above the cornice.
-    cv.fill(roundRect({area.x, area.y, area.w, 24}), darken(t.timber, .2));
+    // The ceiling's edge: boards running back over the room, darker away from the light, and the joists' ends
+    // resting on the cornice, each with its lit underside and a shadow on the boards beside it.
+    const Color board = darken(t.timber, .2);
+    cv.fill(roundRect({area.x, area.y, area.w, 24}),
+            Paint::vertical({area.x, area.y, area.w, 24}, {{0, darken(board, .45)}, {.7, darken(board, .12)}, {1, board}}));
+    for (double y : {area.y + 7, area.y + 14}) cv.stroke(segment(area.x, y, area.right(), y), darken(board, .5).alpha(.5), .6);
+    for (double x = area.x + 20; x < area.right() - 6; x += 46) {
+      softShape(cv, roundRect({x + 3, area.y, 12, 22}), kPlum.alpha(.4), 3);
+      wood(cv, roundRect({x - 6, area.y - 2, 12, 22}, 1), {x - 6, area.y - 2, 12, 22}, darken(t.timber, .05), Grain::Along, .8);
+      cv.fill(roundRect({x - 6, area.y + 17, 12, 3}), lighten(t.timber, .2).alpha(.7));
+      cv.fill(roundRect({x + 3, area.y - 2, 3, 22}), kPlum.alpha(.35));
+    }
     shade(cv, roundRect({area.x - 4, area.y + 20, area.w + 8, 6}), lighten(t.wall, .15), {.bevel = 1});
   });
 }
@@ -108,6 +118,20 @@ void bracketShelf(Canvas& cv, Rect r) {
       tube(cv, svgPath("M" + pt(x, r.y + 2) + " L" + pt(x, r.bottom()) + " L" + pt(x - 8, r.y + 2)), kIron, 1.4);
     wood(cv, roundRect({r.x, r.y, r.w, 4}, 1), {r.x, r.y, r.w, 4}, t.timber, Grain::Across, .8);
   });
+}
+
+// The light a hanging shade throws down: a warm cone of air from its mouth at (x, y), spreading `spread` units
+// wide where it meets the boards at `floor`, a bright patch on the wall just under the shade and a pool on the boards.
+void pendantCone(Canvas& cv, double x, double y, double spread, double floor) {
+  const Shape cone = polygon({{x - 10, y}, {x + 10, y}, {x + spread / 2, floor}, {x - spread / 2, floor}});
+  haze(cv, cone, Paint::linear({x, y}, {x, floor}, {{0, Color::hex(0xffe6b0, .3)}, {1, Color::hex(0xffd8a0, .05)}}), 8);
+  lightPatch(cv, ellipse(x, y + 14, 34, 18), kLamplight, .35, 10);
+  lightPatch(cv, ellipse(x, floor + 10, spread * .42, 16), kLamplight, .4, 10);
+}
+
+// The boards nearest the viewer fall into shade at the foot of the picture, so that the floor recedes from it.
+void foregroundShade(Canvas& cv) {
+  cv.fill(roundRect({0, 272, 480, 48}), Paint::vertical({0, 272, 480, 48}, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.42)}}));
 }
 
 // ---- wall 0: the print table under the two light boxes ----
@@ -398,6 +422,7 @@ void enlarger(Canvas& cv, Rect r) {
 
 void wall0(Canvas& cv) {
   ragRug(cv, 130, 350, .3, .78, kRags);
+  pendantCone(cv, 313, 96, 300, 250);
   dryingPrints(cv, 44, 180, 78);
   for (const Rect glass : {Rect(kLight1Glass), Rect(kLight2Glass)}) lightBoxBrackets(cv, glass);
   lightBox(cv, kLight1Glass);
@@ -409,8 +434,10 @@ void wall0(Canvas& cv) {
   // A square of white card on the table under the camera, lit, so that the camera stands out on it.
   softShape(cv, roundRect({176, 243, 50, 5}, 1), kCream.alpha(.75), 1.2);
   cableCoil(cv, 96, 298, {92, 252});
-  // The rubber plant stands forward of the table's end, nearer than the wall, its leaves over the skirting.
-  rubberPlant(cv, {362, 178, 68, 134});
+  // The rubber plant stands forward of the table's end, nearer than the wall, its leaves over the skirting; its pot
+  // stands on the boards clear of the foot of the picture.
+  rubberPlant(cv, {370, 170, 54, 118});
+  foregroundShade(cv);
 }
 
 // ---- wall 1: the paper backdrop on its roller, the posing chair and the studio lamp ----
@@ -418,31 +445,45 @@ void wall0(Canvas& cv) {
 void backdrop(Canvas& cv, Rect r) {
   cv.fit(r, 240, 200, [&] {
     castShadow(cv, 2, 4, 5, .4, [&] {
-      // The paper falls from the roller and sweeps forward over the floor.
-      const Shape sheet = svgPath("M8 10 L232 10 L232 160 Q232 184 240 200 L0 200 Q8 184 8 160 Z");
-      cv.fill(sheet, Paint::linear({0, 10}, {0, 200}, {{0, darken(kBackdrop, .15)}, {.7, kBackdrop},
-                                                        {1, lighten(kBackdrop, .18)}}));
+      // The paper falls from the front of the roll and sweeps forward over the floor, its foot a shallow curve
+      // nearer the viewer in the middle than at its edges.
+      const Shape sheet = svgPath("M8 12 L232 12 L232 156 Q233 182 240 192 Q120 204 0 192 Q7 182 8 156 Z");
+      cv.fill(sheet, Paint::linear({0, 12}, {0, 200}, {{0, darken(kBackdrop, .28)}, {.45, darken(kBackdrop, .06)},
+                                                        {.74, kBackdrop}, {.8, darken(kBackdrop, .16)},
+                                                        {1, lighten(kBackdrop, .12)}}));
       cv.clip(sheet, [&] {
-        Rng rng(21);
-        for (int i = 0; i < 14; ++i)
-          softShape(cv, ellipse(rng.uniform(10, 230), rng.uniform(20, 170), rng.uniform(14, 30), rng.uniform(10, 22)),
-                    lighten(kBackdrop, .12).alpha(.25), 10);
-      });
-      cv.clip(sheet, [&] {
-        // The studio lamp's hot spot on the paper, behind the sitter's chair.
-        softShape(cv, ellipse(140, 104, 74, 62), lighten(kBackdrop, .3).alpha(.55), 30);
-        softShape(cv, ellipse(146, 96, 36, 30), kHighlight.alpha(.25), 20);
-        // Where the paper bends from the wall to the floor it darkens, then pales again on the sweep.
-        softShape(cv, roundRect({0, 150, 240, 18}), darken(kBackdrop, .3).alpha(.35), 10);
-        // A torn corner and a pleat where the paper was pulled down unevenly.
-        cv.stroke(svgPath("M60 10 Q64 60 58 120"), darken(kBackdrop, .2).alpha(.4), 1.4);
-        cv.stroke(svgPath("M62 10 Q66 60 60 120"), lighten(kBackdrop, .2).alpha(.3), .8);
+        // Its edges fall off into shade, away from the lamp.
+        cv.fill(roundRect({0, 0, 240, 200}), Paint::linear({0, 0}, {240, 0}, {{0, kPlum.alpha(.32)}, {.3, kPlum.alpha(.04)},
+                                                                               {.8, kPlum.alpha(0)}, {1, kPlum.alpha(.18)}}));
+        // The studio lamp's pool on the paper behind the sitter's chair: a broad glow and a creamy heart.
+        softShape(cv, ellipse(124, 118, 86, 66), lighten(kBackdrop, .35).alpha(.6), 30);
+        softShape(cv, ellipse(128, 112, 50, 40), lighten(kBackdrop, .55).alpha(.55), 22);
+        softShape(cv, ellipse(132, 108, 24, 20), kCream.alpha(.35), 14);
+        // The sweep: the paper's bend from the wall to the floor, a band of shade under a lit lip, the curve
+        // rising to the sides as the sheet is pulled forward in the middle.
+        softShape(cv, svgPath("M0 150 Q120 164 240 150 L240 166 Q120 180 0 166 Z"), darken(kBackdrop, .35).alpha(.45), 7);
+        softShape(cv, svgPath("M0 168 Q120 183 240 168 L240 174 Q120 189 0 174 Z"), lighten(kBackdrop, .3).alpha(.45), 4);
+        // Creases where the paper was rolled down unevenly: each a dark fold beside its lit edge.
+        const struct {
+          double x1, y1, cx, cy, x2, y2;
+        } creases[] = {{58, 12, 64, 60, 56, 124}, {196, 12, 190, 44, 198, 88}, {30, 120, 46, 140, 40, 160},
+                       {176, 132, 186, 148, 212, 158}};
+        for (const auto& c : creases) {
+          cv.stroke(svgPath("M" + pt(c.x1, c.y1) + " Q" + pt(c.cx, c.cy) + " " + pt(c.x2, c.y2)),
+                    darken(kBackdrop, .3).alpha(.45), 1.4);
+          cv.stroke(svgPath("M" + pt(c.x1 + 2, c.y1) + " Q" + pt(c.cx + 2, c.cy) + " " + pt(c.x2 + 2, c.y2)),
+                    lighten(kBackdrop, .3).alpha(.35), .8);
+        }
       });
       cv.stroke(sheet, darken(kBackdrop, .35), .8);
-      // The roll itself on its crossbar: the unused paper wound thick, its end showing the turns.
+      // The roll itself on its crossbar: the unused paper wound thick, its end showing the turns, and the sheet's
+      // curl where it leaves the roll's front, lit along its lip, shading the paper under it.
       tube(cv, segment(-2, 7, 242, 7), Color::hex(0x3a3a40), 3);
-      shade(cv, roundRect({6, 1, 228, 13}, 6), kBackdrop, {.bevel = 1.2, .gloss = .4});
-      cv.fill(roundRect({6, 3, 228, 2}), lighten(kBackdrop, .3).alpha(.6));
+      shade(cv, roundRect({6, 0, 228, 14}, 7), darken(kBackdrop, .05), {.bevel = 1.2, .gloss = .4});
+      cv.fill(roundRect({6, 2, 228, 2}), lighten(kBackdrop, .3).alpha(.6));
+      cv.clip(sheet, [&] { softShape(cv, roundRect({8, 12, 224, 7}), kPlum.alpha(.45), 3); });
+      shade(cv, svgPath("M8 10 Q120 16 232 10 L232 15 Q120 21 8 15 Z"), kBackdrop, {.bevel = .8});
+      cv.stroke(svgPath("M10 15 Q120 21 230 15"), lighten(kBackdrop, .35).alpha(.7), .7);
       for (double x : {-6.0, 236.0}) metal(cv, roundRect({x, -1, 10, 16}, 2), kIron, .6);
       for (double r : {6.0, 4.0, 2.0}) cv.stroke(ellipse(236, 7.5, r * .5, r), darken(kBackdrop, .3), .5);
     });
@@ -585,10 +626,13 @@ void bustShelf(Canvas& cv, Rect r) {
 
 void wall1(Canvas& cv) {
   backdrop(cv, {110, 68, 240, 194});
-  // The lamp throws the chair's shadow onto the paper behind it, to the left.
-  // Its silhouette, thrown up and left on the paper, is soft at its top where it lies farthest from the chair.
-  silhouette(cv, kPlum.alpha(.2), [&] { posingChair(cv, {192, 172, 50, 82}); });
-  softShape(cv, svgPath("M206 252 Q196 214 200 196 Q212 186 224 196 L228 252 Z"), kPlum.alpha(.12), 8);
+  // The lamp on the right throws the chair's shadow left: along the paper's sweep from the chair's feet, then bent
+  // up the paper where it rises, its back a soft ring, softest where it lies farthest from the chair.
+  softShape(cv, svgPath("M214 256 L250 256 Q226 248 204 242 Q188 240 178 238 Q170 236 166 232 L170 240 Q190 252 214 256 Z"),
+            kPlum.alpha(.5), 4);
+  softShape(cv, svgPath("M170 236 Q164 222 160 206 Q158 186 172 182 Q186 184 188 204 Q190 222 196 240 Z"),
+            kPlum.alpha(.34), 8);
+  softShape(cv, ellipse(174, 204, 7, 13), lighten(kBackdrop, .2).alpha(.12), 5);
   floorShadow(cv, 232, 256, 44, 10, 372);
   posingChair(cv, {208, 176, 48, 80});
   plasterColumn(cv, {50, 132, 40, 110});
@@ -598,6 +642,7 @@ void wall1(Canvas& cv) {
   framedPrint(cv, {40, 78, 58, 44}, Color::hex(0x2a2426), Color::hex(0xb89878), 0);
   bustShelf(cv, {364, 62, 76, 50});
   appleBox(cv, {300, 270, 64, 36});
+  foregroundShade(cv);
 }
 
 // ---- wall 2: the north window and the sofa ----
@@ -619,10 +664,27 @@ void northWindow(Canvas& cv, Rect r) {
       shade(cv, polygon({{8, 86}, {22, 74}, {44, 74}, {54, 84}, {70, 72}, {96, 72}, {112, 82}, {112, 124}, {8, 124}}), far,
             {.bevel = 0, .outline = false});
       for (double x = 12; x < 110; x += 14) cv.fill(roundRect({x, 90, 5, 6}), lighten(far, .25).alpha(.8));
+      // A plane tree in the street: a forked trunk and a crown of leafy clumps, each lit on its upper left and
+      // shaded beneath, the far clumps paler with the distance.
+      const Color bark = Color::hex(0x5a4a3e), leaf = Color::hex(0x4e7444);
+      tube(cv, svgPath("M55 104 L55 88 Q54 82 48 76"), bark, 2.6);
+      tube(cv, svgPath("M55 90 Q58 82 64 78"), bark, 1.8);
       Rng rng(44);
-      for (int i = 0; i < 5; ++i)
-        softShape(cv, ellipse(54 + rng.uniform(-8, 8), 84 + rng.uniform(-6, 4), rng.uniform(8, 12), rng.uniform(7, 10)),
-                  Color::hex(0x5a7a4a).alpha(.95), 1.2);
+      const struct {
+        double x, y, r, k;
+      } clumps[] = {{44, 70, 9, .12}, {66, 70, 8, .12}, {55, 62, 10, .06}, {47, 80, 9, 0}, {63, 80, 9, 0},
+                    {55, 74, 10, -.04}};
+      for (const auto& c : clumps) {
+        const Color g = c.k > 0 ? lighten(leaf, c.k) : darken(leaf, -c.k);
+        const Shape clump = ellipse(c.x, c.y, c.r, c.r * .85);
+        shade(cv, clump, g, {.bevel = .8, .outline = false});
+        cv.clip(clump, [&] {
+          softShape(cv, ellipse(c.x + c.r * .3, c.y + c.r * .45, c.r * .9, c.r * .5), darken(leaf, .35).alpha(.5), 2);
+          for (int i = 0; i < 5; ++i)
+            cv.fill(ellipse(c.x - c.r * .35 + rng.uniform(-3, 3), c.y - c.r * .3 + rng.uniform(-3, 3), 1.8, 1.3),
+                    lighten(g, .3).alpha(.6));
+        });
+      }
       const Shape roof = polygon({{-2, 124}, {-2, 98}, {30, 88}, {70, 100}, {70, 124}});
       shade(cv, roof, tile, {.bevel = .6});
       cv.clip(roof, [&] {
@@ -812,7 +874,8 @@ void wall2(Canvas& cv) {
   albumShelf(cv, {372, 104, 60, 34});
   sofa(cv, {200, 176, 218, 64});
   rollBasket(cv, {50, 236, 52, 72});
-  coatStand(cv, {386, 146, 44, 164});
+  coatStand(cv, {388, 138, 38, 138});
+  foregroundShade(cv);
 }
 
 // ---- wall 3: the desk, the door on its dais and the drawer under it ----
@@ -832,7 +895,7 @@ void darkroomAlcove(Canvas& cv, Rect r) {
           lighten(t.wall, .12), {.bevel = 1});
     cv.clip(arch, [&] {
       cv.fill(roundRect({0, 0, w, 156}), recess);
-      softShape(cv, ellipse(mid, 22, mid - 10, 26), Color::hex(0xd8503a).alpha(.55), 14);
+      softShape(cv, ellipse(mid, 26, mid - 10, 26), Color::hex(0xe8b070).alpha(.3), 14);
       // The shelf at the alcove's back: brown chemical bottles of unlike heights, a measuring jug and a funnel.
       for (auto [u, h] : {std::pair{.18, 14.0}, std::pair{.3, 11.0}, std::pair{.7, 15.0}}) {
         const double x = u * w;
@@ -849,10 +912,14 @@ void darkroomAlcove(Canvas& cv, Rect r) {
       wood(cv, roundRect({2, 44, w - 4, 3}), {2, 44, w - 4, 3}, t.timber, Grain::Across, .5);
       innerShadow(cv, arch, 4, 6, .7);
     });
-    // The safelight: a ruby bulb on its flex from the crown of the arch.
-    tube(cv, segment(mid, 4, mid, 16), Color::hex(0x2a2426), .8);
-    shade(cv, ellipse(mid, 20, 4, 5), Color::hex(0xc83a2e), {.bevel = .4, .gloss = .6});
-    glow(cv, ellipse(mid, 20, 3, 4));
+    // A small lamp on its flex from the crown of the arch: a shallow enamel shade, turned down low.
+    tube(cv, segment(mid, 4, mid, 15), Color::hex(0x2a2426), .8);
+    castShadow(cv, 1, 1.5, 2, .4, [&] {
+      shade(cv, svgPath("M" + pt(mid - 3, 14) + " L" + pt(mid + 3, 14) + " L" + pt(mid + 8, 22) + " Q" + pt(mid, 24) + " " +
+                        pt(mid - 8, 22) + " Z"),
+            Color::hex(0x5a5448), {.bevel = .6, .gloss = .4});
+    });
+    cv.fill(ellipse(mid, 22.5, 6, 1.2), Color::hex(0xf0d8a8).alpha(.8));
     castShadow(cv, 2, 3, 4, .5, [&] {
       tube(cv, segment(2, 58, w - 2, 58), kIron, 2);
       for (double x = 8; x < w - 6; x += 9) tube(cv, ellipse(x, 58, 2, 2.4), darken(kBrass, .1), .8);
@@ -1086,6 +1153,7 @@ void wall3(Canvas& cv) {
   apronPeg(cv, {186, 90, 20, 60});
   darkroomShelf(cv, {208, 116, 48, 26});
   plateBoxes(cv, {156, 200, 64, 46});
+  pendantCone(cv, 290, 112, 120, 244);
   enamelPendant(cv, 290, 112);
   deskPrint(cv);
   desk(cv, kDeskPainted);
@@ -1094,6 +1162,7 @@ void wall3(Canvas& cv) {
   stepChest(cv);
   doorLamp(cv, {424, 112});
   posingStool(cv, {384, 246, 46, 56});
+  foregroundShade(cv);
 }
 
 // The walls as their close-ups see them: the shell and the close-up's own subject.
@@ -1115,7 +1184,7 @@ void wallLight(Canvas& cv, int wall) {
       {{313, 120, 90, 70, .35}, {238, 250, 110, 30, .3}, {232, 104, 60, 44, .15}, {387, 106, 60, 44, .15}},
       {{390, 120, 90, 80, .35}, {250, 160, 110, 90, .38}, {240, 250, 130, 30, .3}, {380, 246, 50, 14, .25}},
       {{116, 130, 90, 90, .3}, {300, 220, 120, 40, .3}, {116, 270, 90, 30, .25}},
-      {{290, 130, 80, 60, .35}, {306, 152, 40, 30, .3}, {370, 120, 70, 80, .3}, {396, 104, 44, 44, .35}, {190, 170, 80, 60, .22}, {112, 112, 56, 44, .4, Color::hex(0xff5a3a)}, {364, 246, 60, 14, .25}},
+      {{290, 130, 80, 60, .35}, {306, 152, 40, 30, .3}, {370, 120, 70, 80, .3}, {396, 104, 44, 44, .35}, {190, 170, 80, 60, .22}, {112, 116, 50, 40, .15}, {364, 246, 60, 14, .25}},
   };
   lightPools(cv, pools[wall], kLamplight);
   // The north light through the window lies on the boards in a pale slant.

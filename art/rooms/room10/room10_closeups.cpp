@@ -381,15 +381,29 @@ void lightBox(Canvas& cv, Rect glass) {
     boxRim(cv, glass, false);
   });
   // Plain opal glass, unlit: a cool grey milk, deeper at its foot, a soft sheen across it and the rim's shadow on
-  // its upper edge; the film behind it does not show.
+  // its upper edge.
   cv.fill(roundRect(glass, 1), Paint::linear({glass.x, glass.y}, {glass.x, glass.bottom()},
                                              {{0, Color::hex(0x7a868e)}, {1, Color::hex(0x5e6a74)}}));
   cv.clip(roundRect(glass, 1), [&] {
+    // The strip of negatives behind the glass shows through it unlit as a faint shadow: the film's band, its two
+    // frames a shade deeper and its sprocket holes, nothing in the frames to read.
+    const Rect strip{glass.x + 3, glass.centerY() - 17, glass.w - 6, 34};
+    softShape(cv, roundRect(strip, 1), Color::hex(0x2a2c34, .32), 1.6);
+    for (int k = 0; k < 2; ++k) {
+      const double fw = (strip.w - 9) / 2;
+      softShape(cv, roundRect({strip.x + 3 + k * (fw + 3), strip.y + 7, fw, strip.h - 14}, 1), Color::hex(0x1e2028, .22), 1.2);
+    }
+    for (double x = strip.x + 3; x < strip.right() - 2; x += 6)
+      for (double y : {strip.y + 2.5, strip.bottom() - 4.5}) cv.fill(roundRect({x, y, 2.6, 2}, .5), Color::hex(0x9aa6ae, .35));
     // Opal glass is matte: the sheen lies on it as a soft cool cloud, brightest towards the upper left.
     softShape(cv, ellipse(glass.x + glass.w * .36, glass.y + glass.h * .34, glass.w * .42, glass.h * .3),
               Color::hex(0xdce8f0, .22), glass.w * .18);
     softShape(cv, ellipse(glass.x + glass.w * .7, glass.bottom(), glass.w * .5, glass.h * .22), kPlum.alpha(.12),
               glass.w * .12);
+    // The room's pendant caught in the glass as a pale slant across its upper corner.
+    softShape(cv, polygon({{glass.x + glass.w * .55, glass.y}, {glass.x + glass.w * .72, glass.y},
+                           {glass.x + glass.w * .42, glass.bottom()}, {glass.x + glass.w * .3, glass.bottom()}}),
+              Color::hex(0xf0f4f4, .1), 2);
   });
   innerShadow(cv, roundRect(glass, 1), 2.5, 3, .45);
   cv.stroke(roundRect(glass, 1), Color::hex(0xdce8ee, .4), .8);
