@@ -667,6 +667,26 @@ void runnerFlat(Canvas& cv, double w, double h) {
     for (double x : {-5.0, w}) cv.stroke(segment(x, y, x + 5, y), Color::hex(0xd8c8a0), 1.2);
 }
 
+// A pair of laced ankle boots of brown leather set down by the luggage stand, one a little behind the other, toes to the
+// room.
+void boots(Canvas& cv, double x, double foot) {
+  for (double k : {1.0, 0.0}) {
+    const double bx = x + k * 24, by = foot - k * 6;
+    contactShadow(cv, bx + 4, by, 18, 3);
+    floorShadow(cv, bx + 4, by, 26, 10, 172, .3);
+    castShadow(cv, 2, 2, 3, .45, [&] {
+      shade(cv, svgPath("M" + n(bx - 10) + " " + n(by) + " L" + n(bx - 10) + " " + n(by - 30) + " Q" + n(bx - 2) + " " +
+                        n(by - 34) + " " + n(bx + 6) + " " + n(by - 30) + " L" + n(bx + 6) + " " + n(by - 14) + " Q" +
+                        n(bx + 20) + " " + n(by - 12) + " " + n(bx + 22) + " " + n(by - 4) + " L" + n(bx + 22) + " " +
+                        n(by) + " Z"),
+            k ? darken(Color::hex(0x6a3e24), .15) : Color::hex(0x6a3e24), {.bevel = 1, .gloss = .4});
+    });
+    cv.fill(roundRect({bx - 11, by - 2.4, 34, 2.4}, 1), Color::hex(0x2a1a14));
+    for (double y = by - 27; y < by - 14; y += 4)
+      cv.stroke(segment(bx - 3, y, bx + 5, y + 2), Color::hex(0xd8c8a8, .8), .7);
+  }
+}
+
 // A small walnut wall shelf with a glass vase of dried honesty and a bowl.
 void wallShelf(Canvas& cv, Rect r) {
   castShadow(cv, 2, 3, 4, .45, [&] { wood(cv, roundRect({r.x, r.bottom() - 4, r.w, 4}, 1), r, kWalnut, Grain::Across, .8); });
@@ -732,6 +752,7 @@ void wall3(Canvas& cv) {
   shell(cv);
   coatHooks(cv, {52, 96, 78, 12});
   luggage(cv, {50, 190, 70, 50});
+  boots(cv, 84, 296);
   nightTable(cv, {152, 196, 40, 44});
   seascape(cv, {282, 78, 86, 56});
   bed(cv, {214, 150, 220, 92});
