@@ -48,13 +48,27 @@ Near nearOf(int wall, Rect design, Rect spot) {
 void spaFace(Canvas& cv, Rect area) {
   plaster(cv, {area.x, area.y, area.w, kDado - area.y}, t.wall);
   cv.clip(roundRect({area.x, area.y, area.w, kDado - area.y}), [&] {
-    for (double x = area.x - 200; x < area.right() + 200; x += 18) {
-      cv.stroke(segment(x, area.y, x + 140, kDado), t.motif.alpha(.22), .7);
-      cv.stroke(segment(x, area.y, x - 140, kDado), t.motif.alpha(.22), .7);
+    // A dusk-plum paper: a faint trellis, hand-printed so its lines wander, and a small gold quatrefoil in each
+    // diamond, some printed fuller than others.
+    Rng rng(hashName("room19 paper") + static_cast<uint32_t>(static_cast<int>(area.x) + 1000));
+    for (double x = area.x - 200; x < area.right() + 200; x += 22) {
+      const double a = rng.uniform(.08, .14);
+      cv.stroke(segment(x, area.y, x + 140, kDado), kPlum.alpha(a + .06), .9);
+      cv.stroke(segment(x, area.y, x - 140, kDado), kPlum.alpha(a + .06), .9);
     }
-    for (double y = area.y + 9; y < kDado; y += 25.7)
-      for (double x = area.x + std::fmod(y * .545, 18.0); x < area.right(); x += 18)
-        cv.fill(ellipse(x, y, 1.1), t.motif.alpha(.35));
+    for (double y = area.y + 11; y < kDado; y += 31.4)
+      for (double x = area.x + std::fmod(y * .7, 22.0); x < area.right(); x += 22) {
+        const double a = rng.uniform(.35, .6), s = rng.uniform(1.1, 1.5);
+        for (int k = 0; k < 4; k++)
+          cv.fill(ellipse(x + (k % 2 ? 0 : (k ? 1.6 : -1.6)) * s, y + (k % 2 ? (k == 1 ? -1.6 : 1.6) : 0) * s, s),
+                  t.motif.alpha(a));
+        cv.fill(ellipse(x, y, .6 * s), darken(t.motif, .3).alpha(a));
+      }
+    // Worn and faded in patches where the sun of other seasons has fallen on it.
+    for (int k = 0; k < 6; k++)
+      softShape(cv, ellipse(rng.uniform(area.x, area.right()), rng.uniform(area.y + 20, kDado - 10), rng.uniform(20, 50),
+                            rng.uniform(14, 30)),
+                (k % 2 ? kPlum : lighten(t.wall, .2)).alpha(.08), 14);
   });
   cv.fill(roundRect({area.x, area.y, area.w, 30}),
           Paint::vertical({area.x, area.y, area.w, 30}, {{0, kPlum.alpha(.3)}, {1, kPlum.alpha(0)}}));
@@ -84,7 +98,8 @@ void shell(Canvas& cv) {
   // A winter night: only the lamps and the fire light the room, so the paper darkens up to the cornice and into the
   // far corners.
   cv.fill(roundRect({0, 47, 480, 80}), Paint::vertical({0, 47, 480, 80}, {{0, kPlum.alpha(.42)}, {1, kPlum.alpha(0)}}));
-  for (double x : {34.0, 446.0}) softShape(cv, ellipse(x, 110, 30, 90), kPlum.alpha(.22), 20);
+  for (double x : {34.0, 446.0}) softShape(cv, ellipse(x, 110, 40, 100), kPlum.alpha(.3), 24);
+  for (double x : {40.0, 440.0}) softShape(cv, ellipse(x, 60, 70, 30), kPlum.alpha(.25), 20);
 }
 
 // ---- the props of the walls, each its own ----
@@ -278,6 +293,11 @@ void chimneypiece(Canvas& cv) {
       if (&l == &layers[2]) cv.fill(ellipse(x + lean * .2, y0 - h * .25, w * .35, h * .2), Color::hex(0xfff4c8, .8));
     }
   }
+  // The fire's heart: a hot glow low in the flames, brightest over the coals, that blooms in the light.
+  haze(cv, ellipse(245, 214, 44, 18), Paint::radial({245, 220}, 44, {{0, Color::hex(0xfff0b0, .75)},
+                                                                    {.5, Color::hex(0xffb040, .35)},
+                                                                    {1, Color::hex(0xff7020, 0)}}), 6);
+  glow(cv, ellipse(245, 216, 34, 12));
   // Two logs across the coals in front of the flames, their bark charred and their cracks glowing.
   for (const auto& [x1, y1, x2, y2] : {std::tuple{200.0, 231.0, 284.0, 227.0}, {212.0, 226.0, 292.0, 232.0}}) {
     tube(cv, segment(x1, y1, x2, y2), Color::hex(0x3a2218), 6);
@@ -584,19 +604,86 @@ void kilimOnFloor(Canvas& cv) {
   });
 }
 
-// A sheepskin by the bed end of the room, its edge in soft locks, laid on the boards near the viewer.
-void sheepskin(Canvas& cv, double x, double y) {
-  softShape(cv, ellipse(x + 3, y + 5, 62, 16), kPlum.alpha(.35), 6);
-  shade(cv, svgPath("M" + n(x - 60) + " " + n(y) + " Q" + n(x - 50) + " " + n(y - 16) + " " + n(x) + " " + n(y - 15) +
-                    " Q" + n(x + 52) + " " + n(y - 16) + " " + n(x + 60) + " " + n(y + 2) + " Q" + n(x + 50) + " " +
-                    n(y + 17) + " " + n(x) + " " + n(y + 15) + " Q" + n(x - 52) + " " + n(y + 16) + " " + n(x - 60) +
-                    " " + n(y) + " Z"),
-        Color::hex(0xe8e0d0), {.bevel = 1.4});
-  Rng rng(hashName("room19 fleece"));
-  for (int k = 0; k < 60; k++) {
-    const double a = rng.uniform(0, 6.283), rr = rng.uniform(0, 1);
-    const double px = x + std::cos(a) * rr * 54, py = y + std::sin(a) * rr * 13;
-    cv.stroke(segment(px, py, px + rng.uniform(-2, 2), py + 1.5), Color::hex(0xbab0a0, .5), .8);
+// An oval braided rug of dusky rose rags in an ochre edge, laid on the boards near the viewer, seen flat in perspective.
+void braidedRug(Canvas& cv, double x, double y, double rx, double ry) {
+  softShape(cv, ellipse(x + 4, y + 5, rx + 2, ry + 2), kPlum.alpha(.5), 6);
+  const Color rings[] = {Color::hex(0x9a7048), Color::hex(0x74505a), Color::hex(0x7e5a5e), Color::hex(0x74505a),
+                         Color::hex(0x805c5a), Color::hex(0x76525a), Color::hex(0x8a6a58)};
+  int k = 0;
+  for (double f = 1; f > .12; f -= .13, ++k) {
+    shade(cv, ellipse(x, y, rx * f, ry * f), rings[k % 7], {.bevel = .7, .outline = k == 0});
+    // The braid's plaits, a short slanted stitch round each ring.
+    for (double a = 0; a < 6.283; a += .16)
+      cv.stroke(segment(x + std::cos(a) * rx * (f - .06), y + std::sin(a) * ry * (f - .06),
+                        x + std::cos(a + .05) * rx * f, y + std::sin(a + .05) * ry * f),
+                darken(rings[k % 7], .3).alpha(.45), .6);
+  }
+  // Its far half in the room's shade, its near half catching the lamp.
+  cv.clip(ellipse(x, y, rx, ry), [&] {
+    cv.fill(roundRect({x - rx, y - ry, 2 * rx, 2 * ry}),
+            Paint::vertical({x - rx, y - ry, 2 * rx, 2 * ry}, {{0, kPlum.alpha(.25)}, {.6, kPlum.alpha(0)}}));
+  });
+}
+
+// A framed print of the spa's valley under snow in a dark gilt frame on a cream mount.
+void valleyPrint(Canvas& cv, Rect r) {
+  castShadow(cv, 2, 4, 5, .5, [&] { wood(cv, roundRect(r, 1.5), r, darken(kWalnut, .2), Grain::Across, 1.2); });
+  cv.stroke(roundRect(r.inset(2.5), 1), kBrass.alpha(.8), 1);
+  const Rect m = r.inset(5), c = r.inset(11);
+  paper(cv, roundRect(m), Color::hex(0xe8dcc4));
+  innerShadow(cv, roundRect(c), 1, 2, .5);
+  cv.clip(roundRect(c), [&] {
+    cv.fill(roundRect(c), Paint::vertical(c, {{0, Color::hex(0x3a3a6a)}, {1, Color::hex(0xb890a0)}}));
+    cv.fill(polygon({{c.x - 4, c.bottom() - 10}, {c.x + c.w * .3, c.y + 8}, {c.x + c.w * .5, c.y + c.h * .45},
+                     {c.x + c.w * .68, c.y + 4}, {c.right() + 4, c.bottom() - 12}, {c.right(), c.bottom()}, {c.x, c.bottom()}}),
+            Color::hex(0x6a6a8a));
+    for (const auto& [px, py] : {std::pair{.3, 8.0}, {.68, 4.0}})
+      cv.fill(polygon({{c.x + c.w * px - 7, c.y + py + 8}, {c.x + c.w * px, c.y + py}, {c.x + c.w * px + 7, c.y + py + 8}}),
+              Color::hex(0xf0ecf4));
+    cv.fill(svgPath("M" + n(c.x) + " " + n(c.bottom() - 6) + " Q" + n(c.centerX()) + " " + n(c.bottom() - 14) + " " +
+                    n(c.right()) + " " + n(c.bottom() - 5) + " L" + n(c.right()) + " " + n(c.bottom()) + " L" + n(c.x) +
+                    " " + n(c.bottom()) + " Z"),
+            Color::hex(0xe8e4f0));
+    for (double wx : {c.x + c.w * .42, c.x + c.w * .5}) cv.fill(roundRect({wx, c.bottom() - 11, 2.4, 2}), Color::hex(0xffd070));
+  });
+}
+
+// A hall runner of plum wool with an ochre border and a row of small medallions, painted flat into a w x h box, its far
+// end on top, for the floor to lay in perspective.
+void runnerFlat(Canvas& cv, double w, double h) {
+  cv.fill(roundRect({0, 0, w, h}), Color::hex(0x6a4450));
+  cv.stroke(roundRect({4, 4, w - 8, h - 8}), Color::hex(0xb08a40), 4);
+  cv.stroke(roundRect({10, 10, w - 20, h - 20}), Color::hex(0xd8c8a0), 1.4);
+  for (double x = 30; x < w - 20; x += 40) {
+    cv.fill(polygon({{x - 12, h / 2}, {x, h / 2 - 10}, {x + 12, h / 2}, {x, h / 2 + 10}}), Color::hex(0x8a4a3a));
+    cv.fill(ellipse(x, h / 2, 3), Color::hex(0xd8b060));
+  }
+  Rng rng(hashName("room19 runner"));
+  for (int k = 0; k < 200; k++) {
+    const double x = rng.uniform(0, w), y = rng.uniform(0, h);
+    cv.stroke(segment(x, y, x + 4, y), Color::hex(0x000000, .07), 1);
+  }
+  for (double y = 2; y < h - 1; y += 4)
+    for (double x : {-5.0, w}) cv.stroke(segment(x, y, x + 5, y), Color::hex(0xd8c8a0), 1.2);
+}
+
+// A pair of laced ankle boots of brown leather set down by the luggage stand, one a little behind the other, toes to the
+// room.
+void boots(Canvas& cv, double x, double foot) {
+  for (double k : {1.0, 0.0}) {
+    const double bx = x + k * 24, by = foot - k * 6;
+    contactShadow(cv, bx + 4, by, 18, 3);
+    floorShadow(cv, bx + 4, by, 26, 10, 172, .3);
+    castShadow(cv, 2, 2, 3, .45, [&] {
+      shade(cv, svgPath("M" + n(bx - 10) + " " + n(by) + " L" + n(bx - 10) + " " + n(by - 30) + " Q" + n(bx - 2) + " " +
+                        n(by - 34) + " " + n(bx + 6) + " " + n(by - 30) + " L" + n(bx + 6) + " " + n(by - 14) + " Q" +
+                        n(bx + 20) + " " + n(by - 12) + " " + n(bx + 22) + " " + n(by - 4) + " L" + n(bx + 22) + " " +
+                        n(by) + " Z"),
+            k ? darken(Color::hex(0x6a3e24), .15) : Color::hex(0x6a3e24), {.bevel = 1, .gloss = .4});
+    });
+    cv.fill(roundRect({bx - 11, by - 2.4, 34, 2.4}, 1), Color::hex(0x2a1a14));
+    for (double y = by - 27; y < by - 14; y += 4)
+      cv.stroke(segment(bx - 3, y, bx + 5, y + 2), Color::hex(0xd8c8a8, .8), .7);
   }
 }
 
@@ -619,23 +706,30 @@ void wallShelf(Canvas& cv, Rect r) {
 
 void wall0(Canvas& cv) {
   shell(cv);
-  nightWindow(cv, {44, 78, 46, 104});
+  nightWindow(cv, {56, 90, 44, 96});
   fitCentered(cv, panelNear().near, panelNear().onWall, [&] { tilePanelOnWall(cv); });
+  valleyPrint(cv, {276, 88, 78, 60});
   washstand(cv, {134, 206, 112, 34});
   footstool(cv, {290, 222, 62, 24});
+  braidedRug(cv, 236, 292, 92, 20);
   standardLamp(cv, 412, 240);
   wingChair(cv, {364, 166, 70, 88});
-  sheepskin(cv, 236, 300);
-  slippers(cv, 236, 296);
+  slippers(cv, 236, 290);
 }
 
 void wall1(Canvas& cv) {
   shell(cv);
+  castShadow(cv, 0, 1.6, 1, .5, [&] { kShellFloor.paint(cv, 160, 340, .36, .7, [&] { runnerFlat(cv, 180, .34 * 190); }); });
   wardrobe(cv, {48, 80, 108, 160});
   // The wardrobe stands in the corner the desk lamp does not reach.
   softShape(cv, roundRect({30, 70, 140, 180}, 30), kPlum.alpha(.14), 24);
   wallShelf(cv, {172, 110, 64, 24});
   desk(cv, {200, 156, 128, 84});
+  // The cabinet hangs on two brass chains from hooks on the cornice's rail, clear of the ceiling.
+  for (double x : {drawerNear().onWall.x + 18, drawerNear().onWall.right() - 14}) {
+    brass(cv, ellipse(x, 57, 2.2), .4);
+    for (double y = 59; y < drawerNear().onWall.y + 2; y += 2.6) cv.stroke(ellipse(x, y, .9, 1.4), darken(kBrass, .1), .6);
+  }
   fitCentered(cv, drawerNear().near, drawerNear().onWall, [&] { drawerCabinet(cv); });
   doorOnWall(cv, doorNear());
   deskChair(cv, {236, 172, 54, 86});
@@ -658,6 +752,7 @@ void wall3(Canvas& cv) {
   shell(cv);
   coatHooks(cv, {52, 96, 78, 12});
   luggage(cv, {50, 190, 70, 50});
+  boots(cv, 84, 296);
   nightTable(cv, {152, 196, 40, 44});
   seascape(cv, {282, 78, 86, 56});
   bed(cv, {214, 150, 220, 92});
@@ -678,7 +773,7 @@ Near panelNear() {
   return nearOf(0, {60, 30, 368, 262}, {124, 102, 132, 98});
 }
 Near drawerNear() {
-  return nearOf(1, {14, 40, 452, 248}, {244, 50, 69, 40});
+  return nearOf(1, {14, 40, 452, 248}, {231, 67.5, 64, 35.1});
 }
 Near doorNear() {
   return nearOf(1, {-40, -260, 560, 1500}, {346, 84, 58, 156});
@@ -695,16 +790,18 @@ void wallLight(Canvas& cv, int wall) {
   ambient(cv, t.ambient);
   keyLight(cv, kKeys[wall]);
   const std::vector<LightPool> pools[] = {
-      {{412, 110, 80, 100, .55}, {412, 250, 70, 28, .4}, {190, 160, 90, 70, .15}, {66, 150, 30, 60, .12, kMoonlight}},
-      {{302, 150, 90, 60, .55}, {262, 80, 80, 44, .18}, {150, 160, 70, 80, .1}, {270, 250, 100, 34, .22}},
+      {{412, 110, 90, 110, .6}, {404, 250, 90, 32, .55}, {398, 200, 50, 44, .35}, {320, 120, 60, 50, .2},
+       {190, 160, 90, 70, .15}, {78, 150, 34, 60, .2, kMoonlight}},
+      {{302, 150, 90, 60, .55}, {262, 84, 70, 40, .22}, {150, 160, 70, 80, .12}, {270, 252, 110, 36, .35}},
       {{245, 236, 130, 44, .45, Color::hex(0xffb474)}, {245, 150, 120, 80, .2, Color::hex(0xffc898)},
        {385, 215, 50, 50, .25, Color::hex(0xffa860)}, {245, 285, 110, 30, .25, Color::hex(0xffa860)}},
-      {{172, 150, 60, 60, .4}, {320, 150, 110, 60, .15}, {320, 270, 90, 30, .15}},
+      {{172, 150, 70, 64, .5}, {172, 205, 60, 36, .35}, {176, 250, 70, 22, .4}, {250, 200, 60, 40, .2},
+       {320, 150, 110, 60, .15}, {320, 270, 90, 30, .15}},
   };
   lightPools(cv, pools[wall], kLamplight);
   // Moonlight off the snow falls through the sash on to the boards.
   if (wall == 0)
-    lightPatch(cv, polygon({{44, 244}, {124, 244}, {176, 300}, {72, 300}}), Color::hex(0xb8c8f0), .3, 8);
+    lightPatch(cv, polygon({{52, 242}, {112, 242}, {168, 306}, {70, 306}}), Color::hex(0xb8c8f0), .5, 8);
   if (wall == 0) lampAir(cv, {412, 94}, 34, .35);
   if (wall == 1) lampAir(cv, {302, 136}, 22, .35);
   if (wall == 3) lampAir(cv, {172, 144}, 26, .35);

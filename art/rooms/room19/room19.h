@@ -14,7 +14,7 @@
 
 namespace art::room19 {
 
-inline constexpr Theme kSpaTheme{Color::hex(0x7878b0), Color::hex(0xd4d8ea), Color::hex(0xe8dcc2),
+inline constexpr Theme kSpaTheme{Color::hex(0x6e5a74), Color::hex(0xc8a45a), Color::hex(0xe8dcc2),
                                  Color::hex(0x9a7048), Color::hex(0x7c5838), Color::hex(0x6a4430),
                                  Color::hex(0x9a3438), Color::hex(0xc8a040), Color::hex(0xb8b0c8)};
 inline constexpr Color kWalnut = Color::hex(0x6a4430);

@@ -13,6 +13,7 @@
 #include "kit/materials.h"
 #include "kit/random.h"
 #include "kit/shadow.h"
+#include "kit/text.h"
 #include "painter/groups.h"
 #include "props/decor.h"
 #include "props/word_lock.h"
@@ -34,6 +35,7 @@ namespace {
 const Theme& t = kLounge;
 const FloorStyle kFloor{QuietFloor::Herringbone, hashName("room20")};
 constexpr Color kSlat = Color::hex(0x86603f);
+constexpr Color kCurtain = Color::hex(0x8a6030);  // ochre linen, darker than the upholstery: the window lights it
 
 // The wall face: teal paper with a quiet lattice of fine diamonds down to a dado rail, teak slats below it.
 void loungeFace(Canvas& cv, Rect area) {
@@ -43,6 +45,16 @@ void loungeFace(Canvas& cv, Rect area) {
     for (double y = area.y + 10; y < dado; y += 22)
       for (double x = area.x + (static_cast<int>((y - area.y) / 22) % 2 ? 0 : 11); x < area.right() + 11; x += 22)
         cv.stroke(polygon({{x, y - 5}, {x + 4, y}, {x, y + 5}, {x - 4, y}}), t.motif.alpha(.45), .8);
+    // The paper has aged: faded and foxed in patches, rubbed darker at hand height, its seams showing.
+    Rng wear(hashName("room20 paper") + static_cast<uint32_t>(static_cast<int>(area.x) + 1000));
+    for (int k = 0; k < 7; k++)
+      softShape(cv, ellipse(wear.uniform(area.x, area.right()), wear.uniform(area.y + 20, dado - 10), wear.uniform(18, 46),
+                            wear.uniform(12, 30)),
+                (k % 2 ? kPlum : Color::hex(0xd8c8a0)).alpha(.09), 14);
+    for (double x = area.x + 53; x < area.right(); x += 106)
+      cv.stroke(segment(x, area.y, x, dado), darken(t.wall, .2).alpha(.25), .6);
+    cv.fill(roundRect({area.x, dado - 24, area.w, 24}), Paint::vertical({area.x, dado - 24, area.w, 24},
+                                                                       {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.14)}}));
   });
   cv.fill(roundRect({area.x, dado - 3, area.w, 6}), lighten(kTeak, .1));
   cv.fill(roundRect({area.x, dado + 3, area.w, 240 - dado - 3}), kSlat);
@@ -101,7 +113,13 @@ void mushroomLamp(Canvas& cv, double x, double foot) {
 void gameShelves(Canvas& cv, Rect r, uint32_t seed) {
   const DrawnHere drawn(cv, "", r);
   contactShadow(cv, r.centerX(), r.bottom(), r.w * .5, 4);
+  floorShadow(cv, r.centerX(), r.bottom(), r.w, 16, 214);
+  // Its side, turned towards the room and away from the lamp, and its top catching the light.
+  wood(cv, polygon({{r.right(), r.y + 1}, {r.right() + 8, r.y + 5}, {r.right() + 8, r.bottom() - 3}, {r.right(), r.bottom()}}),
+       {r.right(), r.y, 8, r.h}, darken(kTeak, .38), Grain::Along, .8);
   castShadow(cv, 3, 4, 5, .45, [&] { wood(cv, roundRect(r, 3), r, kTeak, Grain::Along, 1.6); });
+  wood(cv, polygon({{r.x - 1, r.y + 3}, {r.x + 4, r.y - 3}, {r.right() + 8, r.y - 3}, {r.right() + 1, r.y + 3}}),
+       {r.x, r.y - 3, r.w + 8, 6}, lighten(kTeak, .18), Grain::Across, .6);
   cv.fill(roundRect(r.inset(5), 2), darken(kTeak, .62));
   const Color lids[] = {Color::hex(0x3c6e8e), Color::hex(0xd8b040), Color::hex(0x8f4a5c), Color::hex(0x4f8f52),
                         Color::hex(0xc0563a), Color::hex(0xe8dcc4), Color::hex(0x5c4266)};
@@ -207,6 +225,20 @@ void loungeChair(Canvas& cv, Rect r) {
     cv.stroke(segment(x, r.y + r.h * .22, x + (k - 1) * 5, r.y + r.h * .36), darken(t.cloth, .25).alpha(.45), .8);
   }
   softShape(cv, ellipse(r.centerX(), r.y + r.h * .12, r.w * .22, r.h * .06), lighten(t.cloth, .25).alpha(.4), 3);
+  // The seat's front falls into shade towards the floor; folds where the cloth is drawn round its corners.
+  const Rect front{r.x, r.y + r.h * .66, r.w, r.h * .21};
+  cv.clip(roundRect({r.x, r.y + r.h * .45, r.w, r.h * .42}, 8), [&] {
+    cv.fill(roundRect(front), Paint::vertical(front, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.45)}}));
+  });
+  for (double s : {-1.0, 1.0}) {
+    const double x = s < 0 ? r.x + 6 : r.right() - 6;
+    cv.stroke(svgPath("M" + std::to_string(x) + " " + std::to_string(r.y + r.h * .5) + " q" + std::to_string(-s * 6) + " 4 " +
+                      std::to_string(-s * 10) + " 14"),
+              darken(t.cloth, .3).alpha(.5), 1);
+    cv.stroke(svgPath("M" + std::to_string(x + (s < 0 ? 4 : -4)) + " " + std::to_string(r.y + 6) + " q" +
+                      std::to_string(-s * 5) + " 6 " + std::to_string(-s * 6) + " 18"),
+              darken(t.cloth, .3).alpha(.45), 1);
+  }
 }
 
 // A window on the street at dusk, with mustard curtains drawn back.
@@ -253,14 +285,23 @@ void streetWindow(Canvas& cv, Rect r) {
   cv.stroke(segment(r.x, r.centerY(), r.right(), r.centerY()), Color::hex(0xe8dcc4), 3);
   for (double side : {-1.0, 1.0}) {
     const double x = side < 0 ? r.x - 12 : r.right() - 10;
-    castShadow(cv, 2, 2, 4, .4, [&] {
-      fabric(cv, svgPath("M" + std::to_string(x) + " " + std::to_string(r.y - 8) + " L" + std::to_string(x + 22) + " " +
-                             std::to_string(r.y - 8) + " C" + std::to_string(x + 14) + " " +
-                             std::to_string(r.centerY()) + " " + std::to_string(x + 20) + " " +
-                             std::to_string(r.bottom()) + " " + std::to_string(x + 24) + " " +
-                             std::to_string(r.bottom() + 24) + " L" + std::to_string(x - 2) + " " +
-                             std::to_string(r.bottom() + 24) + "Z"),
-             t.cloth, 2);
+    const Shape curtain = svgPath("M" + std::to_string(x) + " " + std::to_string(r.y - 8) + " L" + std::to_string(x + 22) + " " +
+                                  std::to_string(r.y - 8) + " C" + std::to_string(x + 14) + " " +
+                                  std::to_string(r.centerY()) + " " + std::to_string(x + 20) + " " +
+                                  std::to_string(r.bottom()) + " " + std::to_string(x + 24) + " " +
+                                  std::to_string(r.bottom() + 24) + " L" + std::to_string(x - 2) + " " +
+                                  std::to_string(r.bottom() + 24) + "Z");
+    castShadow(cv, 2, 2, 4, .4, [&] { fabric(cv, curtain, kCurtain, 2); });
+    // The curtain's folds: deep pleats from the rod that soften as they fall; its hem in the shade of the seat.
+    cv.clip(curtain, [&] {
+      for (double f = 3; f < 22; f += 5)
+        cv.stroke(svgPath("M" + std::to_string(x + f) + " " + std::to_string(r.y - 6) + " C" +
+                          std::to_string(x + f * .7 + 2) + " " + std::to_string(r.centerY()) + " " +
+                          std::to_string(x + f * .8 + 6) + " " + std::to_string(r.bottom()) + " " +
+                          std::to_string(x + f + 2) + " " + std::to_string(r.bottom() + 24)),
+                  darken(kCurtain, .32).alpha(.55), 1.4);
+      cv.fill(roundRect({x - 4, r.bottom() + 4, 32, 22}),
+              Paint::vertical({x, r.bottom() + 4, 26, 22}, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.4)}}));
     });
   }
   // The curtain rod over the window, on two brackets, its finials clear of the frame.
@@ -369,32 +410,21 @@ void bench(Canvas& cv, Rect r) {
 
 // A wall lamp: a cone shade hung from a brass rose on the wall, capped in brass, the bulb glowing under its rim.
 void wallLamp(Canvas& cv, double x, double y) {
-  const DrawnHere drawn(cv, "", {x - 14, y - 2, 28, 28});
-  // The mount: a dark bronze plate on the wall, mostly behind the shade's narrow top.
-  castShadow(cv, 1, 1.5, 2, .45, [&] { metal(cv, roundRect({x - 3.5, y + 1.5, 7, 4}, 1.5), darken(kBrass, .5), .5); });
+  const DrawnHere drawn(cv, "", {x - 14, y - 18, 28, 44});
+  // The mount: a round brass plate on the wall above, and a swan-neck arm reaching out and down to the shade.
+  castShadow(cv, 1.5, 2.5, 3, .5, [&] {
+    brass(cv, ellipse(x, y - 12, 4.5, 5.5), .8);
+    tube(cv, svgPath("M" + std::to_string(x) + " " + std::to_string(y - 10) + " C" + std::to_string(x + 9) + " " +
+                     std::to_string(y - 10) + " " + std::to_string(x + 8) + " " + std::to_string(y + 2) + " " +
+                     std::to_string(x) + " " + std::to_string(y + 4)),
+         kBrass, 1.8);
+  });
   const Shape cone = polygon({{x - 6, y + 4}, {x + 6, y + 4}, {x + 13, y + 22}, {x - 13, y + 22}});
   castShadow(cv, 2, 4, 5, .4, [&] { shade(cv, cone, Color::hex(0xf4e2b8), {.bevel = .8}); });
   cv.fill(roundRect({x - 6.5, y + 3.4, 13, 1.6}, .8), darken(kBrass, .35));
   cv.fill(ellipse(x, y + 22, 13, 2.6), Color::hex(0xfff4d0));
   cv.fill(ellipse(x, y + 22.5, 4, 2), Color::hex(0xffffff, .9));
   glow(cv, cone);
-}
-
-// A ceiling hook and a chain holding a trough of trailing ivy in the corner, the leaves spilling from it.
-void ivyHanger(Canvas& cv, double x) {
-  cv.fill(ellipse(x, 45, 7, 2.2), darken(kBrass, .2));
-  brass(cv, ellipse(x, 44.6, 5.5, 1.6), .5);
-  for (double y = 47; y < 60; y += 3.4) cv.stroke(ellipse(x, y, 1.1, 1.9), darken(kBrass, .1), .8);
-  for (double side : {-1.0, 1.0}) cv.stroke(segment(x, 60, x + side * 15, 66), darken(kBrass, .1), .8);
-  castShadow(cv, 2, 3, 4, .45, [&] {
-    shade(cv, polygon({{x - 18, 66}, {x + 18, 66}, {x + 14, 76}, {x - 14, 76}}), Color::hex(0xb86a3e),
-          {.bevel = 1, .gloss = .3});
-  });
-  shade(cv, roundRect({x - 19, 64.5, 38, 3}, 1.5), Color::hex(0xc87a4a), {.bevel = .6});
-  for (int k = 0; k < 7; ++k) {
-    const double lx = x - 15 + k * 5, ly = 66 + (k % 3) * 2;
-    cv.at(lx, ly, 80 + (k % 2 ? 14 : -14), 1, [&] { shade(cv, leaf(9, 4.5), kLeaf, {.bevel = .8, .gloss = .4}); });
-  }
 }
 
 // The cabinet's carcass, one teak piece inside the back wall: its sides and top run from the button door down past
@@ -427,6 +457,26 @@ void cabinetBase(Canvas& cv) {
   wood(cv, roundRect(r, 2), r, darken(kTeak, .08), Grain::Along, 1.4);
   shade(cv, roundRect(r.inset(6), 2), lighten(kTeak, .04), {.bevel = -.8});
   brass(cv, roundRect({r.right() - 14, r.y + 30, 4, 14}, 2), .8);
+}
+
+// The cabinet's button labels as the wall shows them: the close-up's faces at a size that reads across the room, each
+// repainted on its face through the cabinet's camera.
+void cabinetLabelsOnWall(Canvas& cv) {
+  const Rect cam = cabinetCamera().onWall;
+  const double k = cam.w / 480;
+  for (const CabinetButton& b : kCabinetButtons) {
+    const bool pill = b.label == 12 || b.label == 13;
+    const double cx = cam.x + (pill ? (b.spot.x1 + b.spot.x2) / 2 : b.labelAt.x) * k;
+    const double cy = cam.y + (pill ? 79.5 : b.labelAt.y) * k;
+    const Shape face = pill ? roundRect({cam.x + (b.spot.x1 + 10) * k, cam.y + 69 * k, (b.spot.x2 - b.spot.x1 - 20) * k, 21 * k},
+                                        10 * k)
+                            : ellipse(cx, cy, 31 * k);
+    shade(cv, face, Color::hex(0xf2e6cc), {.bevel = .4, .outline = false});
+    const std::string text = std::to_string(b.label);
+    const double size = pill ? 4.6 : b.label == 1 ? 8.5 : 6.6;
+    const Rect tb = textBounds(text, size, fonts::kStorybook);
+    cv.fill(textShape(text, cx, cy - tb.h / 2 - size * .08, size, fonts::kStorybook, Align::Center), Color::hex(0x2e2230));
+  }
 }
 
 // A square floor cushion in rust corduroy, tufted at its middle, dropped on the rug near the viewer.
@@ -501,7 +551,7 @@ void windowSeat(Canvas& cv, Rect r) {
   });
   for (double x = r.x + 14; x < r.right() - 8; x += 18) cv.fill(ellipse(x, r.y + 8, 1.3), darken(Color::hex(0x2f6a64), .4));
   castShadow(cv, 2, 3, 4, .45, [&] {
-    cv.at(r.x + 20, r.y - 6, -12, 1, [&] { fabric(cv, roundRect({-13, -11, 26, 22}, 7), t.cloth, 2); });
+    cv.at(r.x + 20, r.y - 6, -12, 1, [&] { fabric(cv, roundRect({-13, -11, 26, 22}, 7), darken(t.cloth, .12), 2); });
     cv.at(r.x + 44, r.y - 4, 8, 1, [&] { fabric(cv, roundRect({-11, -9, 22, 18}, 6), Color::hex(0xc0563a), 2); });
     shade(cv, polygon({{r.right() - 48, r.y + 2}, {r.right() - 20, r.y}, {r.right() - 14, r.y + 4},
                        {r.right() - 42, r.y + 6}}),
@@ -554,6 +604,7 @@ void wall0(Canvas& cv) {
   onWall(cv, drawerCamera(), [&] { chest(cv, false); });
   cabinetCarcass(cv);
   onWall(cv, cabinetCamera(), [&] { cabinet(cv, false); });
+  cabinetLabelsOnWall(cv);
   cabinetBase(cv);
   floorCushion(cv, {146, 292, 66, 26});
 }
@@ -567,12 +618,10 @@ void wall1(Canvas& cv) {
   boxStack(cv, {150, 214, 34, 30}, hashName("room20 floor boxes"));
   lowTable(cv, {270, 250, 130, 34});
   leatherPouf(cv, {176, 246, 52, 34});
-  foreground(cv, t, Foreground::Leaves, Side::Right);
-  ivyHanger(cv, 446);
 }
 
 void wall2(Canvas& cv) {
-  rug(cv, t, 150, 350, .45, .95, Color::hex(0xd8b040), Color::hex(0x2f6a64), true);
+  rug(cv, t, 150, 350, .45, .95, Color::hex(0x94703e), Color::hex(0x2f6a64), true);
   streetWindow(cv, {50, 86, 90, 98});
   windowSeat(cv, {36, 196, 124, 46});
   sideboard(cv, {318, 182, 100, 58});
@@ -592,8 +641,6 @@ void wall3(Canvas& cv) {
   wallLamp(cv, 344, 92);
   bench(cv, {304, 214, 76, 36});
   umbrellaStand(cv, 428, 248);
-  foreground(cv, t, Foreground::Leaves, Side::Left);
-  ivyHanger(cv, 34);
 }
 
 }  // namespace
@@ -627,14 +674,19 @@ void wallLight(Canvas& cv, int wall) {
   ambient(cv, t.ambient);
   const std::vector<LightPool> pools[] = {
       {{70, 130, 110, 100, .5}, {270, 230, 150, 50, .18}, {278, 232, 44, 30, .4}, {430, 110, 70, 60, .22}},
-      {{214, 110, 130, 110, .5}, {300, 250, 120, 40, .35}, {110, 160, 80, 70, .25}},
-      {{95, 130, 120, 100, .45, kCream}, {250, 210, 100, 80, .3}, {396, 160, 70, 60, .35}},
+      {{214, 110, 130, 110, .5}, {214, 246, 60, 18, .35}, {300, 250, 120, 40, .35}, {110, 160, 80, 70, .25}},
+      {{95, 130, 130, 110, .5, kCream}, {180, 140, 70, 70, .2, kCream}, {250, 210, 100, 80, .3}, {396, 160, 70, 60, .35}},
       {{344, 110, 110, 100, .5}, {255, 150, 90, 110, .28}, {255, 250, 90, 30, .3}},
   };
   lightPools(cv, pools[wall], kLamplight);
   // The evening sun through the street window lies across the boards towards the room.
-  if (wall == 2)
-    lightPatch(cv, polygon({{60, 244}, {150, 244}, {250, 300}, {120, 300}}), Color::hex(0xffe0a8), .6, 10);
+  if (wall == 2) {
+    // Two panes of sun on the boards, the glazing bar's shadow between them; the light on the seat and the slats.
+    lightPatch(cv, polygon({{58, 246}, {100, 246}, {160, 300}, {104, 300}}), Color::hex(0xffe0a8), .9, 8);
+    lightPatch(cv, polygon({{106, 246}, {148, 246}, {214, 300}, {168, 300}}), Color::hex(0xffe0a8), .9, 8);
+    lightPatch(cv, roundRect({40, 194, 116, 18}, 6), Color::hex(0xffe8b8), .45, 6);
+    lightPatch(cv, polygon({{44, 186}, {146, 186}, {164, 232}, {40, 232}}), Color::hex(0xffe8b8), .3, 10);
+  }
   const KeyLight keys[] = {{KeySource::Lamp, {70, 122}, .9},
                            {KeySource::Lamp, {214, 104}, .9},
                            {KeySource::Window, {95, 130}, .9},

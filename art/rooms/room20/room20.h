@@ -17,7 +17,7 @@ namespace art::room20 {
 inline constexpr Color kTeak = Color::hex(0x9a5c34);  // the lounge's slats, sideboard and jambs
 inline constexpr Theme kLounge{Color::hex(0x5f968c), Color::hex(0x8cbcb0), Color::hex(0x9a6238),
                                Color::hex(0xb8834e), Color::hex(0x9a6a3e), Color::hex(0x6e4028),
-                               Color::hex(0xd89a2c), Color::hex(0xc0563a), Color::hex(0xd2c4b8)};
+                               Color::hex(0x9e7636), Color::hex(0xc0563a), Color::hex(0xd2c4b8)};
 
 // A close-up's camera: the wall rectangle (3 : 2) that its screen shows.
 using Camera = NearProp;

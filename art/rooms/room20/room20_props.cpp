@@ -1,5 +1,6 @@
 // The props of the lounge in their close-ups' coordinates, and the things carried from it.
 #include <algorithm>
+#include <tuple>
 #include <string>
 
 #include "kit/light.h"
@@ -51,9 +52,9 @@ Color colourOf(int figure) {
                                   : Color::hex(0xd2403a);
 }
 
-// ---- the sofa: a two-seater whose cushions part at x 255 on a deep slot, whole in the frame ----
-// The slot runs down between the back cushions and on between the seat cushions to the seat's front edge; it is the
-// darkest thing in the lounge and the lamp's pool falls on it, so a player looks into it before anything else.
+// ---- the sofa: a two-seater whose cushions part at x 255 on a deep crease, whole in the frame ----
+// The crease runs down between the back cushions and on between the seat cushions to the seat's front edge; it lies
+// in the cushions' own shade, deepest at its foot, and the lamp's pool falls on it, so a player looks into it.
 void sofa(Canvas& cv) {
   const DrawnHere drawn(cv, "", {40, 112, 430, 164});
   contactShadow(cv, 255, 274, 210, 8);
@@ -65,20 +66,30 @@ void sofa(Canvas& cv) {
     fabric(cv, roundRect({40, 150, 40, 104}, 16), darken(t.cloth, .05), 3);
     fabric(cv, roundRect({430, 150, 40, 104}, 16), darken(t.cloth, .05), 3);
   });
-  // The slot: from under the back cushions' parted corners down to the seat's front, widening as it goes.
+  // The base's underside falls away from the light, and its welt seam runs along its top.
+  cv.fill(roundRect({52, 236, 406, 18}, 8), Paint::vertical({52, 236, 406, 18}, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.45)}}));
+  cv.stroke(segment(62, 217, 448, 217), darken(t.cloth, .3).alpha(.6), 1.2, 3);
+  for (double x : {40.0, 430.0}) {
+    cv.fill(roundRect({x, 214, 40, 40}, 14), Paint::vertical({x, 214, 40, 40}, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.4)}}));
+    cv.stroke(svgPath("M" + std::to_string(x + 8) + " 160 C" + std::to_string(x + 4) + " 190 " + std::to_string(x + 6) +
+                      " 220 " + std::to_string(x + 10) + " 248"),
+              darken(t.cloth, .3).alpha(.45), 1.2);
+  }
+  // The crease: from under the back cushions' parted corners down to the seat's front, widening as it goes.
   const Shape slot = svgPath("M240 146 C240 128 270 128 270 146 L276 196 L278 216 C278 227 232 227 232 216 L234 196Z");
-  softShape(cv, slot, kPlum.alpha(.7), 6);
-  // Darkest under the back, the seat's deck dimly showing at its foot.
-  cv.fill(slot, Paint::vertical({232, 128, 46, 99}, {{0, darken(t.cloth, .3)}, {.45, darken(t.cloth, .45)},
-                                                      {.72, kHollowDark},
-                                                      {1, mix(kHollowDark, darken(t.cloth, .5), .3)}}));
-  // The back's upholstery between the parted cushions: its seam and a button.
+  softShape(cv, slot, kPlum.alpha(.4), 8);
+  // In shade under the back, deeper towards the seat's deck, the cloth still showing at its foot.
+  cv.fill(slot, Paint::vertical({232, 128, 46, 99}, {{0, darken(t.cloth, .3)}, {.45, darken(t.cloth, .42)},
+                                                      {.75, darken(t.cloth, .55)}, {1, darken(t.cloth, .45)}}));
+  // The back's upholstery between the parted cushions: its seam, and the folds where the cloth is pulled in.
   cv.clip(slot, [&] {
-    cv.stroke(segment(255, 128, 255, 190), darken(t.cloth, .55).alpha(.6), 1.4);
-    cv.fill(ellipse(255, 150, 2.6, 2), darken(t.cloth, .6));
+    cv.stroke(segment(255, 128, 255, 200), darken(t.cloth, .6).alpha(.5), 1.4);
+    for (double y : {160.0, 184.0, 206.0})
+      cv.stroke(svgPath("M238 " + std::to_string(y) + " Q255 " + std::to_string(y + 6) + " 274 " + std::to_string(y)),
+                darken(t.cloth, .62).alpha(.4), 1.2);
   });
-  innerShadow(cv, slot, 3, 5, .6);
-  // The back cushions lean apart at their inner corners; the seat cushions are pushed aside.
+  innerShadow(cv, slot, 4, 8, .45);
+// The back cushions lean apart at their inner corners; the seat cushions are pushed aside.
   const Shape backs[] = {roundRect({76, 112, 165, 80}, 22), roundRect({269, 112, 165, 80}, 22)};
   const Shape seats[] = {roundRect({78, 172, 158, 56}, 16), roundRect({274, 172, 158, 56}, 16)};
   for (int k = 0; k < 2; ++k)
@@ -87,6 +98,22 @@ void sofa(Canvas& cv) {
     const double x = k ? 274 : 78;
     castShadow(cv, 0, 4, 6, .5, [&] { fabric(cv, seats[k], lighten(t.cloth, .04), 3); });
     cv.stroke(roundRect({x + 8, 179, 142, 42}, 10), darken(t.cloth, .22).alpha(.6), 1.4, 4);
+  }
+  // Each cushion: folds at its corners where the cloth is pulled round, a darker underside, a welt along its edge.
+  for (int k = 0; k < 2; ++k) {
+    const double x = k ? 269 : 76;
+    cv.clip(backs[k], [&] {
+      cv.fill(roundRect({x, 160, 165, 32}), Paint::vertical({x, 160, 165, 32}, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.3)}}));
+      for (const auto& [fx, fy, dx] : {std::tuple{x + 16, 122.0, 14.0}, {x + 150, 122.0, -14.0}, {x + 40, 176.0, 18.0}})
+        cv.stroke(svgPath("M" + std::to_string(fx) + " " + std::to_string(fy) + " q" + std::to_string(dx * .5) + " 8 " +
+                          std::to_string(dx) + " 22"),
+                  darken(t.cloth, .28).alpha(.5), 1.4);
+    });
+    const double sx = k ? 274 : 78;
+    cv.clip(seats[k], [&] {
+      cv.fill(roundRect({sx, 208, 158, 20}), Paint::vertical({sx, 208, 158, 20}, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.35)}}));
+      cv.stroke(svgPath("M" + std::to_string(sx + 30) + " 196 q40 -6 90 2"), darken(t.cloth, .25).alpha(.4), 1.2);
+    });
   }
   // The ends that face the slot: the left ones fall into its shade, the right ones catch the lamp.
   cv.clip(backs[0], [&] { softShape(cv, roundRect({226, 118, 22, 80}, 8), kPlum.alpha(.4), 6); });
@@ -222,10 +249,16 @@ void flowerpot(Canvas& cv) {
     });
   }
   castShadow(cv, 4, 6, 8, .45, [&] {
-    shade(cv, svgPath("M206 218 C206 218 214 320 232 332 L324 332 C342 320 350 218 350 218Z"), Color::hex(0xd89a2c),
+    shade(cv, svgPath("M206 218 C206 218 214 320 232 332 L324 332 C342 320 350 218 350 218Z"), Color::hex(0xa06a30),
           {.bevel = 2.4, .gloss = .5});
+  // The glaze runs thinner over its belly and pools darker at its foot; a crazing of old glaze.
+  cv.clip(svgPath("M206 218 C206 218 214 320 232 332 L324 332 C342 320 350 218 350 218Z"), [&] {
+    cv.fill(roundRect({200, 290, 160, 44}), Paint::vertical({200, 290, 160, 44}, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.45)}}));
+    for (double x = 226; x < 340; x += 17)
+      cv.stroke(svgPath("M" + std::to_string(x) + " 236 q4 30 -2 70"), Color::hex(0x6a4020, .25), .8);
   });
-  shade(cv, ellipse(278, 218, 74, 14), Color::hex(0xe8b04a), {.bevel = 1.4, .gloss = .4});
+  });
+  shade(cv, ellipse(278, 218, 74, 14), Color::hex(0xc89448), {.bevel = 1.4, .gloss = .4});
   cv.fill(ellipse(278, 220, 64, 10), Color::hex(0x4a3024));
   for (double x : {240.0, 262.0, 300.0, 318.0}) cv.fill(ellipse(x, 220 + (x > 280 ? 2 : -1), 3, 1.4), Color::hex(0x6a4a34));
   cv.stroke(svgPath("M214 250 C250 262 306 262 342 250"), Color::hex(0xa8662a).alpha(.6), 3);
