@@ -139,6 +139,22 @@ struct KeyLight {
 };
 void keyLight(Canvas& cv, const KeyLight& key);
 
+// The wall falling into shade away from its one light, so that the light's pools read by contrast: a radial shade
+// growing from nothing near `source` to `far` at `reach` and past it (an oval `aspect` times wider than high), a band
+// under the ceiling from `ceiling` at `top` to nothing `ceilingDepth` below, and shade gathered in the back corners at
+// x `left` and `right`, each `cornerWidth` wide and softened as much again. The radial shade and the corners reach
+// down to `foot`, the band spans left..right. A part whose strength is zero is left out. Call it after the shell or
+// with the wall's light, before props that stand in the room.
+struct FallOff {
+  Point source{240, 140};
+  double reach = 300, far = 0, aspect = 1;
+  double left = 0, right = 480;
+  double top = 43, foot = 240;
+  double ceilingDepth = 40, ceiling = 0;
+  double leftCorner = 0, rightCorner = 0, cornerWidth = 40;
+};
+void fallOff(Canvas& cv, const FallOff& f);
+
 // Silhouettes near the viewer that frame a wall's upper corners, dark and a little soft: a beam overhead, the swag of
 // a curtain, hanging leaves (with fronds rising from the lower corner). They keep clear of the top bar and of the
 // arrows at the sides' middle (0..52 and 428..480 by 142..178).
