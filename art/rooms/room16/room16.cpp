@@ -460,16 +460,10 @@ void wallLight(Canvas& cv, int wall) {
   const Point c = kKeys[wall].at;
   // The shop falls off into shade away from the wall's lamp, under the ceiling and into the corners where the side
   // walls turn away, so that the lamp's pools read by contrast rather than by a brighter wall.
-  fallOff(cv, {.source = {c.x, wall == 2 ? 170.0 : c.y + 50},
-               .reach = 300,
-               .far = .44,
-               .top = 20,
-               .foot = 340,
-               .ceilingDepth = 100,
-               .ceiling = .4,
-               .leftCorner = .22,
-               .rightCorner = .22,
-               .cornerWidth = 80});
+  fallOff(cv, {.away = {{c.x, wall == 2 ? 170.0 : c.y + 50}, 300, .44},
+               .ceiling = {20, 100, .4},
+               .corners = {.22, .22, 80},
+               .foot = 340});
   wallLightMap(cv, wall);
   if (wall == 2) {
     // The dusk through the panes lies on the boards before the desk as a long warm patch in the window's shape.

@@ -1071,17 +1071,12 @@ void captainsChair(Canvas& cv, Rect r) {
 // that its light lies on the stones as a pool, the limewash darkens under the ceiling's boards, and the corners where
 // the back wall meets the side walls gather a deeper dusk than the shell's own.
 void fallOff(Canvas& cv, Point source, double reach) {
-  art::fallOff(cv, {.source = source,
-                    .reach = reach,
-                    .far = .68,
-                    .left = 34,
-                    .right = 446,
-                    .top = 60,
-                    .foot = 258,
-                    .ceilingDepth = 56,
-                    .ceiling = .36,
-                    .leftCorner = .26,
-                    .rightCorner = .26});
+  art::fallOff(cv, {.away = {source, reach, .68},
+                    .ceiling = {60, 56, .36},
+                    .corners = {.26, .26},
+                    .wallLeft = 34,
+                    .wallRight = 446,
+                    .foot = 258});
 }
 
 void wall0(Canvas& cv) {

@@ -42,30 +42,31 @@ void keyLight(Canvas& cv, const KeyLight& key) {
 
 void fallOff(Canvas& cv, const FallOff& f) {
   using palette::kPlum;
-  if (f.far > 0) {
+  const FallOff::Away& a = f.away;
+  if (a.far > 0) {
     // Next to nothing close by, then a steady deepening out to the reach.
-    const Paint away = Paint::radial({0, 0}, f.reach,
+    const Paint away = Paint::radial({0, 0}, a.reach,
                                      {{0, kPlum.alpha(0)},
-                                      {.25, kPlum.alpha(.02 * f.far)},
-                                      {.5, kPlum.alpha(.3 * f.far)},
-                                      {.75, kPlum.alpha(.66 * f.far)},
-                                      {1, kPlum.alpha(f.far)}});
+                                      {.25, kPlum.alpha(.02 * a.far)},
+                                      {.5, kPlum.alpha(.3 * a.far)},
+                                      {.75, kPlum.alpha(.66 * a.far)},
+                                      {1, kPlum.alpha(a.far)}});
     cv.clip(roundRect({-40, -20, 560, f.foot + 20}), [&] {
-      cv.place(f.source.x, f.source.y, f.aspect, 1, [&] {
-        const double h = 400 + std::abs(f.source.y), w = (600 + std::abs(f.source.x)) / f.aspect;
+      cv.place(a.source.x, a.source.y, a.aspect, 1, [&] {
+        const double h = 400 + std::abs(a.source.y), w = (600 + std::abs(a.source.x)) / a.aspect;
         cv.fill(roundRect({-w, -h, 2 * w, 2 * h}), away);
       });
     });
   }
-  if (f.ceiling > 0) {
-    const Rect band{f.left, f.top, f.right - f.left, f.ceilingDepth};
-    cv.fill(roundRect(band), Paint::vertical(band, {{0, kPlum.alpha(f.ceiling)}, {1, kPlum.alpha(0)}}));
+  const FallOff::Ceiling& c = f.ceiling;
+  if (c.strength > 0) {
+    const Rect band{f.wallLeft, c.top, f.wallRight - f.wallLeft, c.depth};
+    cv.fill(roundRect(band), Paint::vertical(band, {{0, kPlum.alpha(c.strength)}, {1, kPlum.alpha(0)}}));
   }
-  const double corners[][2] = {{f.left, f.leftCorner}, {f.right, f.rightCorner}};
+  const double w = f.corners.width;
+  const double corners[][2] = {{f.wallLeft, f.corners.left}, {f.wallRight, f.corners.right}};
   for (const auto& [x, k] : corners)
-    if (k > 0)
-      softShape(cv, roundRect({x - f.cornerWidth / 2, f.top, f.cornerWidth, f.foot - f.top}), kPlum.alpha(k),
-                f.cornerWidth * .7);
+    if (k > 0) softShape(cv, roundRect({x - w / 2, c.top, w, f.foot - c.top}), kPlum.alpha(k), w * .7);
 }
 
 }  // namespace art

@@ -104,13 +104,10 @@ void onSideWall(Canvas& cv, Side side, const Fn& flat) {
 }
 
 void roomDepth(Canvas& cv, double strength) {
-  fallOff(cv, {.left = 34,
-               .right = 446,
-               .ceilingDepth = 26,
-               .ceiling = .3 * strength,
-               .leftCorner = .28 * strength,
-               .rightCorner = .28 * strength,
-               .cornerWidth = 14});
+  fallOff(cv, {.ceiling = {43, 26, .3 * strength},
+               .corners = {.28 * strength, .28 * strength, 14},
+               .wallLeft = 34,
+               .wallRight = 446});
   cv.fill(
       roundRect({34, 222, 412, 18}),
       Paint::vertical({34, 222, 412, 18}, {{0, palette::kPlum.alpha(0)}, {1, palette::kPlum.alpha(.22 * strength)}}));
