@@ -877,14 +877,8 @@ void wallLight(Canvas& cv, int wall) {
   lightPools(cv, pools[wall], kLamplight);
   // Away from each wall's light the cabin falls into shade: under the deck beams, and into the corner where the
   // hull turns away, the deeper on the side far from the lamp or the fire.
-  cv.fill(roundRect({0, 30, 480, 64}), Paint::vertical({0, 30, 480, 64}, {{0, kPlum.alpha(.4)}, {1, kPlum.alpha(0)}}));
   const double far[][2] = {{.38, .12}, {.12, .38}, {.1, .4}, {0, .32}};  // left corner, right corner
-  for (int side = 0; side < 2; ++side) {
-    const double k = far[wall][side], x0 = side ? 480 : 0, x1 = side ? 400 : 80;
-    if (k > 0)
-      cv.fill(roundRect({std::min(x0, x1), 30, 80, 290}),
-              Paint::linear({x0, 0}, {x1, 0}, {{0, kPlum.alpha(k)}, {1, kPlum.alpha(0)}}));
-  }
+  fallOff(cv, {.ceiling = {30, 64, .4}, .corners = {far[wall][0], far[wall][1], 96}, .foot = 320});
 }
 
 const RoomWalls kRoom{.files = kWalls,

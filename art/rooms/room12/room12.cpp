@@ -83,8 +83,8 @@ void joists(Canvas& cv) {
   }
   // Under the top bar the joists run on into the ceiling's shade, so what shows of them reads as the ceiling's
   // band and not as loose wedges.
-  cv.fill(roundRect({0, 0, 480, kCeiling}),
-          Paint::vertical({0, 36, 480, kCeiling - 36}, {{0, kPlum.alpha(.55)}, {1, kPlum.alpha(.08)}}));
+  cv.fill(roundRect({0, 0, 480, 36}), kPlum.alpha(.55));
+  fallOff(cv, {.ceiling = {36, (kCeiling - 36) * 1.17, .55}});
   Rect plate{-4, kCeiling - 2, 488, 12};
   wood(cv, roundRect(plate, 1), plate, t.panel, Grain::Across, 1.4);
   shadeBelow(cv, {0, plate.bottom(), 480, 10}, .45);

@@ -456,20 +456,14 @@ void wallLightMap(Canvas& cv, int wall) {
 
 }  // namespace
 
-// The shop falls off into shade away from the wall's lamp, towards the corners and under the ceiling, so that the
-// lamp's pools read by contrast rather than by a brighter wall.
-void fallOff(Canvas& cv, Point source) {
-  cv.fill(roundRect({-40, -20, 560, 360}),
-          Paint::radial(source, 300, {{0, kPlum.alpha(0)}, {.3, kPlum.alpha(0)}, {1, kPlum.alpha(.48)}}));
-  cv.fill(roundRect({-40, -20, 560, 140}),
-          Paint::vertical({0, 44, 1, 76}, {{0, kPlum.alpha(.38)}, {.4, kPlum.alpha(.14)}, {1, kPlum.alpha(0)}}));
-  // The side walls turn away from the lamp: each corner is a soft band of shade from the ceiling to the floor.
-  for (double x : {-20.0, 500.0}) softShape(cv, ellipse(x, 150, 60, 190), kPlum.alpha(.22), 30);
-}
-
 void wallLight(Canvas& cv, int wall) {
   const Point c = kKeys[wall].at;
-  fallOff(cv, {c.x, wall == 2 ? 170.0 : c.y + 50});
+  // The shop falls off into shade away from the wall's lamp, under the ceiling and into the corners where the side
+  // walls turn away, so that the lamp's pools read by contrast rather than by a brighter wall.
+  fallOff(cv, {.away = {{c.x, wall == 2 ? 170.0 : c.y + 50}, 300, .44},
+               .ceiling = {20, 100, .4},
+               .corners = {.22, .22, 80},
+               .foot = 340});
   wallLightMap(cv, wall);
   if (wall == 2) {
     // The dusk through the panes lies on the boards before the desk as a long warm patch in the window's shape.

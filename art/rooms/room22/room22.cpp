@@ -103,7 +103,7 @@ void bedroomShell(Canvas& cv) {
   shade(cv, roundRect({30, 33, 420, 4}, 1), Color::hex(0xe6dccc), {.bevel = .6});
   roomDepth(cv, 1.6);
   // The grey morning does not reach the paper under the cornice: it falls into shade there.
-  cv.fill(roundRect({34, 43, 412, 70}), Paint::vertical({34, 43, 412, 70}, {{0, kPlum.alpha(.3)}, {1, kPlum.alpha(0)}}));
+  fallOff(cv, {.ceiling = {43, 70, .3}, .wallLeft = 34, .wallRight = 446});
 }
 
 // ---- dressing, in wall units ----

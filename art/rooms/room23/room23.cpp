@@ -775,12 +775,9 @@ void tableThings(Canvas& cv, double top) {
             darken(twine, .15), .9);
 }
 
-// The loft falls off into shade towards its upper corners and under the ceiling, so the lamps' pools read.
+// The loft falls off into shade towards its corners and under the ceiling, so the lamps' pools read.
 void cornerShade(Canvas& cv) {
-  softShape(cv, roundRect({-40, 30, 560, 34}), kPlum.alpha(.22), 18);
-  for (double x : {-30.0, 510.0}) softShape(cv, ellipse(x, 70, 90, 150), kPlum.alpha(.32), 40);
-  // Lower down the side walls turn from the light too: a softer band of shade down each corner to the boards.
-  for (double x : {-20.0, 500.0}) softShape(cv, ellipse(x, 200, 50, 120), kPlum.alpha(.18), 30);
+  fallOff(cv, {.ceiling = {30, 50, .25}, .corners = {.3, .3, 110}, .foot = 320});
 }
 
 // A wrought iron arm out of the corner post that carries the left lamp, since the beam above it is out of sight: a

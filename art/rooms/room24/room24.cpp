@@ -92,7 +92,7 @@ void binderyShell(Canvas& cv) {
   shade(cv, roundRect({30, 38, 420, 6}, 2), Color::hex(0xeadcc4), {.bevel = .8});
   roomDepth(cv, 1.7);
   // Lamps stand low in the evening: the paper under the cornice stays in their shade.
-  cv.fill(roundRect({34, 43, 412, 84}), Paint::vertical({34, 43, 412, 84}, {{0, kPlum.alpha(.34)}, {1, kPlum.alpha(0)}}));
+  fallOff(cv, {.ceiling = {43, 84, .34}, .wallLeft = 34, .wallRight = 446});
 }
 
 std::string num(double v) {

@@ -534,16 +534,7 @@ void windowSide(Canvas& cv) {
 // the corners and the eaves go dark first and the source's light lies on the logs as a pool. Goes on over the
 // shell, before the things standing in the room.
 void duskAway(Canvas& cv, int wall, double depth) {
-  const Point source = kKeyLights[wall];
-  cv.clip(roundRect({0, 0, 480, 242}), [&] {
-    cv.place(source.x, source.y, 1.6, 1, [&] {
-      cv.fill(ellipse(0, 0, 420), Paint::radial({0, 0}, 230,
-                                                {{0, kPlum.alpha(0)},
-                                                 {.4, kPlum.alpha(.05 * depth)},
-                                                 {.75, kPlum.alpha(.3 * depth)},
-                                                 {1, kPlum.alpha(.45 * depth)}}));
-    });
-  });
+  fallOff(cv, {.away = {kKeyLights[wall], 230, .45 * depth, 1.6}, .foot = 242});
 }
 
 void wall0(Canvas& cv) {

@@ -1067,25 +1067,16 @@ void captainsChair(Canvas& cv, Rect r) {
   });
 }
 
-// The room falls into shade away from its lamps: under the ceiling's boards the limewash darkens, and the corners
-// where the back wall meets the side walls gather a deeper dusk than the shell's own.
-void watchDepth(Canvas& cv) {
-  cv.fill(roundRect({0, 60, 480, 64}),
-          Paint::vertical({0, 60, 480, 64}, {{0, kPlum.alpha(.42)}, {.45, kPlum.alpha(.16)}, {1, kPlum.alpha(0)}}));
-  for (double x : {34.0, 446.0}) softShape(cv, roundRect({x - 20, 60, 40, 180}), kPlum.alpha(.26), 16);
-  cv.mirror(240, [&] {
-    cv.fill(polygon({{34, 43}, {-2, 26}, {-2, 257.5}, {34, 240}}),
-            Paint::linear({34, 0}, {0, 0}, {{0, kPlum.alpha(.18)}, {1, kPlum.alpha(.05)}}));
-  });
-}
-
-// The limewash and the dado dim with distance from a wall's one source, so that its light lies on the stones as a
-// pool and the far corners sink into the dusk.
+// The room falls into shade away from a wall's one source: the limewash and the dado dim with distance from it, so
+// that its light lies on the stones as a pool, the limewash darkens under the ceiling's boards, and the corners where
+// the back wall meets the side walls gather a deeper dusk than the shell's own.
 void fallOff(Canvas& cv, Point source, double reach) {
-  cv.fill(roundRect({0, 26, 480, 232}),
-          Paint::radial(source, reach,
-                        {{0, kPlum.alpha(0)}, {.2, kPlum.alpha(.03)}, {.5, kPlum.alpha(.22)}, {.8, kPlum.alpha(.46)},
-                         {1, kPlum.alpha(.58)}}));
+  art::fallOff(cv, {.away = {source, reach, .68},
+                    .ceiling = {60, 56, .36},
+                    .corners = {.26, .26},
+                    .wallLeft = 34,
+                    .wallRight = 446,
+                    .foot = 258});
 }
 
 void wall0(Canvas& cv) {
@@ -1282,7 +1273,11 @@ void watchShell(Canvas& cv) {
   layFloor(cv, t, kQuarryTiles);
   backAndSideWalls(cv, [&](Rect area) { stoneWall(cv, area); });
   roomDepth(cv);
-  watchDepth(cv);
+  // The side walls turn from the light as they come towards us.
+  cv.mirror(240, [&] {
+    cv.fill(polygon({{34, 43}, {-2, 26}, {-2, 257.5}, {34, 240}}),
+            Paint::linear({34, 0}, {0, 0}, {{0, kPlum.alpha(.18)}, {1, kPlum.alpha(.05)}}));
+  });
 }
 
 void farBackdrop(Canvas& cv) {

@@ -910,13 +910,8 @@ void wallLight(Canvas& cv, int wall) {
   litWall(cv, wall, 1.05);
   // Seen whole, the study darkens under its cornice and into the back corners, and most on the side away from the
   // wall's lamp (the close-ups stand inside the pools and keep their light).
-  cv.fill(roundRect({0, 40, 480, 70}), Paint::vertical({0, 40, 480, 70}, {{0, kPlum.alpha(.42)}, {1, kPlum.alpha(0)}}));
   const double corners[][2] = {{.12, .4}, {.4, .16}, {.28, .3}, {.32, .24}};  // left, right
-  for (int side = 0; side < 2; ++side) {
-    const double x0 = side ? 480 : 0, x1 = side ? 396 : 84;
-    cv.fill(roundRect({std::min(x0, x1), 40, 84, 280}),
-            Paint::linear({x0, 0}, {x1, 0}, {{0, kPlum.alpha(corners[wall][side])}, {1, kPlum.alpha(0)}}));
-  }
+  fallOff(cv, {.ceiling = {40, 70, .42}, .corners = {corners[wall][0], corners[wall][1], 100}, .foot = 320});
 }
 
 namespace {

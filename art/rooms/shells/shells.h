@@ -139,6 +139,31 @@ struct KeyLight {
 };
 void keyLight(Canvas& cv, const KeyLight& key);
 
+// The wall falling into shade away from its one light, so that the light's pools read by contrast: a shade growing
+// from nothing near the source to `far` at `reach` and past it (an oval `aspect` times wider than high), a band
+// under the ceiling from its strength at `top` to nothing `depth` below, and shade gathered in the back corners at
+// `wallLeft` and `wallRight`, each of its own strength, `width` wide and softened as much again. The shade away and
+// the corners reach down to `foot`, the band spans the back wall. A part whose strength is zero is left out. Call it
+// after the shell or with the wall's light, before props that stand in the room.
+struct FallOff {
+  struct Away {
+    Point source{240, 140};
+    double reach = 300, far = 0, aspect = 1;
+  };
+  struct Ceiling {
+    double top = 43, depth = 40, strength = 0;
+  };
+  struct Corners {
+    double left = 0, right = 0, width = 40;
+  };
+  Away away{};
+  Ceiling ceiling{};
+  Corners corners{};
+  double wallLeft = 0, wallRight = 480;
+  double foot = 240;
+};
+void fallOff(Canvas& cv, const FallOff& f);
+
 // Silhouettes near the viewer that frame a wall's upper corners, dark and a little soft: a beam overhead, the swag of
 // a curtain, hanging leaves (with fronds rising from the lower corner). They keep clear of the top bar and of the
 // arrows at the sides' middle (0..52 and 428..480 by 142..178).

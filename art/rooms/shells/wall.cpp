@@ -104,10 +104,10 @@ void onSideWall(Canvas& cv, Side side, const Fn& flat) {
 }
 
 void roomDepth(Canvas& cv, double strength) {
-  const Color shade = palette::kPlum.alpha(.28 * strength);
-  for (double x : {34.0, 446.0}) softShape(cv, roundRect({x - 7, 43, 14, 197}), shade, 10);
-  cv.fill(roundRect({34, 43, 412, 26}),
-          Paint::vertical({34, 43, 412, 26}, {{0, palette::kPlum.alpha(.3 * strength)}, {1, palette::kPlum.alpha(0)}}));
+  fallOff(cv, {.ceiling = {43, 26, .3 * strength},
+               .corners = {.28 * strength, .28 * strength, 14},
+               .wallLeft = 34,
+               .wallRight = 446});
   cv.fill(
       roundRect({34, 222, 412, 18}),
       Paint::vertical({34, 222, 412, 18}, {{0, palette::kPlum.alpha(0)}, {1, palette::kPlum.alpha(.22 * strength)}}));
