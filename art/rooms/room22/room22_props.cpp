@@ -43,12 +43,15 @@ const char* faceName(int value) {
 void faceSymbol(Canvas& cv, int value, Point c, double s, Color ink) {
   const double h = s / 2;
   if (value == 0) {
-    shade(cv, ellipse(c.x, c.y, h), ink, {.bevel = .6});
+    shade(cv, ellipse(c.x, c.y, h * .72), ink, {.bevel = .6});
   } else if (value == 1) {
-    shade(cv, polygon({{c.x, c.y - h * 1.05}, {c.x + h * 1.1, c.y + h * .85}, {c.x - h * 1.1, c.y + h * .85}}), ink,
+    shade(cv, polygon({{c.x, c.y - h * 1.15}, {c.x + h * 1.2, c.y + h * .9}, {c.x - h * 1.2, c.y + h * .9}}), ink,
           {.bevel = .6});
   } else {
-    shade(cv, roundRect({c.x - h * .9, c.y - h * .9, h * 1.8, h * 1.8}, 1), ink, {.bevel = .6});
+    // A square frame round an open middle: a solid square would read, in grey, much as the disc does.
+    shade(cv, roundRect({c.x - h * .95, c.y - h * .95, h * 1.9, h * 1.9}, 1) +
+                  roundRect({c.x - h * .42, c.y - h * .42, h * .84, h * .84}, .5),
+          ink, {.bevel = .6});
   }
 }
 
@@ -289,7 +292,9 @@ void consoleButton(Canvas& cv, int k, bool lit) {
     softShape(cv, ellipse(c.x, c.y, r + 1), faceColor(k).alpha(.6), 2);
     shade(cv, ellipse(c.x, c.y, r), lighten(faceColor(k), .1), {.bevel = 1.6, .gloss = .8});
     glow(cv, ellipse(c.x, c.y, r));
-    faceSymbol(cv, k, {c.x, c.y - 3}, r * .9, kCaseCream);
+    // The symbol large on the lit dome and of a value far from it (dark on the pale yellow, pale on the others), so
+    // that its shape carries without its colour.
+    faceSymbol(cv, k, {c.x, c.y - 2}, r * 1.3, k == 1 ? darken(faceColor(k), .6) : kCaseCream);
     pips(cv, k + 1, {c.x, c.y + r * .68}, 2.2, kCaseCream);
     cv.recordMatch("colour lock", faceName(k), "item", {c.x - r, c.y - r, 2 * r, 2 * r});
   } else {

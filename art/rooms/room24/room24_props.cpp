@@ -86,7 +86,9 @@ Color keyColor(int key) {
 
 namespace {
 Shape headShape(int key, Point c, double r) {
-  if (key == kRedKey) return ellipse(c.x, c.y, r);
+  // The round head a little smaller than the square one is wide, so that in grey the two differ by more than
+  // the square's corners.
+  if (key == kRedKey) return ellipse(c.x, c.y, r * .84);
   if (key == kYellowKey) return polygon({{c.x, c.y - r * 1.1}, {c.x + r * 1.05, c.y + r * .75}, {c.x - r * 1.05, c.y + r * .75}});
   return roundRect({c.x - r * .9, c.y - r * .9, r * 1.8, r * 1.8}, r * .12);
 }
