@@ -79,8 +79,8 @@ void sofa(Canvas& cv) {
   const Shape slot = svgPath("M240 146 C240 128 270 128 270 146 L276 196 L278 216 C278 227 232 227 232 216 L234 196Z");
   softShape(cv, slot, kPlum.alpha(.4), 8);
   // In shade under the back, deeper towards the seat's deck, the cloth still showing at its foot.
-  cv.fill(slot, Paint::vertical({232, 128, 46, 99}, {{0, darken(t.cloth, .3)}, {.45, darken(t.cloth, .42)},
-                                                      {.75, darken(t.cloth, .55)}, {1, darken(t.cloth, .45)}}));
+  cv.fill(slot, Paint::vertical({232, 128, 46, 99}, {{0, darken(t.cloth, .35)}, {.4, darken(t.cloth, .55)},
+                                                      {.75, darken(t.cloth, .72)}, {1, darken(t.cloth, .62)}}));
   // The back's upholstery between the parted cushions: its seam, and the folds where the cloth is pulled in.
   cv.clip(slot, [&] {
     cv.stroke(segment(255, 128, 255, 200), darken(t.cloth, .6).alpha(.5), 1.4);
@@ -88,8 +88,8 @@ void sofa(Canvas& cv) {
       cv.stroke(svgPath("M238 " + std::to_string(y) + " Q255 " + std::to_string(y + 6) + " 274 " + std::to_string(y)),
                 darken(t.cloth, .62).alpha(.4), 1.2);
   });
-  innerShadow(cv, slot, 4, 8, .45);
-// The back cushions lean apart at their inner corners; the seat cushions are pushed aside.
+  innerShadow(cv, slot, 4, 8, .6);
+  // The back cushions lean apart at their inner corners; the seat cushions are pushed aside.
   const Shape backs[] = {roundRect({76, 112, 165, 80}, 22), roundRect({269, 112, 165, 80}, 22)};
   const Shape seats[] = {roundRect({78, 172, 158, 56}, 16), roundRect({274, 172, 158, 56}, 16)};
   for (int k = 0; k < 2; ++k)
