@@ -101,6 +101,8 @@ void harbourShell(Canvas& cv) {
     wood(cv, beam, {x - 12, 0, 24, 44}, Color::hex(0x8a6448), Grain::Along, .8);
   }
   layFloor(cv, t, kTiles);
+  // The terracotta a touch greyer, so the tiles' sheen does not vie with the furniture on them.
+  cv.fill(roundRect({0, 236, 480, 84}), Color::hex(0x8a7e7a, .16));
   // The tiles fall into shade towards us and into the corners, so the furniture and the lit pools carry the floor.
   cv.fill(roundRect({0, 236, 480, 84}), Paint::vertical({0, 236, 480, 84}, {{0, kPlum.alpha(0)}, {.35, kPlum.alpha(.1)},
                                                                             {1, kPlum.alpha(.42)}}));
