@@ -52,7 +52,7 @@ std::string n(double v) {
 
 // The walls' face: sea-blue limewash down to a cream boarded dado under a cap rail, a terracotta-red skirting.
 void harbourFace(Canvas& cv, Rect area) {
-  plaster(cv, {area.x, area.y, area.w, kDado - area.y}, t.wall);
+  cv.fill(roundRect({area.x, area.y, area.w, kDado - area.y}), t.wall);
   cv.clip(roundRect({area.x, area.y, area.w, kDado - area.y}), [&] {  // the limewash's soft clouds, no pattern
     Rng rng(1717);
     for (int i = 0; i < 34; ++i)
@@ -60,16 +60,10 @@ void harbourFace(Canvas& cv, Rect area) {
                             rng.uniform(6, 14)),
                 (i % 2 ? lighten(t.wall, .14) : darken(t.wall, .1)).alpha(.3), 9);
   });
-  // A faint stencilled lattice of small four-petal flowers in a paler wash, the limewash's own pattern.
-  cv.clip(roundRect({area.x, area.y, area.w, kDado - area.y}), [&] {
-    for (double y = area.y + 34, row = 0; y < kDado - 6; y += 22, ++row)
-      for (double x = area.x + (static_cast<int>(row) % 2 ? 11 : 0); x < area.right() + 12; x += 22) {
-        for (int k = 0; k < 4; ++k)
-          cv.fill(ellipse(x + 2.6 * std::cos(k * 1.5708), y + 2.6 * std::sin(k * 1.5708), 1.7),
-                  lighten(t.wall, .3).alpha(.22));
-        cv.fill(ellipse(x, y, 1), darken(t.wall, .2).alpha(.25));
-      }
-  });
+  // The limewash brushed on in broad, smooth passes, paler where the light catches it.
+  cv.fill(roundRect({area.x, area.y, area.w, kDado - area.y}),
+          Paint::vertical({area.x, area.y, area.w, kDado - area.y},
+                          {{0, kPlum.alpha(0)}, {.55, lighten(t.wall, .2).alpha(.12)}, {1, kPlum.alpha(.06)}}));
   cv.fill(roundRect({area.x, area.y, area.w, 40}),
           Paint::vertical({area.x, area.y, area.w, 40}, {{0, kPlum.alpha(.3)}, {1, kPlum.alpha(0)}}));
   // The limewash falls off into shade towards the corners.
@@ -107,6 +101,13 @@ void harbourShell(Canvas& cv) {
     wood(cv, beam, {x - 12, 0, 24, 44}, Color::hex(0x8a6448), Grain::Along, .8);
   }
   layFloor(cv, t, kTiles);
+  // The terracotta a touch greyer, so the tiles' sheen does not vie with the furniture on them.
+  cv.fill(roundRect({0, 236, 480, 84}), Color::hex(0x8a7e7a, .16));
+  // The tiles fall into shade towards us and into the corners, so the furniture and the lit pools carry the floor.
+  cv.fill(roundRect({0, 236, 480, 84}), Paint::vertical({0, 236, 480, 84}, {{0, kPlum.alpha(0)}, {.35, kPlum.alpha(.1)},
+                                                                            {1, kPlum.alpha(.42)}}));
+  cv.fill(roundRect({0, 236, 480, 84}), Paint::linear({0, 0}, {480, 0}, {{0, kPlum.alpha(.32)}, {.22, kPlum.alpha(0)},
+                                                                       {.78, kPlum.alpha(0)}, {1, kPlum.alpha(.32)}}));
   backAndSideWalls(cv, [&](Rect area) { harbourFace(cv, area); });
   roomDepth(cv);
 }
@@ -122,8 +123,10 @@ void wallLamp(Canvas& cv, Point at) {
                       n(at.x + 14) + " " + n(at.y - 14) + " " + n(at.x + 14) + " " + n(at.y - 2) + "Z"),
           Color::hex(0xfbe6b8), {.bevel = .8, .gloss = .6});
   });
-  glow(cv, ellipse(at.x + 4, at.y - 5, 8, 5));
-  lampAir(cv, {at.x + 4, at.y - 6}, 16, .7);
+  glow(cv, ellipse(at.x + 4, at.y - 5, 10, 6.5));
+  shade(cv, ellipse(at.x + 4, at.y - 1, 4, 2.2), Color::hex(0xfff4d8), {.bevel = .2, .outline = false});  // the bulb
+  glow(cv, ellipse(at.x + 4, at.y - 1, 4, 2.2));
+  lampAir(cv, {at.x + 4, at.y - 4}, 30, 1);
 }
 
 // The sage dresser: a plate rack of two shelves, the counter, the open shelf (the cord's) between two panelled
@@ -134,16 +137,16 @@ void dresser(Canvas& cv) {
   contactShadow(cv, d.centerX(), d.bottom(), d.w * .55, 3.5);
   castShadow(cv, 4, 3, 5, .45, [&] {
     // The rack's cornice stands clear under the top bar's clock tab: a lit top face, a moulded front.
-    wood(cv, roundRect({d.x + 6, 72, d.w - 12, d.y + 90 - 72}), {d.x, 72, d.w, d.y + 90 - 72}, darken(kDresserPaint, .1),
+    wood(cv, roundRect({d.x + 6, 76, d.w - 12, d.y + 90 - 76}), {d.x, 76, d.w, d.y + 90 - 76}, darken(kDresserPaint, .1),
          Grain::Along, 1);
-    wood(cv, roundRect({d.x - 2, 69, d.w + 4, 7}, 1.5), {d.x, 69, d.w, 7}, kDresserPaint, Grain::Across, 1);
-    cv.fill(roundRect({d.x - 2, 69, d.w + 4, 2}), lighten(kDresserPaint, .3).alpha(.8));
+    wood(cv, roundRect({d.x - 2, 73, d.w + 4, 7}, 1.5), {d.x, 73, d.w, 7}, kDresserPaint, Grain::Across, 1);
+    cv.fill(roundRect({d.x - 2, 73, d.w + 4, 2}), lighten(kDresserPaint, .3).alpha(.8));
     wood(cv, roundRect({d.x - 3, 150, d.w + 6, 7}, 1.5), {d.x, 150, d.w, 7}, lighten(kDresserPaint, .05),
          Grain::Across, 1);
     wood(cv, roundRect({d.x, 157, d.w, 83}), {d.x, 157, d.w, 83}, kDresserPaint, Grain::Along, 1);
   });
   // The rack's back in shade, lighter at its lamp side; two shelves with their crockery, each piece its own.
-  const Rect back{d.x + 10, 78, d.w - 20, d.y + 86 - 78};
+  const Rect back{d.x + 10, 81, d.w - 20, d.y + 86 - 81};
   cv.fill(roundRect(back), darken(kDresserPaint, .35));
   cv.fill(roundRect(back), Paint::linear({back.x, 0}, {back.right(), 0}, {{0, kCream.alpha(.12)}, {1, kPlum.alpha(.2)}}));
   for (double x = back.x + 14; x < back.right(); x += 14)
@@ -495,7 +498,7 @@ void balconyDressing(Canvas& cv) {
 // A pole over the balcony doors, its striped cotton curtains drawn back to either side and held by a cord.
 void balconyCurtains(Canvas& cv) {
   const Rect f = kBalconyDoors;
-  const double top = f.y - 6, l = f.x - 44, r = f.right() + 44;
+  const double top = 70, l = f.x - 44, r = f.right() + 44;
   const Color cotton = Color::hex(0xeadfc6), stripe = Color::hex(0xc47a52);
   for (int side = 0; side < 2; ++side) {
     const double x = side ? r - 26 : l + 2, a = side ? -1 : 1;
@@ -505,7 +508,7 @@ void balconyCurtains(Canvas& cv) {
                                 " 238 C" + n(x) + " 210 " + n(x + 6) + " 180 " + n(x + 9 + a * 2) + " 156 C" +
                                 n(x + 4) + " 130 " + n(x) + " 100 " + n(x) + " " + n(top) + "Z");
     castShadow(cv, a * 3, 3, 5, .4, [&] {
-      fabric(cv, drape, cotton, 1.6);
+      shade(cv, drape, cotton, {.bevel = 1.6});
       cv.clip(drape, [&] {
         for (double k = 4; k < 26; k += 9)
           cv.fill(polygon({{x + k, top}, {x + k + 3.5, top}, {x + k * .5 + 12.5, 156}, {x + k * 1.1 - 1, 238},
@@ -520,7 +523,7 @@ void balconyCurtains(Canvas& cv) {
   }
   castShadow(cv, 1, 3, 3, .4, [&] {
     wood(cv, roundRect({l - 4, top - 3, r - l + 8, 5}, 2.5), {l, top - 3, r - l, 5}, Color::hex(0x8a6448), Grain::Across, .8);
-    for (double x : {l - 6, r + 6}) shade(cv, ellipse(x, top - .5, 4), Color::hex(0x8a6448), {.bevel = .8, .gloss = .3});
+    for (double x : {l - 6, r + 6}) shade(cv, ellipse(x, top - .5, 3.2), Color::hex(0x8a6448), {.bevel = .8, .gloss = .3});
   });
 }
 
@@ -627,7 +630,10 @@ void standardLamp(Canvas& cv) {
           Color::hex(0xf2dcae), {.bevel = .8});
   });
   glow(cv, polygon({{at.x - 12, at.y + 2}, {at.x + 12, at.y + 2}, {at.x + 19, at.y + 22}, {at.x - 19, at.y + 22}}));
-  lampAir(cv, {at.x, at.y + 18}, 30, .8);
+  // The bulb's light spills from under the shade's rim.
+  shade(cv, ellipse(at.x, at.y + 24, 19, 3.2), Color::hex(0xfff2d0), {.bevel = .2, .outline = false});
+  glow(cv, ellipse(at.x, at.y + 24, 19, 3.2));
+  lampAir(cv, {at.x, at.y + 18}, 48, 1);
 }
 
 // The low table the bowl stands on, painted harbour blue and long as a bench, a slatted shelf under it with a
@@ -775,29 +781,51 @@ void wallCabinet(Canvas& cv) {
   shade(cv, ellipse(g.right() - 4, c.centerY(), 1.8), kBrass, {.bevel = .4, .gloss = .7});
 }
 
-// A yellow oilskin coat hung by its loop from a peg, its sleeves hanging at its sides and its sou'wester on the
-// peg over it; fills r.
+// A yellow oilskin coat hung by its loop from a peg on a short rail, its sou'wester hung on the same peg over the
+// collar; the cloth drops from the peg, its shoulders sagging, folds running down from the loop, the sleeves hanging
+// slack in front of it; fills r.
 void oilskin(Canvas& cv, Rect r) {
   cv.fit(r, 50, 96, [&] {
-    const Color oil = Color::hex(0xc89a3a);
-    wood(cv, roundRect({22, 4, 6, 5}, 2), {22, 4, 6, 5}, Color::hex(0x8a6448), Grain::Along, .4);
-    castShadow(cv, 3, 4, 5, .45, [&] {
-      const Shape body = svgPath("M25 12 C19 12 15 14 13 18 C11 40 9 70 8 92 C18 95 32 95 42 92 C41 70 39 40 37 18 C35 14 31 12 25 12Z");
-      const Shape sleeveL = svgPath("M14 18 C8 20 4 26 3 34 C2 50 3 64 4 76 L11 76 C11 62 12 46 14 32Z");
-      const Shape sleeveR = svgPath("M36 18 C42 20 46 26 47 34 C48 50 47 64 46 76 L39 76 C39 62 38 46 36 32Z");
-      for (const Shape& sl : {sleeveL, sleeveR}) shade(cv, sl, darken(oil, .1), {.bevel = 1.2, .gloss = .5});
-      shade(cv, body, oil, {.bevel = 1.4, .gloss = .6}, [&] {
-        cv.stroke(svgPath("M26 22 C25 50 27 70 26 94"), darken(oil, .35).alpha(.8), 1.1);
-        for (double y : {36.0, 52.0, 68.0}) shade(cv, ellipse(29.5, y, 1.7), darken(oil, .45), {.bevel = .3});
-        cv.stroke(svgPath("M18 30 C16 54 16 72 15 90"), darken(oil, .28).alpha(.5), .9);
-        cv.stroke(svgPath("M33 32 C34 56 35 74 36 90"), lighten(oil, .25).alpha(.5), .9);
-        cv.fill(roundRect({0, 0, 50, 96}), Paint::linear({8, 0}, {42, 0}, {{0, kCream.alpha(.15)}, {1, kPlum.alpha(.22)}}));
-      });
-      shade(cv, svgPath("M17 16 C20 22 30 22 33 16 L30 24 C27 26 23 26 20 24Z"), darken(oil, .2), {.bevel = .6});  // the collar
-      for (double x : {4.0, 40.0}) shade(cv, roundRect({x, 74, 7, 4}, 2), darken(oil, .2), {.bevel = .5});  // the cuffs
-      shade(cv, svgPath("M13 13 C13 2 37 2 37 13 L46 17 C40 21 10 21 4 17Z"), darken(oil, .04), {.bevel = 1, .gloss = .5});
-      cv.stroke(svgPath("M6 17 C16 20 34 20 44 17"), darken(oil, .35).alpha(.6), .8);
+    const Color oil = Color::hex(0xd0a23e);
+    castShadow(cv, 1.5, 2, 2, .45, [&] {  // the peg rail, its peg
+      wood(cv, roundRect({12, 2, 26, 6}, 1.5), {12, 2, 26, 6}, Color::hex(0x8a6448), Grain::Across, .5);
+      shade(cv, ellipse(25, 11, 2.6), Color::hex(0x7a5438), {.bevel = .7, .gloss = .3});
     });
+    castShadow(cv, 3, 4, 6, .5, [&] {
+      const Shape body = svgPath("M25 14 C22 16 18 20 12 25 C8 28 7 32 8 38 C8 58 7 76 6 93 C18 96 32 96 44 93 "
+                                 "C43 76 42 58 42 38 C43 32 42 28 38 25 C32 20 28 16 25 14Z");
+      shade(cv, body, oil, {.bevel = 1.3, .gloss = .4}, [&] {
+        // Folds drawn down from the loop: each a shaded hollow beside a lit ridge.
+        const char* hollows[] = {"M24 18 C20 34 18 60 17 94", "M26 18 C30 34 33 60 34 94", "M25 30 C24 50 25 72 25 94",
+                                 "M20 26 C14 34 12 40 11 50"};
+        for (const char* h : hollows) cv.stroke(svgPath(h), darken(oil, .3).alpha(.45), 2.2);
+        const char* ridges[] = {"M22 22 C18 40 15 64 13 94", "M28 22 C32 40 37 64 39 94", "M27 32 C28 52 29 72 30 94"};
+        for (const char* g : ridges) cv.stroke(svgPath(g), lighten(oil, .3).alpha(.35), 1.2);
+        // The front's edge and its toggles, the hem a touch darker.
+        cv.stroke(svgPath("M26 22 C25 46 27 70 26 94"), darken(oil, .4).alpha(.7), 1);
+        for (double y : {40.0, 56.0, 72.0}) shade(cv, roundRect({27.5, y - 1, 4, 2}, 1), darken(oil, .5), {.bevel = .3});
+        cv.fill(roundRect({0, 84, 50, 12}), Paint::vertical({0, 84, 50, 12}, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.2)}}));
+        cv.fill(roundRect({0, 0, 50, 96}), Paint::linear({6, 0}, {44, 0}, {{0, kCream.alpha(.18)}, {.5, kCream.alpha(0)},
+                                                                        {1, kPlum.alpha(.3)}}));
+      });
+      // The sleeves hang slack from the sagging shoulders, bent a little at the elbow, their cuffs turned.
+      const Shape sleeveL = svgPath("M12 26 C7 29 5 34 5 42 C5 54 7 64 8 76 L15 76 C15 66 14 56 15 46 C16 38 16 31 12 26Z");
+      const Shape sleeveR = svgPath("M38 26 C43 29 45 34 45 42 C45 54 43 64 42 76 L35 76 C35 66 36 56 35 46 C34 38 34 31 38 26Z");
+      for (const Shape& sl : {sleeveL, sleeveR})
+        shade(cv, sl, darken(oil, .06), {.bevel = 1.2, .gloss = .35}, [&] {
+          cv.stroke(svgPath("M6 48 C9 50 12 50 15 48 M35 48 C38 50 41 50 44 48"), darken(oil, .32).alpha(.55), 1.1);
+          cv.stroke(svgPath("M6 60 C9 61 12 61 14 59 M36 59 C38 61 41 61 44 60"), darken(oil, .25).alpha(.45), .9);
+          cv.fill(roundRect({0, 0, 50, 96}), Paint::linear({4, 0}, {46, 0}, {{0, kCream.alpha(.12)}, {1, kPlum.alpha(.3)}}));
+        });
+      for (double x : {7.5, 35.0}) shade(cv, roundRect({x, 73, 7.5, 4.5}, 2), darken(oil, .22), {.bevel = .6});  // cuffs
+      shade(cv, svgPath("M19 19 C21 24 29 24 31 19 L29 27 C27 28 23 28 21 27Z"), darken(oil, .2), {.bevel = .6});  // collar
+      // The sou'wester on the peg, its brim drooping behind at the neck, its shadow on the shoulders.
+      shade(cv, svgPath("M17 16 C16 6 34 6 33 16Z"), darken(oil, .02), {.bevel = 1, .gloss = .45});
+      shade(cv, svgPath("M6 17 C10 13 40 13 44 17 C46 20 43 23 38 22 C30 20 20 20 12 22 C7 23 4 20 6 17Z"),
+            darken(oil, .08), {.bevel = 1, .gloss = .4});
+      cv.stroke(svgPath("M10 18 C18 16 32 16 40 18"), darken(oil, .35).alpha(.55), .8);
+    });
+    cv.fill(ellipse(25, 25, 16, 3.5), kPlum.alpha(.22));  // the brim's shade on the shoulders
   });
 }
 
@@ -898,15 +926,18 @@ void wallLight(Canvas& cv, int wall) {
   };
   keyLight(cv, keys[wall]);
   const std::vector<LightPool> pools[] = {
-      {{235, 185, 60, 40, .35}, {356, 160, 60, 50, .35}, {150, 240, 50, 25, .3}, {116, 104, 34, 36, .45},
-       {112, 262, 60, 18, .4}},
+      {{235, 185, 60, 40, .35}, {356, 160, 60, 50, .35}, {150, 240, 50, 25, .3}, {116, 96, 46, 44, .9},
+       {112, 262, 70, 22, .75}},
       {{195, 250, 60, 30, .35}},
-      {{90, 185, 50, 40, .3}, {261, 225, 60, 45, .35}, {382, 118, 46, 44, .45}, {376, 258, 80, 26, .55}},
-      {{168, 180, 50, 70, .3}, {285, 166, 60, 40, .35}, {374, 95, 50, 40, .3}, {100, 120, 34, 36, .4},
-       {96, 262, 56, 18, .35}},
+      {{90, 185, 50, 40, .3}, {261, 225, 60, 45, .35}, {382, 112, 60, 56, .9}, {380, 258, 90, 30, .9}},
+      {{168, 180, 50, 70, .3}, {285, 166, 60, 40, .35}, {374, 95, 50, 40, .3}, {102, 110, 46, 44, .9},
+       {100, 262, 70, 22, .75}},
   };
   lightPools(cv, pools[wall], kLamplight);
-  if (wall == 1) lightPatch(cv, polygon({{146, 244}, {246, 244}, {300, 318}, {110, 318}}), kWarmLight, .22, 12);
+  if (wall == 1) {  // the sun through the open doors, a bright patch on the tiles inside the doorway
+    lightPatch(cv, polygon({{140, 243}, {252, 243}, {268, 292}, {124, 292}}), kWarmLight, 1, 8);
+    lightPatch(cv, polygon({{146, 243}, {246, 243}, {300, 318}, {110, 318}}), kWarmLight, .2, 14);
+  }
 }
 
 const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .45};

@@ -11,7 +11,7 @@
 
 namespace art::room17 {
 
-inline constexpr Theme kHarbourTheme{Color::hex(0x6aa0ae), Color::hex(0xf0e2c4), Color::hex(0xe6d8b8),
+inline constexpr Theme kHarbourTheme{Color::hex(0x78a0a8), Color::hex(0xf0e2c4), Color::hex(0xe6d8b8),
                                      Color::hex(0xc47a52), Color::hex(0xa86242), Color::hex(0x9a6a44),
                                      Color::hex(0xd08a48), Color::hex(0x2f6f8a), Color::hex(0xc4bcb8)};
 

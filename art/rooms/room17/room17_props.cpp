@@ -80,9 +80,11 @@ void panel(Canvas& cv, bool gaps) {
   for (const Shape& s : {leftPieceShape(), rightPieceShape(), bottomPieceShape()}) {
     // A recess routed into the board: its floor of bare oak in shade, the cut edge catching the light at the lower
     // right and throwing its shadow at the upper left, a pencilled outline of the piece round it.
-    wood(cv, s, f, Color::hex(0x8a6448), Grain::Across, .8);
-    cv.fill(s, Paint::linear({f.x, f.y}, {f.right(), f.bottom()}, {{0, kPlum.alpha(.45)}, {1, kPlum.alpha(.1)}}));
-    innerShadow(cv, s, 5, 6, .75);
+    // Its floor is the board's primed backing, washed in the painting's own sky and sea, smooth and sunk in shade.
+    cv.fill(s, Paint::vertical(f, {{0, Color::hex(0xb4c4c8)}, {.45, Color::hex(0x9cb4bc)}, {.55, Color::hex(0x6a90a6)},
+                                   {1, Color::hex(0x5a7890)}}));
+    cv.fill(s, Paint::linear({f.x, f.y}, {f.right(), f.bottom()}, {{0, kPlum.alpha(.38)}, {1, kPlum.alpha(.05)}}));
+    innerShadow(cv, s, 5, 6, .7);
     cv.at(-1.2, -1.2, 0, 1, [&] { cv.stroke(s, kCream.alpha(.55), 1.4); });
     cv.stroke(s, Color::hex(0x4a3020).alpha(.8), 1.2);
   }

@@ -115,25 +115,59 @@ void seasideShell(Canvas& cv) {
 
 // ---- dressing ----
 
-// The evening sea through a window: a lilac sky warming to peach at the horizon, a navy sea with a path of light.
+// The evening sea through a window: a lilac sky warming to peach at the horizon under a few lit clouds, the sun's
+// soft glow low on the right, an island in shade, a navy sea whose ripples carry the sun's path towards us.
 void eveningSea(Canvas& cv, Rect r) {
   const double horizon = r.y + r.h * .58;
-  cv.fill(roundRect(r), Paint::vertical(r, {{0, Color::hex(0x6e66a8)}, {.45, Color::hex(0xd88ca0)},
-                                            {.58, Color::hex(0xf6c48e)}, {.6, Color::hex(0x3a5a8a)},
-                                            {1, Color::hex(0x24406e)}}));
-  cv.fill(ellipse(r.centerX() + r.w * .18, horizon - 4, r.w * .07), Color::hex(0xffd89a, .9));
-  Rng rng(2131);
-  for (int i = 0; i < 26; i++) {
-    const double y = horizon + 3 + rng.uniform(0, r.bottom() - horizon - 4);
-    const double w = 3 + (y - horizon) * .25;
-    cv.fill(roundRect({r.centerX() + r.w * .18 - w / 2 + rng.uniform(-6, 6), y, w, .9}),
-            Color::hex(0xffd0a0, .6));
-  }
-  // A headland far off on the left.
-  cv.fill(svgPath("M" + std::to_string(r.x) + " " + std::to_string(horizon) + " Q" + std::to_string(r.x + r.w * .2) +
-                  " " + std::to_string(horizon - 14) + " " + std::to_string(r.x + r.w * .34) + " " +
-                  std::to_string(horizon) + " Z"),
-          Color::hex(0x4a4a78));
+  const Point sun{r.centerX() + r.w * .18, horizon - 4};
+  cv.clip(roundRect(r), [&] {
+    cv.fill(roundRect(r), Paint::vertical(r, {{0, Color::hex(0x6e66a8)}, {.42, Color::hex(0xd88ca0)},
+                                              {.58, Color::hex(0xf8c890)}, {.585, Color::hex(0x4a6290)},
+                                              {1, Color::hex(0x24406e)}}));
+    // The sun's glow spreading along the horizon, then its disc.
+    softShape(cv, ellipse(sun.x, sun.y, r.w * .4, r.h * .2), Color::hex(0xffc890, .45), 14);
+    softShape(cv, ellipse(sun.x, sun.y, r.w * .16, r.h * .11), Color::hex(0xffe0a8, .7), 6);
+    // Long clouds, lit pink and gold underneath, lilac on top.
+    Rng rng(2133);
+    for (int i = 0; i < 7; i++) {
+      const double cy = r.y + r.h * rng.uniform(.08, .44), cx = r.x + r.w * rng.uniform(.05, .95);
+      const double w = r.w * rng.uniform(.12, .24), h = rng.uniform(2.2, 4.2);
+      const double near = 1 - std::abs(cx - sun.x) / r.w;
+      softShape(cv, ellipse(cx, cy, w, h), Color::hex(0x8a72a8, .55), 2.5);
+      softShape(cv, ellipse(cx + 2, cy + h * .5, w * .85, h * .5), mix(Color::hex(0xf0a0a0), Color::hex(0xffd8a0), near).alpha(.8), 1.5);
+    }
+    // An island off to the left, its near slope in shade.
+    const std::string hy = std::to_string(horizon + .5);
+    const Shape island = svgPath("M" + std::to_string(r.x - 2) + " " + hy + " C" + std::to_string(r.x + r.w * .08) + " " +
+                                 std::to_string(horizon - 11) + " " + std::to_string(r.x + r.w * .2) + " " +
+                                 std::to_string(horizon - 15) + " " + std::to_string(r.x + r.w * .3) + " " +
+                                 std::to_string(horizon - 5) + " C" + std::to_string(r.x + r.w * .34) + " " +
+                                 std::to_string(horizon - 3) + " " + std::to_string(r.x + r.w * .38) + " " + hy + " " +
+                                 std::to_string(r.x + r.w * .4) + " " + hy + "Z");
+    cv.fill(island, Paint::linear({r.x, horizon - 15}, {r.x + r.w * .4, horizon},
+                                  {{0, Color::hex(0x6a5a88)}, {.6, Color::hex(0x4a4878)}, {1, Color::hex(0x3c3a66)}}));
+    cv.fill(svgPath("M" + std::to_string(r.x + r.w * .16) + " " + std::to_string(horizon - 14) + " C" +
+                    std::to_string(r.x + r.w * .24) + " " + std::to_string(horizon - 13) + " " +
+                    std::to_string(r.x + r.w * .28) + " " + std::to_string(horizon - 6) + " " +
+                    std::to_string(r.x + r.w * .3) + " " + std::to_string(horizon - 5) + " L" +
+                    std::to_string(r.x + r.w * .22) + " " + std::to_string(horizon - 10) + "Z"),
+            Color::hex(0xd89a9a, .5));  // its crest catching the sun
+    // The sea: a glow under the horizon, then the sun's path broken into ripples that widen towards us.
+    softShape(cv, ellipse(sun.x, horizon + 4, r.w * .3, 4), Color::hex(0xf6b890, .5), 4);
+    for (int i = 0; i < 22; i++) {
+      const double k = (i + .5) / 22, y = horizon + 2 + k * k * (r.bottom() - horizon - 2);
+      const double w = 4 + k * 30 + rng.uniform(-2, 2), x = sun.x + rng.uniform(-3, 3) * (1 + k * 2);
+      const double a = .75 - k * .35;
+      cv.stroke(svgPath("M" + std::to_string(x - w / 2) + " " + std::to_string(y) + " q" + std::to_string(w / 4) +
+                        " -1.4 " + std::to_string(w / 2) + " 0 t" + std::to_string(w / 2) + " 0"),
+                Color::hex(0xffd8a8).alpha(a), .8 + k * .8);
+    }
+    for (int i = 0; i < 16; i++) {  // the swell's darker ripples across the rest of the sea
+      const double y = horizon + 4 + rng.uniform(0, r.bottom() - horizon - 4), x = r.x + rng.uniform(0, r.w);
+      cv.stroke(svgPath("M" + std::to_string(x) + " " + std::to_string(y) + " q5 -1.2 10 0 t10 0"),
+                Color::hex(0x1a2e58, .5), .9);
+    }
+  });
 }
 
 // A three-legged stool of driftwood, its seat a slab with the bark's edge left on.
@@ -161,24 +195,56 @@ void casement(Canvas& cv, Rect r) {
   shadeBelow(cv, {r.x - 14, r.bottom() + 14, r.w + 28, 8}, .35);
 }
 
-// Plain linen curtains drawn back to each side on a wooden pole, gathered in soft folds.
+// Plain linen curtains drawn back to each side on a wooden pole: each is gathered to a waist by a cord tied round it
+// and hooked to the wall, the cloth bunching above and flaring below, its inner edge lit by the sunset.
 void linenCurtains(Canvas& cv, Rect r) {
   tube(cv, segment(r.x - 6, r.y, r.right() + 6, r.y), kDriftwood, 4);
-  for (double side : {0.0, 1.0}) {
-    const double x0 = side == 0 ? r.x : r.right() - r.w * .16;
-    const Rect c{x0, r.y + 2, r.w * .16, r.h};
-    const Shape drape = svgPath("M" + std::to_string(c.x) + " " + std::to_string(c.y) + " L" +
-                                std::to_string(c.right()) + " " + std::to_string(c.y) + " Q" +
-                                std::to_string(c.centerX() + (side == 0 ? -2 : 2)) + " " +
-                                std::to_string(c.y + c.h * .55) + " " + std::to_string(c.right() + (side == 0 ? 6 : 0)) +
-                                " " + std::to_string(c.bottom()) + " L" + std::to_string(c.x - (side == 0 ? 0 : 6)) +
-                                " " + std::to_string(c.bottom()) + " Z");
-    castShadow(cv, 2, 3, 4, .4, [&] { fabric(cv, drape, Color::hex(0xeadfc8), 1.6); });
+  const Color linen = Color::hex(0xeadfc8), rope = Color::hex(0xc8704e);
+  auto f = [](double v) { return std::to_string(v); };
+  for (int side = 0; side < 2; ++side) {
+    const double a = side ? -1 : 1;          // towards the window
+    const double ox = side ? r.right() : r.x; // the outer edge, at the wall's side
+    const double w = r.w * .16, top = r.y + 2, bottom = r.bottom() + 2, waist = 155;
+    auto X = [&](double d) { return f(ox + a * d); };
+    const Shape drape = svgPath("M" + X(0) + " " + f(top) + " L" + X(w) + " " + f(top) + " C" + X(w + 4) + " " +
+                                f(top + 40) + " " + X(w + 2) + " " + f(waist - 18) + " " + X(13) + " " + f(waist) +
+                                " C" + X(w + 2) + " " + f(waist + 16) + " " + X(w + 8) + " " + f(bottom - 20) + " " +
+                                X(w + 6) + " " + f(bottom) + " L" + X(-2) + " " + f(bottom) + " C" + X(-1) + " " +
+                                f(bottom - 30) + " " + X(2) + " " + f(waist + 10) + " " + X(2) + " " + f(waist) +
+                                " C" + X(1) + " " + f(waist - 30) + " " + X(0) + " " + f(top + 30) + " " + X(0) + " " +
+                                f(top) + "Z");
+    castShadow(cv, a * 2, 3, 4, .4, [&] { shade(cv, drape, linen, {.bevel = 1.4}); });
     cv.clip(drape, [&] {
-      for (double x = c.x + 5; x < c.right(); x += 7)
-        cv.fill(roundRect({x, c.y, 2.2, c.h}), kPlum.alpha(.09));
+      // Folds fanning down into the waist and out again below it, each a soft hollow beside a lit ridge.
+      for (double k = .15; k < 1; k += .22) {
+        const std::string hollow = "M" + X(w * k) + " " + f(top) + " C" + X(w * k + 2) + " " + f(top + 40) + " " +
+                                   X(3 + k * 9) + " " + f(waist - 16) + " " + X(3 + k * 9) + " " + f(waist) + " C" +
+                                   X(3 + k * 9) + " " + f(waist + 14) + " " + X(k * (w + 6)) + " " + f(bottom - 24) +
+                                   " " + X(k * (w + 6)) + " " + f(bottom);
+        cv.stroke(svgPath(hollow), kPlum.alpha(.18), 2.6);
+        cv.at(a * 1.8, 0, 0, 1, [&] { cv.stroke(svgPath(hollow), kCream.alpha(.35), 1); });
+      }
+      // The cloth bunched just above and below the cord, in shade.
+      cv.fill(ellipse(ox + a * 8, waist, 10, 9), kPlum.alpha(.16));
+      // The sunset on the edge towards the window.
+      const double ix = ox + a * (w + 6);
+      cv.fill(roundRect({std::min(ix, ix - a * 14), top, 14, bottom - top}),
+              Paint::linear({ix, 0}, {ix - a * 14, 0}, {{0, Color::hex(0xff9a78, .5)}, {1, Color::hex(0xff9a78, 0)}}));
     });
-    tube(cv, segment(c.x, c.y + c.h * .58, c.right(), c.y + c.h * .6), t.cloth, 2.2);
+    // The cord: a hook in the wall, a loop round the waist, a knot and a tassel hanging from it.
+    const double hx = ox - a * 3;
+    stud(cv, hx, waist - 1, 2.2, kBrass);
+    castShadow(cv, a * 1, 2, 2, .4, [&] {
+      tube(cv, svgPath("M" + f(hx) + " " + f(waist - 1) + " C" + X(4) + " " + f(waist - 4) + " " + X(12) + " " +
+                       f(waist - 4) + " " + X(15) + " " + f(waist) + " C" + X(12) + " " + f(waist + 4) + " " + X(4) +
+                       " " + f(waist + 4) + " " + X(1) + " " + f(waist + 1)),
+           rope, 2.2);
+      shade(cv, ellipse(ox + a * 6, waist + 2.5, 2.4), darken(rope, .1), {.bevel = .6});
+      tube(cv, segment(ox + a * 6, waist + 4, ox + a * 5.5, waist + 11), rope, 1.4);
+      shade(cv, svgPath("M" + X(3.5) + " " + f(waist + 10) + " L" + X(7.5) + " " + f(waist + 10) + " L" + X(8.5) + " " +
+                        f(waist + 19) + " L" + X(2.5) + " " + f(waist + 19) + "Z"),
+            darken(rope, .05), {.bevel = .6});
+    });
   }
 }
 
@@ -372,7 +438,7 @@ void bed(Canvas& cv, Rect r) {
                               std::to_string(mattress + 2) + " " + std::to_string(qx0 + 6) + " " +
                               std::to_string(mattress - 7) + " Z");
   castShadow(cv, 1, 3, 4, .4, [&] {
-    fabric(cv, quilt, Color::hex(0xf0ebe0), 1.8);
+    shade(cv, quilt, Color::hex(0xf0ebe0), {.bevel = 1.8});
   });
   cv.clip(quilt, [&] {
     // Its turned-down top, a band of stitched squares, and the folds where it falls over the edge.
@@ -418,11 +484,11 @@ void windowSwag(Canvas& cv, double x0, double x1, double y) {
   castShadow(cv, 2, 3, 4, .4, [&] {
     for (double side : {0.0, 1.0}) {
       const double x = side ? x1 : x0, s = side ? -1 : 1;
-      fabric(cv, svgPath("M" + pt(x - s * 4, y) + " L" + pt(x + s * 20, y) + " Q" + pt(x + s * 16, y + 30) + " " +
-                         pt(x + s * 12, y + 56) + " L" + pt(x - s * 4, y + 46) + " Z"),
-             darken(c, .08), 1.6);
+      shade(cv, svgPath("M" + pt(x - s * 4, y) + " L" + pt(x + s * 20, y) + " Q" + pt(x + s * 16, y + 30) + " " +
+                        pt(x + s * 12, y + 56) + " L" + pt(x - s * 4, y + 46) + " Z"),
+            darken(c, .08), {.bevel = 1.6});
     }
-    fabric(cv, festoon, c, 2);
+    shade(cv, festoon, c, {.bevel = 2});
   });
   cv.clip(festoon, [&] {
     for (double k : {.2, .5, .8})
@@ -629,14 +695,21 @@ void windowSeat(Canvas& cv, Rect r) {
   castShadow(cv, 3, 4, 5, .4, [&] {
     for (double x : {r.x + 4, r.right() - 14}) shade(cv, roundRect({x, r.y + 12, 10, r.h - 12}, 1), frame, {.bevel = 1});
     shade(cv, roundRect({r.x, r.y + 10, r.w, 6}, 1.5), frame, {.bevel = 1});
-    fabric(cv, roundRect({r.x + 2, r.y, r.w - 4, 11}, 4), Color::hex(0x3e5e8a), 1.6);
+    shade(cv, roundRect({r.x + 2, r.y, r.w - 4, 11}, 4), Color::hex(0x3e5e8a), {.bevel = 1.6});
   });
   cv.fill(roundRect({r.x + 14, r.y + 16, r.w - 28, r.h - 16}), kPlum.alpha(.28));
   // A folded knitted throw and a book left open, face down, on the cushion.
+  // The sunset along the cushion's top, strongest under the window's middle.
+  cv.fill(roundRect({r.x + 4, r.y + .5, r.w - 8, 3.5}, 1.5),
+          Paint::linear({r.x, 0}, {r.right(), 0}, {{0, Color::hex(0xff9a78, .15)}, {.5, Color::hex(0xffb088, .6)},
+                                                   {1, Color::hex(0xff9a78, .15)}}));
+  // A folded knitted throw on the cushion.
   castShadow(cv, 1, 2, 2, .35, [&] {
-    fabric(cv, roundRect({r.x + 10, r.y - 6, r.w * .26, 8}, 3), Color::hex(0xe6dccb), 1.2);
-    shade(cv, polygon({{r.right() - 44, r.y + 1}, {r.right() - 30, r.y - 5}, {r.right() - 16, r.y + 1}}), Color::hex(0x7a4a3a), {.bevel = .6});
+    shade(cv, roundRect({r.x + 10, r.y - 6, r.w * .26, 8}, 3), Color::hex(0xe6dccb), {.bevel = 1.2});
   });
+  cv.fill(roundRect({r.x + 10, r.y - 6, r.w * .26, 2.5}, 1.2), Color::hex(0xffb090, .45));
+  for (double x = r.x + 14; x < r.x + 8 + r.w * .26; x += 6)
+    cv.stroke(segment(x, r.y - 5, x, r.y + 1.5), darken(Color::hex(0xe6dccb), .2).alpha(.5), .8);  // its cables
 }
 
 // A stoneware jar of dried dune grass standing on the boards.
@@ -721,27 +794,80 @@ void chestBody(Canvas& cv, Rect front, Color c) {
   wood(cv, polygon({{front.x, front.y}, l, rr, {front.right(), front.y}}), front, lighten(c, .08), Grain::Across, .6);
 }
 
-// A towelling robe hung by its loop from a peg under the sconce, its belt trailing.
+// A flat oval rug braided of rags in rings, seen in perspective on the boards, centred on c.
+void braidedRug(Canvas& cv, Point c, double rx, double ry) {
+  const Color rings[] = {Color::hex(0x5a6a88), Color::hex(0x7a86a0), Color::hex(0xa89a88), Color::hex(0x8a7a80),
+                         Color::hex(0x6a7890)};
+  softShape(cv, ellipse(c.x + 2, c.y + 2, rx + 1, ry + 1), kPlum.alpha(.35), 3);
+  for (int i = 0; i < 13; ++i) {
+    const double k = 1 - i / 14.0;
+    shade(cv, ellipse(c.x, c.y, rx * k, ry * k), rings[i % 5], {.bevel = .4, .outline = false});
+    Rng rng(2170 + i);  // the braid's plaits along each ring
+    for (double u = 0; u < 6.28; u += .16 / k)
+      cv.stroke(segment(c.x + rx * k * std::cos(u), c.y + ry * k * std::sin(u), c.x + (rx * k - 2.4) * std::cos(u + .05),
+                        c.y + (ry * k - .8) * std::sin(u + .05)),
+                kPlum.alpha(.18), .7);
+  }
+  cv.fill(ellipse(c.x, c.y, rx, ry), Paint::vertical({c.x, c.y - ry, 1, 2 * ry}, {{0, kCream.alpha(.1)}, {1, kPlum.alpha(.18)}}));
+}
+
+// A towelling robe hung by its loop from a peg under the sconce: its shawl collar, the cloth dropping in soft folds
+// from the peg, a belt tied round the waist with its shadow under it, the belt's ends hanging.
 void robeOnPeg(Canvas& cv, Rect r) {
   const Color cloth = Color::hex(0x9a9cc4);
-  const Shape body = svgPath(pt(r.centerX() - 6, r.y + 4, "M") + pt(r.centerX() + 6, r.y + 4, " L") +
+  const double cx = r.centerX(), waist = r.y + r.h * .5;
+  const Shape body = svgPath(pt(cx - 6, r.y + 4, "M") + pt(cx + 6, r.y + 4, " L") +
                              pt(r.right(), r.y + r.h * .3, " Q") + pt(r.right() - 2, r.bottom()) +
-                             pt(r.x + 2, r.bottom(), " L") + pt(r.x, r.y + r.h * .3, " Q") + pt(r.centerX() - 6, r.y + 4) + " Z");
+                             pt(r.x + 2, r.bottom(), " L") + pt(r.x, r.y + r.h * .3, " Q") + pt(cx - 6, r.y + 4) + " Z");
   castShadow(cv, 2, 4, 4, .45, [&] {
-    fabric(cv, body, cloth, 1.6);
+    shade(cv, body, cloth, {.bevel = 1.4});
     cv.clip(body, [&] {
-      cv.stroke(svgPath(pt(r.centerX() - 2, r.y + 6, "M") + pt(r.centerX() + 4, r.y + r.h * .5, " Q") + pt(r.centerX() + 2, r.bottom())),
-                darken(cloth, .3).alpha(.6), 1.4);
-      for (double k : {.2, .45, .7})
-        cv.stroke(segment(r.x + r.w * k, r.y + r.h * .35, r.x + r.w * k + 2, r.bottom()), kPlum.alpha(.1), 2.4);
-      cv.fill(roundRect({r.x, r.bottom() - 6, r.w, 6}), lighten(cloth, .15));
+      // Folds from the peg: hollows in shade, each with a lit ridge beside it.
+      for (double k : {.22, .56, .84}) {
+        const std::string fold = pt(cx + (k - .5) * 8, r.y + 8, "M") + pt(r.x + r.w * k, waist - 6, " Q") +
+                                 pt(r.x + r.w * k, waist) + pt(r.x + r.w * (k * 1.2 - .1), r.y + r.h * .78, " Q") +
+                                 pt(r.x + r.w * (k * 1.25 - .12), r.bottom());
+        cv.stroke(svgPath(fold), kPlum.alpha(.13), 4.5);
+        cv.stroke(svgPath(fold), kPlum.alpha(.12), 1.6);
+        cv.at(2.6, 0, 0, 1, [&] { cv.stroke(svgPath(fold), kCream.alpha(.2), 2); });
+      }
+      // The robe's front edge and the shawl collar turned back from the neck.
+      cv.stroke(svgPath(pt(cx - 1, waist, "M") + pt(cx + 2, r.y + r.h * .75, " Q") + pt(cx + 1, r.bottom())),
+                darken(cloth, .35).alpha(.7), 1.2);
+      shade(cv, svgPath(pt(cx - 6, r.y + 4, "M") + pt(cx - 12, r.y + 16, " Q") + pt(cx, waist - 2) +
+                        pt(cx - 3, r.y + 20, " L") + pt(cx - 2, r.y + 6) + " Z"),
+            lighten(cloth, .1), {.bevel = .8});
+      shade(cv, svgPath(pt(cx + 6, r.y + 4, "M") + pt(cx + 12, r.y + 16, " Q") + pt(cx, waist - 2) +
+                        pt(cx + 3, r.y + 20, " L") + pt(cx + 2, r.y + 6) + " Z"),
+            darken(cloth, .04), {.bevel = .8});
+      // The shade the belt throws on the cloth under it, and the hem's deeper band.
+      cv.fill(roundRect({r.x, waist + 2, r.w, 5}), Paint::vertical({r.x, waist + 2, r.w, 5}, {{0, kPlum.alpha(.32)}, {1, kPlum.alpha(0)}}));
+      cv.fill(roundRect({r.x, r.bottom() - 6, r.w, 6}), darken(cloth, .08));
+      cv.fill(roundRect({r.x, 0, r.w, 400}), Paint::linear({r.x, 0}, {r.right(), 0}, {{0, kCream.alpha(.14)}, {1, kPlum.alpha(.24)}}));
     });
-    tube(cv, svgPath(pt(r.x + 2, r.y + r.h * .5, "M") + pt(r.centerX(), r.y + r.h * .55, " Q") + pt(r.right() - 2, r.y + r.h * .5)),
-         lighten(cloth, .1), 2.6);
-    tube(cv, svgPath(pt(r.x + r.w * .3, r.y + r.h * .53, "M") + pt(r.x + r.w * .2, r.y + r.h * .75, " Q") + pt(r.x + r.w * .3, r.y + r.h * .92)),
-         lighten(cloth, .1), 2.4);
+    // The belt round the waist, a knot at the front and its two ends hanging.
+    cv.clip(body, [&] {
+      tube(cv, svgPath(pt(r.x - 2, waist - 3, "M") + pt(cx - 6, waist + 4, " Q") + pt(cx - 3, waist + 2.5) +
+                       pt(cx + 8, waist + 1, " Q") + pt(r.right() + 2, waist - 4)),
+           lighten(cloth, .08), 3);
+    });
+    shade(cv, ellipse(cx - 3, waist + 2, 3.2, 2.6), lighten(cloth, .06), {.bevel = .7});
+    tube(cv, svgPath(pt(cx - 4, waist + 2, "M") + pt(cx - 8, waist + 14, " Q") + pt(cx - 6, waist + 26)), lighten(cloth, .06), 2.6);
+    tube(cv, svgPath(pt(cx - 2, waist + 2, "M") + pt(cx, waist + 12, " Q") + pt(cx - 1, waist + 20)), cloth, 2.6);
+    // The sleeves hang slack down each side from the sagging shoulders, over the belt, their cuffs turned back.
+    for (int side = 0; side < 2; ++side) {
+      const double a = side ? -1 : 1, ox = side ? r.right() : r.x;
+      auto X = [&](double d) { return ox + a * d; };
+      const Shape sleeve = svgPath(pt(X(4), r.y + r.h * .25, "M") + pt(X(-1), r.y + r.h * .36, " Q") + pt(X(0), r.y + r.h * .7) +
+                                   pt(X(8), r.y + r.h * .72, " L") + pt(X(9), r.y + r.h * .4, " Q") +
+                                   pt(X(8), r.y + r.h * .27) + " Z");
+      shade(cv, sleeve, side ? darken(cloth, .12) : darken(cloth, .03), {.bevel = 1.2});
+      cv.stroke(svgPath(pt(X(4), r.y + r.h * .3, "M") + pt(X(4), r.y + r.h * .5, " Q") + pt(X(3.5), r.y + r.h * .68)),
+                kPlum.alpha(.18), 1.4);
+      shade(cv, roundRect({std::min(X(-.5), X(8.5)), r.y + r.h * .67, 9, 4}, 1.5), lighten(cloth, .06), {.bevel = .6});
+    }
   });
-  stud(cv, r.centerX(), r.y + 2, 2.4, kDriftwood);
+  stud(cv, cx, r.y + 2, 2.4, kDriftwood);
 }
 
 void wall0(Canvas& cv) {
@@ -786,6 +912,9 @@ void wall1(Canvas& cv) {
 
 void wall2(Canvas& cv) {
   seasideShell(cv);
+  // The sunset's warmth on the paper round the window and the dado boards under it.
+  softShape(cv, ellipse(240, 140, 150, 80), Color::hex(0xffa888, .16), 24);
+  softShape(cv, ellipse(240, 214, 170, 26), Color::hex(0xff9a7a, .22), 16);
   casement(cv, {168, 80, 144, 112});
   windowSeat(cv, {150, 210, 180, 30});
   linenCurtains(cv, {132, 72, 216, 140});
@@ -805,6 +934,15 @@ void wall2(Canvas& cv) {
 
 void wall3(Canvas& cv) {
   seasideShell(cv);
+  // The crayon drawing is done on a bleached driftwood board hung by a cord from a nail.
+  castShadow(cv, 2, 4, 5, .45, [&] {
+    tube(cv, svgPath("M166 103 L218 82 L270 103"), kRopeCord, 1.3);
+    const Shape board = svgPath("M158 102 C180 99 250 99 278 101 C280 110 280 122 277 131 C250 133 182 133 159 132 "
+                                "C156 122 156 111 158 102Z");
+    wood(cv, board, {156, 99, 124, 34}, lighten(kDriftwood, .38), Grain::Across, 1.2);
+    cv.fill(board, Paint::vertical({156, 99, 124, 34}, {{0, kCream.alpha(.12)}, {1, kPlum.alpha(.12)}}));
+  });
+  stud(cv, 218, 82, 1.8, darken(kBrass, .1));
   onWall(cv, wallpaperNear(), crayonFrieze);
   bedsideShelf(cv, {330, 98, 80, 22});
   ragRug(cv, 190, 380, .1, .55, {Color::hex(0x6cb2ac), Color::hex(0xe8dcc4), Color::hex(0x2c4a7a)});
@@ -815,6 +953,7 @@ void wall3(Canvas& cv) {
   lampAir(cv, {107, 142}, 20, .85);
   onSideWall(cv, true, [&] { jumperOnPeg(cv); });
   rushChair(cv, {362, 196, 44, 102});
+  braidedRug(cv, {112, 276}, 60, 16);
 }
 
 constexpr WallPainter kWallPainters[] = {wall0, wall1, wall2, wall3};
@@ -846,6 +985,8 @@ void wallLight(Canvas& cv, int wall) {
        {300, 220, 90, 40, .14}, {110, 266, 60, 20, .24}},
   };
   lightPools(cv, pools[wall], kLamplight);
+  // The evening's last daylight still lifts the boards in the middle of the room.
+  if (wall != 2) lightPool(cv, 240, 280, 230, 50, kLamplight, .2);
   if (wall == 2) {
     // The sunset through the sash lies on the boards in a long warm patch.
     lightPatch(cv, polygon({{170, 244}, {310, 244}, {360, 318}, {120, 318}}), Color::hex(0xffa884), .45, 10);
