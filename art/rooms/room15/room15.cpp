@@ -5,6 +5,7 @@
 // pit: the door's centre socket (wall 3).
 #include "rooms/room15/room15.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -174,7 +175,9 @@ void rubblePatch(Canvas& cv) {
     });
   });
   innerShadow(cv, arch(bed, 18), 3, 4, .45);
-  // The arch's own stones round the patch, their joints radiating, and the sill it was built up on, its shadow on the brick.
+  // The arch's own stones round the patch, their joints radiating, and the sill it was built up on, its shadow on the
+  // brick; all of it kept off the left arrow.
+  cv.clip(roundRect({0, 0, 480, 130}) + roundRect({41, 0, 439, 320}), [&] {
   cv.stroke(arch(bed.inset(-4.5), 20), darken(kMortar, .05), 5);
   cv.stroke(arch(bed.inset(-7), 22), darken(kMortar, .4).alpha(.7), .8);
   for (double y = bed.y + 26; y < bed.bottom() - 4; y += 11)
@@ -183,9 +186,11 @@ void rubblePatch(Canvas& cv) {
     const double a = k * std::numbers::pi / 8, cx = bed.centerX(), rx = bed.w / 2 + 2;
     if (std::abs(std::cos(a)) * rx < bed.w / 2 - 18) cv.stroke(segment(cx - rx * std::cos(a), bed.y + 2 - 5 * std::sin(a) + 5, cx - rx * std::cos(a), bed.y - 5), darken(kMortar, .4).alpha(.7), .7);
   }
-  shadeBelow(cv, {bed.x - 8, bed.bottom() + 5, bed.w + 16, 7}, .45);
-  shade(cv, roundRect({bed.x - 9, bed.bottom() - 1, bed.w + 18, 6}, 1), darken(kRubble, .02), {.bevel = 1});
-  cv.fill(roundRect({bed.x - 8, bed.bottom() - 1, bed.w + 16, 1.6}), lighten(kRubble, .25).alpha(.7));
+  });
+  const double sillX = std::max(bed.x - 9, 42.0), sillW = bed.right() + 9 - sillX;
+  shadeBelow(cv, {sillX + 1, bed.bottom() + 5, sillW - 2, 7}, .45);
+  shade(cv, roundRect({sillX, bed.bottom() - 1, sillW, 6}, 1), darken(kRubble, .02), {.bevel = 1});
+  cv.fill(roundRect({sillX + 1, bed.bottom() - 1, sillW - 2, 1.6}), lighten(kRubble, .25).alpha(.7));
   shade(cv, roundRect(kLooseStone.inset(-1.5), 2), darken(kPlum, .1).alpha(.8), {.bevel = 0, .outline = false});
   shade(cv, roundRect(kLooseStone, 2.5), lighten(kRubble, .05), {.bevel = 1.2});
 }
