@@ -6,6 +6,7 @@
 #include "rooms/room10/room10.h"
 
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,23 @@ void studioFace(Canvas& cv, Rect area) {
       cv.fill(ellipse(x, y, 2.8, 1.4), darken(t.wall, .18).alpha(.7));
     }
     cv.stroke(segment(area.x, 89, area.right(), 89), darken(t.wall, .18).alpha(.7), .8);
+    // A fine paper below the frieze: a faint diamond trellis, a small sprig in every other lozenge, the whole
+    // a shade off the ground so that it reads as texture and never as marks to count.
+    cv.clip(roundRect({area.x, 90, area.w, 93}), [&] {
+      const Color line = darken(t.wall, .1).alpha(.45), sprig = mix(t.wall, t.panel, .35).alpha(.5);
+      for (double x = area.x - 100; x < area.right() + 100; x += 14) {
+        cv.stroke(segment(x, 90, x + 93, 183), line, .5);
+        cv.stroke(segment(x, 90, x - 93, 183), line, .5);
+      }
+      for (double y = 97, row = 0; y < 183; y += 14, ++row)
+        for (double x = area.x + (static_cast<int>(row) % 2 ? 7 : 0) - 14; x < area.right() + 14; x += 28) {
+          cv.fill(ellipse(x, y, 1.3, 2), sprig);
+          cv.fill(ellipse(x - 1.8, y + 1.6, 1.4, .8), sprig);
+          cv.fill(ellipse(x + 1.8, y + 1.6, 1.4, .8), sprig);
+        }
+      cv.fill(roundRect({area.x, 90, area.w, 93}),
+              Paint::vertical({area.x, 90, area.w, 93}, {{0, lighten(t.wall, .1).alpha(.2)}, {1, kPlum.alpha(0)}}));
+    });
     // Tongue-and-groove boards painted teal from the dado rail to the skirting.
     cv.fill(roundRect({area.x, 186, area.w, 54}), t.panel);
     for (double x = area.x + 2; x < area.right(); x += 9) {
@@ -89,7 +107,7 @@ void studioShell(Canvas& cv) {
   cv.fill(roundRect({0, 0, 480, 320}), darken(t.timber, .3));
   layFloor(cv, t, kFloor);
   backAndSideWalls(cv, [&](Rect r) { studioFace(cv, r); });
-  roomDepth(cv, .8);
+  roomDepth(cv, .45);
 }
 
 // Heavy cloth hanging in folds inside `s` from a rod at y `top` to a hem at `bottom`: seeded shadowed folds, each
@@ -131,7 +149,7 @@ void pendantCone(Canvas& cv, double x, double y, double spread, double floor) {
 
 // The boards nearest the viewer fall into shade at the foot of the picture, so that the floor recedes from it.
 void foregroundShade(Canvas& cv) {
-  cv.fill(roundRect({0, 272, 480, 48}), Paint::vertical({0, 272, 480, 48}, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.42)}}));
+  cv.fill(roundRect({0, 280, 480, 40}), Paint::vertical({0, 280, 480, 40}, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.16)}}));
 }
 
 // ---- wall 0: the print table under the two light boxes ----
@@ -455,6 +473,20 @@ void backdrop(Canvas& cv, Rect r) {
         // Its edges fall off into shade, away from the lamp.
         cv.fill(roundRect({0, 0, 240, 200}), Paint::linear({0, 0}, {240, 0}, {{0, kPlum.alpha(.32)}, {.3, kPlum.alpha(.04)},
                                                                                {.8, kPlum.alpha(0)}, {1, kPlum.alpha(.18)}}));
+        // Broad folds down the fall, each a soft shadowed trough beside a lit ridge, fading out in the sweep; a
+        // sag across the top where the cloth hangs slack between the roll's ends.
+        Rng folds(1010);
+        for (double x = 18; x < 230; x += 22 + folds.uniform(0, 10)) {
+          const double w = 6 + folds.uniform(0, 5), lean = folds.uniform(-4, 4);
+          softShape(cv, svgPath("M" + pt(x - w / 2, 14) + " Q" + pt(x - w / 2 + lean, 90) + " " + pt(x - w + lean * 2, 150) +
+                                " L" + pt(x + w + lean * 2, 150) + " Q" + pt(x + w / 2 + lean, 90) + " " + pt(x + w / 2, 14) + " Z"),
+                    darken(kBackdrop, .4).alpha(.32), 5);
+          softShape(cv, svgPath("M" + pt(x + w / 2 + 1, 14) + " Q" + pt(x + w / 2 + 2 + lean, 90) + " " + pt(x + w + 3 + lean * 2, 148) +
+                                " L" + pt(x + w + 6 + lean * 2, 148) + " Q" + pt(x + w / 2 + 5 + lean, 90) + " " + pt(x + w / 2 + 4, 14) + " Z"),
+                    lighten(kBackdrop, .4).alpha(.22), 3);
+        }
+        softShape(cv, svgPath("M8 14 Q120 40 232 14 L232 26 Q120 52 8 26 Z"), darken(kBackdrop, .3).alpha(.3), 8);
+        softShape(cv, svgPath("M20 30 Q120 54 220 30 L220 34 Q120 58 20 34 Z"), lighten(kBackdrop, .3).alpha(.25), 4);
         // The studio lamp's pool on the paper behind the sitter's chair: a broad glow and a creamy heart.
         softShape(cv, ellipse(124, 118, 86, 66), lighten(kBackdrop, .35).alpha(.6), 30);
         softShape(cv, ellipse(128, 112, 50, 40), lighten(kBackdrop, .55).alpha(.55), 22);
@@ -537,7 +569,13 @@ void foldingReflector(Canvas& cv, Rect r) {
       cv.at(30, 32, -8, 1, [&] {
         const Shape disc = ellipse(0, 0, 26, 31);
         shade(cv, disc, Color::hex(0xd8a848), {.bevel = 1.2, .gloss = .9});
+        cv.fill(disc, Paint::radial({-8, -10}, 40, {{0, Color::hex(0xfff0c0, .55)}, {.45, Color::hex(0xe0b050, 0)},
+                                                   {1, Color::hex(0x6a4a20, .55)}}));
         cv.clip(disc, [&] {
+          for (int k = 0; k < 8; ++k) {  // the seams between the gores of cloth
+            const double a = k * std::numbers::pi / 4;
+            cv.stroke(segment(0, 0, 30 * std::cos(a), 34 * std::sin(a)), darken(Color::hex(0xd8a848), .35).alpha(.5), .6);
+          }
           Rng rng(12);
           for (int i = 0; i < 9; ++i) {
             const double a = i * 40 + rng.uniform(-10, 10);
@@ -634,7 +672,11 @@ void wall1(Canvas& cv) {
             kPlum.alpha(.34), 8);
   softShape(cv, ellipse(174, 204, 7, 13), lighten(kBackdrop, .2).alpha(.12), 5);
   floorShadow(cv, 232, 256, 44, 10, 372);
+  // The lamp's beam through the air to the paper, and its bright spot on the chair's back and seat.
+  haze(cv, polygon({{366, 112}, {376, 138}, {270, 236}, {214, 150}}),
+       Paint::linear({372, 124}, {240, 190}, {{0, Color::hex(0xfff0d0, .22)}, {1, Color::hex(0xfff0d0, .04)}}), 10);
   posingChair(cv, {208, 176, 48, 80});
+  lightPatch(cv, ellipse(240, 200, 22, 30), kLamplight, .35, 8);
   plasterColumn(cv, {50, 132, 40, 110});
   foldingReflector(cv, {84, 186, 46, 56});
   studioLamp(cv, {362, 98, 56, 140}, Color::hex(0xc8ccd0), true);
@@ -664,6 +706,7 @@ void northWindow(Canvas& cv, Rect r) {
       shade(cv, polygon({{8, 86}, {22, 74}, {44, 74}, {54, 84}, {70, 72}, {96, 72}, {112, 82}, {112, 124}, {8, 124}}), far,
             {.bevel = 0, .outline = false});
       for (double x = 12; x < 110; x += 14) cv.fill(roundRect({x, 90, 5, 6}), lighten(far, .25).alpha(.8));
+      cv.fill(roundRect({8, 70, 104, 54}), Paint::vertical({8, 70, 104, 54}, {{0, Color::hex(0xe8eef0, .5)}, {1, Color::hex(0xe8eef0, .15)}}));
       // A plane tree in the street: a forked trunk and a crown of leafy clumps, each lit on its upper left and
       // shaded beneath, the far clumps paler with the distance.
       const Color bark = Color::hex(0x5a4a3e), leaf = Color::hex(0x4e7444);
@@ -689,8 +732,13 @@ void northWindow(Canvas& cv, Rect r) {
       shade(cv, roof, tile, {.bevel = .6});
       cv.clip(roof, [&] {
         for (double y = 92; y < 124; y += 4) cv.stroke(segment(-2, y + 6, 70, y + 14), darken(tile, .4).alpha(.7), .8);
+        cv.fill(roundRect({-2, 86, 72, 38}), Paint::vertical({-2, 86, 72, 38}, {{0, Color::hex(0xf0d8b0, .35)}, {1, kPlum.alpha(.35)}}));
       });
       shade(cv, polygon({{66, 124}, {66, 104}, {92, 96}, {118, 104}, {118, 124}}), slate, {.bevel = .6});
+      for (double x : {76.0, 98.0}) {  // the slate house's windows, a lit sash in each
+        shade(cv, roundRect({x, 108, 8, 10}, .5), Color::hex(0x3a4250), {.bevel = -.3, .outline = false});
+        cv.fill(roundRect({x + 1, 109, 6, 3}), Color::hex(0xc8d4dc, .6));
+      }
       shade(cv, roundRect({40, 78, 10, 16}), Color::hex(0x8a5a48), {.bevel = .5});
       for (double x : {42.0, 47.0}) shade(cv, roundRect({x - 1.5, 73, 3.4, 6}, .8), Color::hex(0xb87a58), {.bevel = .3});
       softShape(cv, svgPath("M44 72 Q40 60 48 50 Q52 42 46 32"), kCream.alpha(.4), 3);
@@ -707,6 +755,8 @@ void northWindow(Canvas& cv, Rect r) {
 // A low sofa in rust velvet: a buttoned back, a rolled arm each end, a deep seat left bare, since the phone that stands
 // on its left end brings its own shadow and goes with it.
 void sofa(Canvas& cv, Rect r) {
+  // Its shadow on the dado boards behind, thrown right and down by the window's light.
+  softShape(cv, roundRect({r.x + 14, r.y + 6, r.w - 6, r.h - 8}, 8), kPlum.alpha(.32), 7);
   contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .52, 4);
   cv.fit(r, 218, 64, [&] {
     const Color velvet = t.cloth;
@@ -723,8 +773,35 @@ void sofa(Canvas& cv, Rect r) {
       fabric(cv, roundRect({188, 20, 30, 40}, 9), lighten(velvet, .05), 3);
       for (double x : {15.0, 203.0}) cv.fill(ellipse(x, 25, 10, 4), lighten(velvet, .2).alpha(.5));
     });
-    // A cushion in ochre on the right.
+    // The back rolls over under the lamp: lit along its top, falling into shade where it meets the seat; the
+    // seat's front edge catches the light and the skirt under it is in shade.
+    cv.fill(roundRect({22, 0, 174, 48}, 8), Paint::vertical({22, 0, 174, 48}, {{0, lighten(velvet, .22).alpha(.5)},
+                                                                              {.3, lighten(velvet, .1).alpha(0)},
+                                                                              {1, darken(velvet, .5).alpha(.55)}}));
+    cv.fill(roundRect({22, 44, 174, 16}, 4), Paint::vertical({22, 44, 174, 16}, {{0, kPlum.alpha(.35)},
+                                                                              {.35, kPlum.alpha(0)},
+                                                                              {1, kPlum.alpha(.4)}}));
+    cv.fill(roundRect({26, 52, 166, 1.6}, .8), lighten(velvet, .3).alpha(.55));
+    // Where back meets seat the velvet folds into a dark crease; the two seat cushions part in the middle; the
+    // buttons pull the back into shallow tufts, each with a lit upper edge.
+    softShape(cv, roundRect({24, 40, 170, 6}, 3), darken(velvet, .6).alpha(.6), 2.5);
+    cv.stroke(segment(109, 45, 109, 60), darken(velvet, .55).alpha(.8), 1.2);
+    for (double x : {50.0, 168.0}) softShape(cv, ellipse(x, 47, 22, 2), lighten(velvet, .35).alpha(.45), 2);
+    for (double x = 44; x < 186; x += 28)
+      for (double y : {12.0, 26.0}) {
+        const double bx = x + (y > 20 ? 14 : 0);
+        softShape(cv, ellipse(bx, y - 3, 8, 3), lighten(velvet, .3).alpha(.35), 2);
+        softShape(cv, ellipse(bx, y + 3, 9, 3), darken(velvet, .4).alpha(.3), 2);
+      }
+    cv.fill(roundRect({22, 54, 174, 8}, 3), kPlum.alpha(.3));
+    for (double x : {0.0, 188.0})
+      cv.fill(roundRect({x, 20, 30, 40}, 9), Paint::linear({x, 0}, {x + 30, 0}, {{0, lighten(velvet, .2).alpha(.35)},
+                                                                               {1, darken(velvet, .45).alpha(.45)}}));
+    // A cushion in ochre on the right, its own shadow on the back.
+    softShape(cv, roundRect({152, 26, 34, 24}, 6), kPlum.alpha(.4), 3);
     fabric(cv, roundRect({148, 22, 34, 24}, 6), t.accent, 2);
+    cv.fill(roundRect({148, 22, 34, 24}, 6), Paint::vertical({148, 22, 34, 24}, {{0, lighten(t.accent, .2).alpha(.4)},
+                                                                              {1, darken(t.accent, .4).alpha(.45)}}));
   });
 }
 
@@ -739,14 +816,29 @@ void windowCurtains(Canvas& cv, Rect r) {
                               " " + pt(side ? x1 + 14 + in : x2 - 14 + in, tie) + " Q" + pt(side ? x1 + 6 : x2 - 6, tie + 20) +
                               " " + pt(side ? x1 + 4 : x2 - 4, r.bottom()) + " L" + pt(side ? x2 : x1, r.bottom()) + " Z");
       hangingCloth(cv, s, side ? darken(linen, .06) : linen, x1, x2, r.y + 3, r.bottom(), 0, 50 + side);
-      tube(cv, svgPath("M" + pt(side ? x2 : x1, tie + 2) + " Q" + pt((x1 + x2) / 2, tie + 6) + " " +
-                       pt(side ? x1 + 12 : x2 - 12, tie)),
-           kBrass, 1.6);
+      // A cord of the curtain's own indigo gathers it to a hook in the window's reveal, a tassel hanging from it.
+      const double hookX = side ? x2 - 1 : x1 + 1, inner = side ? x1 + 12 : x2 - 12;
+      const Color cord = darken(linen, .35);
+      tube(cv, svgPath("M" + pt(hookX, tie) + " Q" + pt((hookX + inner) / 2, tie + 4) + " " + pt(inner, tie + 1)), cord, 1.4);
+      tube(cv, svgPath("M" + pt(hookX, tie - 1) + " Q" + pt((hookX + inner) / 2, tie + 1) + " " + pt(inner, tie - 1)),
+           lighten(cord, .15), .8);
+      const double tx = (hookX + inner) / 2;
+      tube(cv, segment(tx, tie + 3, tx, tie + 7), cord, .8);
+      fabric(cv, svgPath("M" + pt(tx - 1.6, tie + 7) + " L" + pt(tx + 1.6, tie + 7) + " L" + pt(tx + 2.6, tie + 14) + " L" +
+                         pt(tx - 2.6, tie + 14) + " Z"),
+             cord, .6);
+      metal(cv, ellipse(hookX, tie, 1.6), kIron, .4);
     }
     wood(cv, roundRect({r.x - 4, r.y, r.w + 8, 4}, 2), {r.x - 4, r.y, r.w + 8, 4}, t.timber, Grain::Across, .8);
     for (double x : {r.x - 6, r.right() + 6}) wood(cv, ellipse(x, r.y + 2, 3.4), {x - 4, r.y - 2, 8, 8}, t.timber, Grain::Across, .6);
-    for (double x = r.x + 4; x < r.x + 30; x += 6) tube(cv, ellipse(x, r.y + 3, 2, 2.6), darken(kBrass, .1), .8);
-    for (double x = r.right() - 26; x < r.right(); x += 6) tube(cv, ellipse(x, r.y + 3, 2, 2.6), darken(kBrass, .1), .8);
+    // Wooden rings threaded on the pole, seen edge-on: the pole passes through each, the heading hangs from it.
+    auto ring = [&](double x) {
+      tube(cv, ellipse(x, r.y + 2, 1.6, 3.6), darken(t.timber, .2), 1);
+      cv.stroke(segment(x - 1, r.y - 1, x - 1, r.y + 5), lighten(t.timber, .25).alpha(.6), .5);
+      cv.stroke(segment(x, r.y + 5.6, x, r.y + 7), darken(linen, .3), .8);
+    };
+    for (double x = r.x + 5; x < r.x + 30; x += 6.5) ring(x);
+    for (double x = r.right() - 25; x < r.right(); x += 6.5) ring(x);
   });
 }
 
@@ -873,7 +965,7 @@ void wall2(Canvas& cv) {
   seaPainting(cv, {272, 92, 88, 58});
   albumShelf(cv, {372, 104, 60, 34});
   sofa(cv, {200, 176, 218, 64});
-  rollBasket(cv, {50, 236, 52, 72});
+  rollBasket(cv, {56, 230, 46, 64});
   coatStand(cv, {388, 138, 38, 138});
   foregroundShade(cv);
 }
@@ -1181,7 +1273,8 @@ constexpr WallPainter kWallPainters[] = {wall0, wall1, wall2, wall3};
 void wallLight(Canvas& cv, int wall) {
   ambient(cv, t.ambient);
   const std::vector<LightPool> pools[] = {
-      {{313, 120, 90, 70, .35}, {238, 250, 110, 30, .3}, {232, 104, 60, 44, .15}, {387, 106, 60, 44, .15}},
+      {{313, 120, 90, 70, .35}, {238, 250, 110, 30, .3}, {232, 104, 60, 44, .15}, {387, 106, 60, 44, .15},
+       {86, 140, 70, 56, .22}, {90, 250, 60, 16, .2}},
       {{390, 120, 90, 80, .35}, {250, 160, 110, 90, .38}, {240, 250, 130, 30, .3}, {380, 246, 50, 14, .25}},
       {{116, 130, 90, 90, .3}, {300, 220, 120, 40, .3}, {116, 270, 90, 30, .25}},
       {{290, 130, 80, 60, .35}, {306, 152, 40, 30, .3}, {370, 120, 70, 80, .3}, {396, 104, 44, 44, .35}, {190, 170, 80, 60, .22}, {112, 116, 50, 40, .15}, {364, 246, 60, 14, .25}},
@@ -1210,7 +1303,7 @@ const RoomWalls kRoom{.files = kWalls,
                       .shell = studioShell,
                       .walls = kWallPainters,
                       .light = wallLight,
-                      .vignette = .5,
+                      .vignette = .22,
                       .air = motesInLight,
                       .subject = {180, 150, .4}};
 

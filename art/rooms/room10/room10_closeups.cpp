@@ -363,13 +363,19 @@ void boxRim(Canvas& cv, Rect glass, bool on) {
 
 void lightBox(Canvas& cv, Rect glass) {
   const Rect rim = glass.inset(-8);
-  // Its flex: out of the housing's lower corner, looped once and down the wall behind the table.
-  const double fx = rim.right() - 10;
+  // Its flex: out of the housing's lower corner, looped once and down the wall behind the table to a plug in a
+  // brown bakelite socket on the dado boards.
+  const double fx = rim.right() - 10, sy = 214;
   castShadow(cv, 1.5, 2.5, 2.5, .4, [&] {
     tube(cv, svgPath("M" + pt(fx, rim.bottom() + 3) + " Q" + pt(fx + 5, rim.bottom() + 20) + " " + pt(fx - 3, rim.bottom() + 30) +
-                     " L" + pt(fx - 3, 232) + " Q" + pt(fx - 3, 239) + " " + pt(fx + 5, 240)),
+                     " L" + pt(fx - 3, sy - 9)),
          Color::hex(0x2a2426), 1.4);
   });
+  castShadow(cv, 1, 1.5, 2, .45, [&] {
+    shade(cv, roundRect({fx - 9, sy - 6, 12, 14}, 2), Color::hex(0x5a3a2a), {.bevel = .8, .gloss = .4});
+    shade(cv, roundRect({fx - 6, sy - 10, 6, 8}, 1.5), Color::hex(0x2e2a2a), {.bevel = .6, .gloss = .5});
+  });
+  for (double y : {sy - 3.5, sy + 5.5}) cv.fill(ellipse(fx - 3, y, .8), darken(kBrass, .1));
   // The lamp housing: a deep enamelled box behind the rim, its underside and right side in shade, a vented hood.
   castShadow(cv, 2.5, 4, 5, .5, [&] {
     shade(cv, polygon({{rim.x + 3, rim.bottom() - 2}, {rim.right() - 2, rim.bottom() - 2}, {rim.right() + 3, rim.bottom() + 4},

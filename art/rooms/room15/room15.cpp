@@ -5,6 +5,7 @@
 // pit: the door's centre socket (wall 3).
 #include "rooms/room15/room15.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -44,8 +45,8 @@ void workshopFace(Canvas& cv, Rect area) {
     plaster(cv, {area.x, area.y, area.w, kDado - area.y}, T.wall);
     Rng rng(1515);
     for (int i = 0; i < 40; i++)  // the limewash's clouds, soft and without a pattern
-      softShape(cv, ellipse(area.x + rng.uniform(0, area.w), rng.uniform(area.y, kDado), rng.uniform(8, 20)),
-                (i % 2 ? lighten(T.wall, .12) : darken(T.wall, .1)).alpha(.35), 8);
+      softShape(cv, ellipse(area.x + rng.uniform(0, area.w), rng.uniform(area.y, kDado), rng.uniform(10, 26)),
+                (i % 2 ? lighten(T.wall, .2) : darken(T.wall, .16)).alpha(.45), 8);
     // Damp rising from the brick, a few old stains run down from the plate, and the limewash falling
     // off into shade towards the corners and under the ceiling.
     for (int i = 0; i < 9; i++) {
@@ -59,6 +60,27 @@ void workshopFace(Canvas& cv, Rect area) {
                             std::to_string(area.y + 40 + rng.uniform(0, 30)) + " L" + std::to_string(x - 2) + " " +
                             std::to_string(area.y + 30 + rng.uniform(0, 20)) + "Z"),
                 Color::hex(0x6a5a3a, .22), 3);
+    }
+    // Fine trowel marks and grit in the lime, and the old patches where it was made good, a shade off.
+    for (int i = 0; i < 14; i++) {
+      const double x = area.x + rng.uniform(0, area.w), y = rng.uniform(area.y + 26, kDado - 18);
+      softShape(cv, roundRect({x, y, rng.uniform(20, 44), rng.uniform(10, 22)}, 6),
+                (i % 3 ? lighten(T.wall, .16) : darken(T.wall, .14)).alpha(.4), 3);
+    }
+    for (int i = 0; i < 260; i++)
+      cv.fill(ellipse(area.x + rng.uniform(0, area.w), rng.uniform(area.y + 20, kDado - 4), rng.uniform(.4, .9)),
+              (i % 2 ? darken(T.wall, .3) : lighten(T.wall, .3)).alpha(.35));
+    for (int i = 0; i < 18; i++) {
+      const double x = area.x + rng.uniform(0, area.w), y = rng.uniform(area.y + 24, kDado - 10);
+      cv.stroke(svgPath("M" + std::to_string(x) + " " + std::to_string(y) + " q" + std::to_string(rng.uniform(6, 14)) + " " +
+                        std::to_string(rng.uniform(-3, 3)) + " " + std::to_string(rng.uniform(14, 30)) + " " +
+                        std::to_string(rng.uniform(-2, 2))),
+                lighten(T.wall, .22).alpha(.35), .6);
+    }
+    for (const double cx : {area.x + 6, area.right() - 6}) {  // old damp come through in the corners, ringed
+      softShape(cv, ellipse(cx, area.y + 30, 34, 26), mix(darken(T.wall, .25), Color::hex(0x8a7a5a), .5).alpha(.35), 10);
+      cv.stroke(svgPath("M" + std::to_string(cx - 34) + " " + std::to_string(area.y + 24) + " q16 26 34 28 q20 0 34 -26"),
+                Color::hex(0x7a6a4a, .3), .8);
     }
     const Rect upper{area.x, area.y, area.w, kDado - area.y};
     cv.fill(roundRect(upper), Paint::vertical(upper, {{0, kPlum.alpha(.45)}, {.5, kPlum.alpha(.1)}, {1, kPlum.alpha(0)}}));
@@ -75,6 +97,12 @@ void workshopFace(Canvas& cv, Rect area) {
     wood(cv, roundRect({area.x - 4, area.y - 2, area.w + 8, 14}), {area.x, area.y - 2, area.w, 14}, kDarkOak,
          Grain::Across, 1);
     cv.fill(roundRect({area.x - 4, area.y + 9, area.w + 8, 3}), kPlum.alpha(.3));
+    // A plain lime cornice coved under the plate: its face lit, a fillet below, the shade it throws on the wall.
+    shadeBelow(cv, {area.x, area.y + 20, area.w, 7}, .3);
+    cv.fill(roundRect({area.x - 4, area.y + 12, area.w + 8, 6}),
+            Paint::vertical({0, area.y + 12, 1, 6}, {{0, darken(T.wall, .25)}, {.5, lighten(T.wall, .2)}, {1, lighten(T.wall, .1)}}));
+    cv.fill(roundRect({area.x - 4, area.y + 18, area.w + 8, 2.4}), lighten(T.wall, .28));
+    cv.stroke(segment(area.x - 4, area.y + 20.4, area.right() + 4, area.y + 20.4), darken(T.wall, .35).alpha(.7), .6);
     for (double x = area.x + 26; x < area.right() - 10; x += 67) {
       wood(cv, roundRect({x, area.y - 2, 12, 8}, 1), {x, area.y - 2, 12, 8}, lighten(kDarkOak, .08), Grain::Along, .8);
       shadeBelow(cv, {x + 1, area.y + 6, 11, 3}, .35);
@@ -147,6 +175,22 @@ void rubblePatch(Canvas& cv) {
     });
   });
   innerShadow(cv, arch(bed, 18), 3, 4, .45);
+  // The arch's own stones round the patch, their joints radiating, and the sill it was built up on, its shadow on the
+  // brick; all of it kept off the left arrow.
+  cv.clip(roundRect({0, 0, 480, 130}) + roundRect({41, 0, 439, 320}), [&] {
+  cv.stroke(arch(bed.inset(-4.5), 20), darken(kMortar, .05), 5);
+  cv.stroke(arch(bed.inset(-7), 22), darken(kMortar, .4).alpha(.7), .8);
+  for (double y = bed.y + 26; y < bed.bottom() - 4; y += 11)
+    for (double x : {bed.x - 7, bed.right() + 2}) cv.stroke(segment(x, y, x + 5, y), darken(kMortar, .4).alpha(.7), .7);
+  for (int k = 1; k < 8; k++) {
+    const double a = k * std::numbers::pi / 8, cx = bed.centerX(), rx = bed.w / 2 + 2;
+    if (std::abs(std::cos(a)) * rx < bed.w / 2 - 18) cv.stroke(segment(cx - rx * std::cos(a), bed.y + 2 - 5 * std::sin(a) + 5, cx - rx * std::cos(a), bed.y - 5), darken(kMortar, .4).alpha(.7), .7);
+  }
+  });
+  const double sillX = std::max(bed.x - 9, 42.0), sillW = bed.right() + 9 - sillX;
+  shadeBelow(cv, {sillX + 1, bed.bottom() + 5, sillW - 2, 7}, .45);
+  shade(cv, roundRect({sillX, bed.bottom() - 1, sillW, 6}, 1), darken(kRubble, .02), {.bevel = 1});
+  cv.fill(roundRect({sillX + 1, bed.bottom() - 1, sillW - 2, 1.6}), lighten(kRubble, .25).alpha(.7));
   shade(cv, roundRect(kLooseStone.inset(-1.5), 2), darken(kPlum, .1).alpha(.8), {.bevel = 0, .outline = false});
   shade(cv, roundRect(kLooseStone, 2.5), lighten(kRubble, .05), {.bevel = 1.2});
 }
@@ -204,6 +248,11 @@ void lampSwitch(Canvas& cv) {
     for (double x = kLampAt.x + 24; x < s.x - 10; x += 22) metal(cv, roundRect({x, run - 2.4, 3, 4.8}, 1), kIron, .4);
     metal(cv, roundRect({kLampAt.x - 5, run - 5, 10, 10}, 2), Color::hex(0x6a6a66), .6);  // where it meets the flex
   });
+  castShadow(cv, 2, 3, 4, .5, [&] {  // the oak pattress block it is screwed to
+    wood(cv, roundRect({s.x + 3, s.y, s.w - 6, s.h}, 2.5), {s.x + 3, s.y, s.w - 6, s.h}, kDarkOak, Grain::Along, 1);
+  });
+  for (double y : {s.y + 4.0, s.bottom() - 4.0})
+    for (double x : {s.x + 6.5, s.right() - 6.5}) stud(cv, x, y, 1.1, kIron);
   castShadow(cv, 1.5, 2, 2, .45, [&] {
     brass(cv, roundRect({s.x + 8, s.y + 3, s.w - 16, s.h - 6}, 4), .8);
     shade(cv, ellipse(cx, cy, 11), Color::hex(0x2e2824), {.bevel = 1, .gloss = .6});
@@ -322,6 +371,10 @@ void wall0(Canvas& cv) {
   hangingLamp(cv, false);
   for (int k = 0; k < 2; k++) {
     const Point at{kRosetteAt[k].x, kRosetteAt[k].y};
+    const double h = kRosetteRadius * 1.12;
+    castShadow(cv, 2, 3, 4, .5, [&] { metal(cv, roundRect({at.x - h, at.y - h, 2 * h, 2 * h}, 3), Color::hex(0x4a4a48), .6); });
+    for (double dx : {-h + 3, h - 3})
+      for (double dy : {-h + 3, h - 3}) stud(cv, at.x + dx, at.y + dy, 1, kBrass);
     rosettePlate(cv, at, kRosetteRadius);
     pointer(cv, at, kRosetteRadius * .8, kKnobLock.code[k]);
   }
@@ -438,10 +491,13 @@ void wall1(Canvas& cv) {
   fabric(cv, svgPath("M396 176 C404 174 414 176 420 178 L422 214 C414 218 404 214 398 210Z"), Color::hex(0x4e6280), 1);
   for (double x : {401.0, 407.0, 413.0, 419.0})
     cv.stroke(segment(x, 176, x - 1, 213), Color::hex(0xd8d0c0, .35), .8);
-  // A three-legged stool before the bench, near the viewer.
+  // A three-legged stool before the bench, near the viewer, on the stones.
+  softShape(cv, ellipse(388, 297, 28, 4.5), kPlum.alpha(.4), 3);
+  for (double dx : {-16.0, 16.0}) contactShadow(cv, 382 + dx, 296, 5, 2);
   castShadow(cv, 3, 2, 3, .45, [&] {
-    for (double dx : {-16.0, 16.0}) wood(cv, polygon({{380 + dx * .4, 262}, {384 + dx * .4, 262}, {384 + dx, 312}, {380 + dx, 312}}), {370, 262, 30, 50}, kDarkOak, Grain::Along, .5);
-    wood(cv, ellipse(382, 262, 26, 7), {356, 255, 52, 14}, kOak, Grain::Across, 1);
+    for (double dx : {-16.0, 16.0}) wood(cv, polygon({{380 + dx * .4, 256}, {384 + dx * .4, 256}, {384 + dx, 296}, {380 + dx, 296}}), {370, 256, 30, 40}, kDarkOak, Grain::Along, .5);
+    wood(cv, roundRect({372, 282, 20, 3}, 1), {372, 282, 20, 3}, darken(kOak, .15), Grain::Across, .5);
+    wood(cv, ellipse(382, 256, 24, 6.5), {358, 249, 48, 13}, kOak, Grain::Across, 1);
   });
 }
 
@@ -488,13 +544,34 @@ void wall2(Canvas& cv) {
   castShadow(cv, 2, 3, 4, .4, [&] { shade(cv, roundRect(win.inset(-8), 2), Color::hex(0xd8ccb0), {.bevel = 1.4}); });
   cv.clip(roundRect(win), [&] {
     outdoors(cv, win, Color::hex(0x5a8a4a));
-    // The bushes outside in the afternoon sun: lit crowns, shaded undersides, a few clumps of leaves.
+    // The garden in the afternoon: a pale sky, far trees gone blue with distance, a clipped hedge across the
+    // middle with a gap, a lawn, and a gravel path running from the gap to the window.
+    const double hedge = win.y + win.h * .52, lawn = hedge + 14;
+    cv.fill(roundRect({win.x, win.y, win.w, hedge - win.y}),
+            Paint::vertical({win.x, win.y, win.w, hedge - win.y}, {{0, Color::hex(0x7aa4c8)}, {1, Color::hex(0xc8d8d8)}}));
+    softShape(cv, ellipse(win.x + 40, win.y + 16, 22, 5), Color::hex(0xfaf6ec, .7), 4);
+    softShape(cv, ellipse(win.x + 104, win.y + 26, 18, 4), Color::hex(0xfaf6ec, .6), 4);
     Rng rng(1521);
-    for (int i = 0; i < 60; i++) {
-      const double x = win.x + rng.uniform(0, win.w), y = win.y + win.h * rng.uniform(.55, .85), r = rng.uniform(2.5, 6);
-      softShape(cv, ellipse(x + 1, y + r * .6, r, r * .5), Color::hex(0x2a3e26, .35), 1.5);
-      cv.fill(ellipse(x, y, r, r * .7), mix(Color::hex(0x3e6a3a), Color::hex(0x7aa456), rng.uniform()).alpha(.8));
-      cv.fill(ellipse(x - r * .3, y - r * .3, r * .45, r * .3), Color::hex(0xb8d48a, .5));
+    for (double x = win.x - 6; x < win.right() + 6; x += rng.uniform(8, 14))
+      cv.fill(ellipse(x, hedge - 6 - rng.uniform(0, 8), rng.uniform(7, 12), rng.uniform(6, 11)), Color::hex(0x7a9a8e));
+    cv.fill(roundRect({win.x, hedge - 6, win.w, 8}), Color::hex(0x7a9a8e));
+    cv.fill(roundRect({win.x, lawn - 2, win.w, win.bottom() - lawn + 2}),
+            Paint::vertical({win.x, lawn, win.w, win.bottom() - lawn}, {{0, Color::hex(0x6a9450)}, {1, Color::hex(0x46723a)}}));
+    const double gap = win.x + win.w * .56;
+    for (const double x0 : {win.x - 2, gap + 9}) {
+      const double x1 = x0 < gap ? gap - 9 : win.right() + 2;
+      shade(cv, roundRect({x0, hedge, x1 - x0, 15}, 2), Color::hex(0x3a6634), {.bevel = .8, .outline = false});
+      cv.fill(roundRect({x0, hedge, x1 - x0, 2.4}), Color::hex(0xa8c884, .8));
+      cv.fill(roundRect({x0, hedge + 11, x1 - x0, 4}), Color::hex(0x2e4a2a, .5));
+    }
+    cv.fill(polygon({{gap - 6, lawn}, {gap + 6, lawn}, {gap + 36, win.bottom()}, {gap - 26, win.bottom()}}),
+            Paint::vertical({0, lawn, 1, win.bottom() - lawn}, {{0, Color::hex(0xc8b890)}, {1, Color::hex(0xa89068)}}));
+    for (int i = 0; i < 30; i++)
+      cv.fill(ellipse(win.x + rng.uniform(0, win.w), rng.uniform(lawn + 4, win.bottom()), rng.uniform(1.5, 3), .8),
+              Color::hex(0x4a7a3a, .5));
+    for (double x : {win.x + 18, win.right() - 20}) {  // two nearer shrubs, darker for being close
+      cv.fill(ellipse(x, win.bottom() - 8, 16, 12), Color::hex(0x2e5428));
+      cv.fill(ellipse(x - 4, win.bottom() - 13, 9, 5), Color::hex(0x7aa456, .6));
     }
   });
   for (double x : {win.x + win.w / 3, win.x + 2 * win.w / 3})
@@ -514,7 +591,15 @@ void wall2(Canvas& cv) {
                          std::to_string(x - 4) + " 100 " + std::to_string(x) + " 62Z"),
              linen, 1.4);
     });
-    fabric(cv, roundRect({x + 4, 132, 14, 5}, 2.5), Color::hex(0x9a4a36), .8);
+    const Color cord = Color::hex(0x8a4a36);
+    tube(cv, svgPath("M" + std::to_string(x - 7) + " 131 Q" + std::to_string(x + 4) + " 138 " + std::to_string(x + 15) + " 132"), cord, 1.6);
+    tube(cv, svgPath("M" + std::to_string(x - 6) + " 130.4 Q" + std::to_string(x + 4) + " 136.6 " + std::to_string(x + 14) + " 131"),
+         lighten(cord, .25), .6);
+    metal(cv, ellipse(x - 7.5, 131, 1.8), kBrass, .4);
+    tube(cv, segment(x + 4, 135, x + 4, 140), cord, .9);
+    fabric(cv, svgPath("M" + std::to_string(x + 2.4) + " 140 L" + std::to_string(x + 5.6) + " 140 L" + std::to_string(x + 7) +
+                       " 149 L" + std::to_string(x + 1) + " 149Z"),
+           cord, .6);
   };
   curtain();
   cv.mirror(win.x + win.w / 2, curtain);
@@ -624,7 +709,37 @@ void wall3(Canvas& cv) {
       tube(cv, ellipse(372 + k * .8, 124 + k * .6, 13 - k * .6, 15 - k * .5), mix(Color::hex(0xb8a070), Color::hex(0x9a8458), k / 3.0), 2);
     tube(cv, svgPath("M366 136 Q362 142 364 148"), Color::hex(0x9a8458), 2);
   });
-  castShadow(cv, 2, 3, 4, .45, [&] { wood(cv, roundRect(kDoorPaint.inset(-7), 1), kDoorPaint.inset(-7), kDarkOak, Grain::Along, 1.2); });
+  // The doorway's dressed stone: long and short blocks up each jamb, a lintel over it and a worn step before it;
+  // an oak frame inside the stone, in shade where the leaf is set back.
+  {
+    const Rect d = kDoorPaint, stone{d.x - 13, d.y - 14, d.w + 26, d.bottom() - d.y + 14};
+    const Color dressed = Color::hex(0xa08c72);
+    castShadow(cv, 2.5, 3, 5, .5, [&] {
+      for (int side = 0; side < 2; ++side) {
+        const double x = side ? d.right() + 2 : stone.x;
+        int k = 0;
+        for (double y = d.y; y < d.bottom() - 1; y += 16, ++k) {
+          const double w = (k % 2 ? 9 : 13), bx = side ? x : x + 11 - w;
+          const Color block = mix(dressed, darken(kRubble, .15), (k * 37 % 10) / 20.0);
+          shade(cv, roundRect({bx, y, w, 15.2}, 1), block, {.bevel = .9}, [&] {
+            Rng grit(k * 7 + side);
+            for (int i = 0; i < 8; i++)
+              cv.fill(ellipse(bx + grit.uniform(0, w), y + grit.uniform(0, 15), grit.uniform(.4, 1)), darken(block, .3).alpha(.5));
+          });
+        }
+      }
+      shade(cv, roundRect({stone.x - 2, stone.y, stone.w + 4, 14}, 1), dressed, {.bevel = 1.1});
+      for (double x : {d.centerX() - 8, d.centerX() + 8})
+        cv.stroke(segment(x, stone.y + 1, x, stone.y + 13), darken(kMortar, .4).alpha(.7), .7);
+    });
+    shadeBelow(cv, {d.x - 2, d.y - 1, d.w + 4, 6}, .45);
+    wood(cv, roundRect(d.inset(-3.5), 1), d.inset(-3.5), kDarkOak, Grain::Along, 1);
+    innerShadow(cv, roundRect(d.inset(-3.5), 1), 2, 3, .5);
+    contactShadow(cv, d.centerX(), d.bottom() + 8, d.w * .75, 3);
+    shade(cv, roundRect({stone.x - 6, d.bottom() - 1, stone.w + 12, 8}, 1.5), darken(dressed, .06), {.bevel = 1.2});
+    cv.fill(roundRect({stone.x - 5, d.bottom() - 1, stone.w + 10, 2}), lighten(dressed, .25).alpha(.8));
+    softShape(cv, ellipse(d.centerX(), d.bottom() + 2, d.w * .35, 2), kPlum.alpha(.25), 2);  // worn hollow of the step
+  }
   fitCentered(cv, kDoorNear, kDoorPaint, [&] { plankDoor(cv); });
   // The candle sconce beside the door, lit: the wall's key light. An iron arm curls out from a small wall rose to
   // a drip pan; the candle stands in it, a run of wax down its side, its flame well above the pan.
@@ -710,7 +825,7 @@ void wallLight(Canvas& cv, int wall) {
   // The workshop falls off into shade away from the wall's key light, so that its pool reads by contrast.
   const Point key{kKeys[wall].at.x, kKeys[wall].at.y};
   cv.fill(roundRect({-40, -20, 560, 360}),
-          Paint::radial({key.x, key.y + 40}, 380, {{0, kPlum.alpha(0)}, {.35, kPlum.alpha(0)}, {1, kPlum.alpha(.3)}}));
+          Paint::radial({key.x, key.y + 40}, 380, {{0, kPlum.alpha(0)}, {.45, kPlum.alpha(0)}, {1, kPlum.alpha(.14)}}));
   ambient(cv, darken(T.ambient, .07));
   keyLight(cv, kKeys[wall]);
   haze(cv, ellipse(key.x, key.y, 20, 18), Color::hex(0xffe0a0, wall == 2 ? .2 : .5), 7);
@@ -725,7 +840,7 @@ void wallLight(Canvas& cv, int wall) {
   lightPools(cv, pools[wall], kLamplight);
   // The stones fall off into shade towards the frame's sides and the near edge.
   cv.fill(roundRect({-40, 238, 560, 100}),
-          Paint::radial({key.x, 250}, 320, {{0, kPlum.alpha(0)}, {.35, kPlum.alpha(0)}, {1, kPlum.alpha(.42)}}));
+          Paint::radial({key.x, 250}, 320, {{0, kPlum.alpha(0)}, {.45, kPlum.alpha(0)}, {1, kPlum.alpha(wall == 2 ? .3 : .16)}}));
   if (wall == 2) {
     // The window's three panes lay their light on the stones, barred by the glazing.
     for (int k = 0; k < 3; k++) {
@@ -733,12 +848,12 @@ void wallLight(Canvas& cv, int wall) {
       lightPatch(cv, polygon({{x0, 246}, {x1, 246}, {x1 + 16 + k * 8, 310}, {x0 - 14 + k * 8, 310}}),
                  Color::hex(0xfff0d0), 1.1, 4);
     }
-    lightPool(cv, 220, 150, 130, 80, Color::hex(0xfff4e0), .18);
+    lightPool(cv, 220, 150, 130, 80, Color::hex(0xfff4e0), .1);
     lightPool(cv, 220, 122, 80, 60, Color::hex(0xf0f4ff), .2);
   }
 }
 
-const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .42, .beyond = beyondTheWalls};
+const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .24, .beyond = beyondTheWalls};
 
 namespace {
 constexpr const char* kCloseupNames[kCloseupEnd] = {nullptr, "cabinet", "door", "stone", "knob panel"};
