@@ -933,7 +933,7 @@ void sideWalls(Canvas& cv, int wall) {
       });
     });
     const Shape side = polygon({top, nearTop, nearFoot, foot});
-    cv.fill(side, Paint::linear({30, 0}, {-4, 0}, {{0, kPlum.alpha(.42)}, {1, kPlum.alpha(.2)}}));
+    cv.fill(side, Paint::linear({30, 0}, {-4, 0}, {{0, kPlum.alpha(.26)}, {1, kPlum.alpha(.1)}}));
     shade(cv, roundRect({28, kEave, 4, kFloor.wallY - kEave}), kIronWhite, {.bevel = .8});  // the corner post
     softShape(cv, roundRect({30, kEave, 10, kFloor.wallY - kEave}), kPlum.alpha(.22), 6);
     softShape(cv, polygon({foot, nearFoot, {nearFoot.x, nearFoot.y + 5}, {foot.x + 6, foot.y + 5}}), kPlum.alpha(.4),
