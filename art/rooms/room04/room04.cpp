@@ -43,29 +43,36 @@ constexpr double kClearLeft = 64, kClearRight = 416;
 constexpr Theme kDen{Color::hex(0xa4a672), Color::hex(0xeadcb2), Color::hex(0xa8825a),
                      Color::hex(0xb89a74), Color::hex(0xa88a66), Color::hex(0x9a6236),
                      Color::hex(0xb8643c), Color::hex(0x7a8048), Color::hex(0xc8b8a4)};
-constexpr Color kSage = Color::hex(0xa4a672), kStripeCream = Color::hex(0xeadcb2), kHoney = Color::hex(0xa8825a);
+constexpr Color kSage = Color::hex(0xa4a672), kStripeCream = Color::hex(0xf0e6c4), kHoney = Color::hex(0xa8825a);
+// The paper's broad stripe: a clear sage green, cooler than the theme's olive.
+constexpr Color kStripeSage = Color::hex(0x98b07a);
 constexpr double kRailY = 146;
 // The trunk's quilted lining, light enough that the black key shows in its recess.
 constexpr Color kLining = Color::hex(0xc8b07a);
+
+// The tight dark print where a foot or base meets the parquet, under the wider soft contact shadow.
+void footShadow(Canvas& cv, double cx, double y, double rx) {
+  softShape(cv, ellipse(cx, y, rx, std::max(1.6, rx * .3)), palette::kPlum.alpha(.6), 1.6);
+}
 
 // One wall face into `area`: broad sage and cream stripes with a mustard pinstripe, a teak chair rail, boarded teak
 // below it and a skirting on the floor line.
 void denFace(Canvas& cv, Rect area) {
   const double top = area.y, right = area.right();
-  cv.fill(roundRect({area.x, top, area.w, kRailY - top}), kSage);
+  cv.fill(roundRect({area.x, top, area.w, kRailY - top}), kStripeSage);
   for (double x = area.x - 6; x < right; x += 36) {
-    cv.fill(roundRect({x, top, 16, kRailY - top}), kStripeCream.alpha(.85));
-    cv.fill(roundRect({x + 20, top, 2.5, kRailY - top}), darken(kMustard, .05).alpha(.55));
+    cv.fill(roundRect({x, top, 16, kRailY - top}), kStripeCream);
+    cv.fill(roundRect({x + 20, top, 2.5, kRailY - top}), darken(kStripeSage, .18).alpha(.6));
     cv.fill(roundRect({x + 25, top, 1.2, kRailY - top}), kStripeCream.alpha(.5));
   }
   cv.fill(roundRect({area.x, top, area.w, kRailY - top}),
           Paint::vertical({0, top, 10, kRailY - top},
-                          {{0, palette::kPlum.alpha(.34)}, {.5, palette::kPlum.alpha(.08)}, {1, palette::kPlum.alpha(0)}}));
+                          {{0, palette::kPlum.alpha(.16)}, {.3, palette::kPlum.alpha(.03)}, {1, palette::kPlum.alpha(0)}}));
   // The paper is old: faint warm blotches where the sun and the smoke of film nights have been at it.
   Rng& rng = cv.rng();
   for (int k = 0; k < 26; ++k)
     softShape(cv, ellipse(rng.uniform(area.x, right), rng.uniform(top + 10, kRailY - 10), rng.uniform(10, 26)),
-              (k % 2 ? palette::kPlum : Color::hex(0xc89a50)).alpha(.06), 10);
+              (k % 2 ? palette::kPlum : Color::hex(0xc89a50)).alpha(.025), 10);
   // The ceiling's edge: a cream plaster cove over a teak crown moulding with a row of dentils, shadow under it.
   cv.fill(roundRect({area.x, top, area.w, 9}),
           Paint::vertical({0, top, 10, 9}, {{0, darken(kStripeCream, .25)}, {1, lighten(kStripeCream, .2)}}));
@@ -75,18 +82,25 @@ void denFace(Canvas& cv, Rect area) {
     shade(cv, roundRect({x, top + 16, 4, 4}, .5), darken(kHoney, .2), {.bevel = .5});
   shadeBelow(cv, {area.x, top + 20, area.w, 8}, .3);
   wood(cv, roundRect({area.x, kRailY, area.w, kFloorY - kRailY}), {area.x, kRailY, area.w, kFloorY - kRailY}, kHoney,
-       Grain::Along, 1);
-  for (double x = area.x + 20; x < right; x += 40) {
-    cv.stroke(segment(x, kRailY + 6, x, kFloorY - 6), palette::kPlum.alpha(.25), 1);
-    cv.stroke(segment(x + 1.2, kRailY + 6, x + 1.2, kFloorY - 6), palette::kHighlight.alpha(.14), .8);
+       Grain::Across, 1);
+  // Framed wainscot: raised-and-fielded panels in stiles and rails, lit from the upper left.
+  const double panelW = area.w <= 200 ? 26 : 58, gap = area.w <= 200 ? 6 : 10;
+  for (double x = area.x + gap; x + panelW <= right - gap / 2; x += panelW + gap) {
+    const Rect panel{x, kRailY + 12, panelW, kFloorY - kRailY - 30};
+    shade(cv, roundRect(panel, 1.5), darken(kHoney, .08), {.bevel = -.9});
+    wood(cv, roundRect(panel.inset(4), 1), panel.inset(4), lighten(kHoney, .04), Grain::Along, 1);
+    shade(cv, roundRect(panel.inset(4), 1), lighten(kHoney, .04).alpha(.0), {.bevel = .8});
+    cv.stroke(segment(panel.x + 1, panel.bottom() - 1, panel.right() - 1, panel.bottom() - 1),
+              palette::kHighlight.alpha(.3), .8);
   }
   wood(cv, roundRect({area.x, kRailY - 4, area.w, 7}, 1), {area.x, kRailY - 4, area.w, 7}, darken(kHoney, .12),
        Grain::Across, 1);
   cv.stroke(segment(area.x, kRailY - 3.4, right, kRailY - 3.4), palette::kHighlight.alpha(.3), .8);
   shadeBelow(cv, {area.x, kRailY + 3, area.w, 6}, .25);
-  shade(cv, roundRect({area.x, kFloorY - 7, area.w, 7}), darken(kHoney, .3), {.bevel = .8});
+  shade(cv, roundRect({area.x, kFloorY - 10, area.w, 10}), darken(kHoney, .3), {.bevel = .8});
+  cv.stroke(segment(area.x, kFloorY - 9.4, right, kFloorY - 9.4), palette::kHighlight.alpha(.3), .8);
   // The side walls turn away from every lamp: their paper and boarding a step darker than the wall before us.
-  if (area.w <= 200) cv.fill(roundRect(area.inset(-1)), palette::kPlum.alpha(.24));
+  if (area.w <= 200) cv.fill(roundRect(area.inset(-1)), palette::kPlum.alpha(.1));
 }
 
 // The den's shell: a plaster ceiling, the back wall and both side walls in perspective, the room's own parquet.
@@ -101,11 +115,11 @@ void shell(Canvas& cv) {
   // The parquet falls into shade towards the side walls and the viewer, so that the lamp's pool on it reads.
   const Rect floor{0, 240, 480, 80};
   cv.fill(roundRect(floor), Paint::linear({0, 0}, {480, 0},
-                                          {{0, palette::kPlum.alpha(.34)},
-                                           {.26, palette::kPlum.alpha(0)},
-                                           {.74, palette::kPlum.alpha(0)},
-                                           {1, palette::kPlum.alpha(.34)}}));
-  cv.fill(roundRect(floor), Paint::vertical(floor, {{0, palette::kPlum.alpha(0)}, {1, palette::kPlum.alpha(.3)}}));
+                                          {{0, palette::kPlum.alpha(.14)},
+                                           {.2, palette::kPlum.alpha(0)},
+                                           {.8, palette::kPlum.alpha(0)},
+                                           {1, palette::kPlum.alpha(.14)}}));
+  cv.fill(roundRect(floor), Paint::vertical(floor, {{0, palette::kPlum.alpha(0)}, {1, palette::kPlum.alpha(.1)}}));
 }
 
 // Things dropped on the floor near the viewer, one kind a wall, so that the floor has a foreground.
@@ -548,6 +562,8 @@ void jacketOnPeg(Canvas& cv, double x, double y) {
 void bed(Canvas& cv) {
   const Color spread = Color::hex(0x8a9058);
   contactShadow(cv, 292, 252, 120, 6);
+  for (double x : {178.0, 406.0}) footShadow(cv, x, 251, 12);
+  footShadow(cv, 292, 251, 100);
   castShadow(cv, 4, 6, 6, .35, [&] {
     wood(cv, roundRect({168, 120, 20, 130}, 4), {168, 120, 20, 130}, kTeak, Grain::Along, 2);
     wood(cv, roundRect({180, 236, 226, 14}, 2), {180, 236, 226, 14}, kTeak, Grain::Across, 2);
@@ -633,6 +649,7 @@ void pouf(Canvas& cv, double cx, double floor) {
   const double rx = 32, ry = 9, h = 30;
   const Color hide = Color::hex(0x8a4a2c);
   contactShadow(cv, cx + 5, floor, rx + 6, 5);
+  footShadow(cv, cx + 3, floor - 1, rx + 1);
   castShadow(cv, 5, 4, 7, .45, [&] {
     fabric(cv, roundRect({cx - rx, floor - h - 2, 2 * rx, h}, 4) + ellipse(cx, floor - ry + 2, rx, ry), hide, 2.5);
   });
@@ -661,6 +678,7 @@ void pouf(Canvas& cv, double cx, double floor) {
 void coffeeTable(Canvas& cv) {
   const double cx = 304, top = 266;
   contactShadow(cv, cx + 6, 300, 74, 6);
+  for (double x : {238.0, 370.0, 270.0, 338.0}) footShadow(cv, x + 1, 300, 5);
   softShape(cv, ellipse(cx + 8, 296, 66, 7), palette::kPlum.alpha(.3), 6);
   castShadow(cv, 3, 4, 5, .4, [&] {
     for (const auto& [x0, x1] : {std::pair{246.0, 238.0}, {362.0, 370.0}, {274.0, 270.0}, {334.0, 338.0}})
@@ -701,6 +719,7 @@ void coffeeTable(Canvas& cv) {
 void directorsChair(Canvas& cv) {
   const Color canvas = Color::hex(0x9a4a2c);
   contactShadow(cv, 118, 293, 42, 5);
+  for (double x : {78.0, 154.0}) footShadow(cv, x + 1, 294, 7);
   castShadow(cv, 5, 4, 7, .45, [&] {
     for (double x : {88.0, 144.0})  // the back posts, standing further off
       wood(cv, roundRect({x - 2.5, 196, 5, 82}, 1.5), {x - 2.5, 196, 5, 82}, darken(kTeak, .1), Grain::Along, .8);
@@ -725,6 +744,8 @@ void directorsChair(Canvas& cv) {
 // A rubber plant in a woven seagrass pot by the television, its broad leaves overlapping the stand's end.
 void rubberPlant(Canvas& cv) {
   const double cx = 392, floor = 300;
+  // Stood back on the parquet, clear of the picture's lower edge.
+  cv.at(0, -20, 0, 1, [&] {
   const Color green = Color::hex(0x24502a);
   contactShadow(cv, cx + 4, floor, 26, 5);
   castShadow(cv, 5, 5, 7, .4, [&] {
@@ -748,6 +769,8 @@ void rubberPlant(Canvas& cv) {
         cv.stroke(segment(x, 258, x - (x - cx) * .2, floor), lighten(Color::hex(0xc8a46a), .2).alpha(.3), 1.2);
     });
     tube(cv, segment(cx - 21, 258, cx + 21, 258), darken(Color::hex(0xc8a46a), .15), 3);
+  });
+  footShadow(cv, cx + 2, floor, 17);
   });
 }
 
@@ -789,7 +812,13 @@ void wall0(Canvas& cv) {
 
 // A macrame plant hanger with a trailing fern.
 void hangingPlant(Canvas& cv, double x, double y) {
-  for (double dx : {-10.0, 0.0, 10.0}) tube(cv, segment(x, y, x + dx, y + 44), Color::hex(0xe8d6a8), 1.4);
+  // A brass hook screwed into the crown moulding, the cords gathered in its ring.
+  metal(cv, roundRect({x - 5, y - 8, 10, 3}, 1), palette::kBrass, .6);
+  cv.stroke(svgPath("M" + std::to_string(x) + " " + std::to_string(y - 5) + " L" + std::to_string(x) + " " +
+                    std::to_string(y - 2)),
+            darken(palette::kBrass, .2), 1.4);
+  cv.stroke(ellipse(x, y, 2.4), palette::kBrass, 1.2);
+  for (double dx : {-10.0, 0.0, 10.0}) tube(cv, segment(x, y + 2, x + dx, y + 44), Color::hex(0xe8d6a8), 1.4);
   shade(cv, polygon({{x - 14, y + 44}, {x + 14, y + 44}, {x + 10, y + 60}, {x - 10, y + 60}}), kRust, {.bevel = 1.2});
   for (int k = 0; k < 7; ++k)
     cv.at(x - 12 + k * 4, y + 46, 120 + k * 20, 1, [&] { shade(cv, leaf(18 + (k % 3) * 6, 5), Color::hex(0x5a8a3a)); });
@@ -800,6 +829,8 @@ void hangingPlant(Canvas& cv, double x, double y) {
 void sofa(Canvas& cv) {
   const Color cord = Color::hex(0x7e8a50);
   contactShadow(cv, 308, 240, 112, 5);
+  for (double x : {211.5, 405.5}) footShadow(cv, x + 1, 241, 7);
+  footShadow(cv, 309, 236, 98);
   for (double x : {208.0, 402.0})
     wood(cv, polygon({{x, 230}, {x + 7, 230}, {x + 5.5, 241}, {x + 1.5, 241}}), {x, 230, 7, 11}, kCocoa, Grain::Along,
          .8);
@@ -863,7 +894,7 @@ void wall1(Canvas& cv) {
   shell(cv);
   layRug(cv, 214, 400, .2, .72, [&](Rect r) { ringRug(cv, r); });
   poster(cv, {76, 80, 54, 62}, PosterArt::Camera);
-  hangingPlant(cv, 196, 66);
+  hangingPlant(cv, 196, 86);
   arcLamp(cv);
   sunburst(cv, 362, 118, 22);  // under the lamp's arc, over the sofa's back
   // A side table with the book, the gilt cabinet under the sofa's arm, the sofa.
@@ -882,7 +913,9 @@ void wall1(Canvas& cv) {
   softShape(cv, polygon({{c.x + 8, c.bottom() - 1}, {c.x - 26, c.bottom() - 6}, {c.x - 20, c.bottom() + 4},
                          {c.right() - 6, c.bottom() + 3}}),
             palette::kPlum.alpha(.62), 4);
-  constexpr double kSide = 5, kTop = 5;
+  constexpr double kSide = 7, kTop = 5;
+  // It stands a hand's breadth off the wainscot: the shade it throws on the panels behind it.
+  softShape(cv, roundRect({c.x + 4, c.y - 8, c.w + 8, c.h + 4}, 3), palette::kPlum.alpha(.32), 5);
   metal(cv, polygon({{c.right() - 1, c.y + 1}, {c.right() + kSide, c.y - kTop}, {c.right() + kSide, c.bottom() - 4 - kTop},
                      {c.right() - 1, c.bottom() - 4}}),
         darken(palette::kGold, .38), .8);
@@ -1083,6 +1116,7 @@ void wall3(Canvas& cv) {
   tulipLamp(cv, 94, 112);
   // The wood-cased television on its stand, the DVD player under it; the trunk on the left.
   contactShadow(cv, 315, 250, 92, 5);
+  footShadow(cv, 315, 249, 86);
   castShadow(cv, 4, 6, 6, .35, [&] {
     wood(cv, roundRect({236, 100, 150, 104}, 8), {236, 100, 150, 104}, kTeak, Grain::Across, 3);
     wood(cv, roundRect({230, 206, 170, 44}, 3), {230, 206, 170, 44}, kHoney, Grain::Across, 2);
@@ -1110,6 +1144,7 @@ void wall3(Canvas& cv) {
   // The trunk with its dial plate: four wheels in the shade of their hood, reading as a lock whatever they are set to.
   const Rect t = kTrunkOnWall;
   contactShadow(cv, t.centerX(), t.bottom() - 1, t.w * .56, 4);
+  footShadow(cv, t.centerX() + 2, t.bottom() - 2, t.w * .5);
   Rect windows[4];
   const Rect front{t.x, t.y + 12, t.w, t.h - 14};
   trunkFront(cv, front, windows);
@@ -1280,9 +1315,9 @@ void wallLight(Canvas& cv, int wall) {
   const Point at = keys[wall].at;
   cv.fill(roundRect({-10, -10, 500, 340}),
           Paint::radial({at.x, at.y + 40}, 380,
-                        {{0, palette::kPlum.alpha(0)}, {.55, palette::kPlum.alpha(.04)}, {1, palette::kPlum.alpha(.3)}}));
-  cv.fill(roundRect({-10, 60, 500, 56}),
-          Paint::vertical({0, 60, 1, 56}, {{0, palette::kPlum.alpha(.3)}, {1, palette::kPlum.alpha(0)}}));
+                        {{0, palette::kPlum.alpha(0)}, {.6, palette::kPlum.alpha(.02)}, {1, palette::kPlum.alpha(.12)}}));
+  cv.fill(roundRect({-10, 60, 500, 40}),
+          Paint::vertical({0, 60, 1, 40}, {{0, palette::kPlum.alpha(.14)}, {1, palette::kPlum.alpha(0)}}));
   const std::vector<LightPool> pools[5] = {
       {{286, 212, 40, 22, .25},
        {335, 230, 30, 20, .2},
@@ -1295,6 +1330,18 @@ void wallLight(Canvas& cv, int wall) {
       {{120, 200, 36, 24, .2}, {238, 246, 34, 22, .25}, {350, 115, 50, 45, .25}},
   };
   lightPools(cv, pools[wall], palette::kLamplight);
+  // What stands near a lit lamp takes its light: the wall behind the lava lamp and the bed's head beside it, the
+  // sofa's back, cushions and the table under the arc lamp's dome.
+  if (wall == 0) {
+    lightPool(cv, 132, 140, 74, 56, palette::kWarmLight, .16);
+    lightPool(cv, 196, 200, 40, 34, palette::kWarmLight, .25);
+    lightPool(cv, 130, 204, 36, 10, palette::kLamplight, .25);
+  }
+  if (wall == 1) {
+    lightPool(cv, 300, 140, 90, 40, palette::kWarmLight, .3);
+    lightPool(cv, 300, 192, 100, 26, palette::kLamplight, .4);
+    lightPool(cv, 296, 254, 60, 12, palette::kLamplight, .35);
+  }
   // The standing lamps throw a warm pool on the parquet under them: the floor lamp by the set, the arc lamp's dome.
   if (wall == 1) {
     lightPool(cv, 296, 268, 120, 34, palette::kLamplight, .5);
@@ -1322,7 +1369,7 @@ void wallLight(Canvas& cv, int wall) {
 
 constexpr WallPainter kWallPainters[] = {wall0, wall1, wall2, wall3, wall4};
 
-const RoomWalls kRoom{.files = kWalls, .walls = kWallPainters, .light = wallLight, .vignette = .68};
+const RoomWalls kRoom{.files = kWalls, .walls = kWallPainters, .light = wallLight, .vignette = .3};
 
 void closeLight(Canvas& cv) {
   ambient(cv, Color::hex(0xa89070));

@@ -728,7 +728,7 @@ void wall1(Canvas& cv) {
   wateringCan(cv, {276, 226, 40, 29});  // under the bench, at hand
   spiltSoil(cv, 300, 212, 14, 2664);
   // The low sun ahead throws the pots' shadows long across the paving towards us, away from it.
-  for (auto [x, foot, w] : {std::tuple{88.0, 250.0, 24.0}, {175.0, 268.0, 22.0}, {372.0, 296.0, 26.0}})
+  for (auto [x, foot, w] : {std::tuple{88.0, 250.0, 24.0}, {175.0, 268.0, 22.0}, {352.0, 270.0, 22.0}})
     softShape(
         cv,
         polygon({{x - w, foot - 2}, {x + w, foot - 2}, {x + w - (330 - x) * .18, 330}, {x - w - (330 - x) * .3, 330}}),
@@ -736,7 +736,7 @@ void wall1(Canvas& cv) {
   plant(cv, Plant::Aspidistra, Pot::Glazed, 88, 250, 74, 2);
   fitCentered(cv, kPotNear, fitted(kPotNear, kFlowerpotOnWall), [&] { flowerpot(cv); });
   wheelbarrow(cv, {206, 238, 108, 52});  // left in the middle of the floor, half unloaded
-  plant(cv, Plant::BayTree, Pot::Tub, 372, 296, 96, 3);
+  plant(cv, Plant::BayTree, Pot::Tub, 352, 270, 82, 3);
   // Baskets of trailing ivy hung from the roof's bars: the wall of the hanging baskets.
   hangingBasket(cv, {96, 68, 40, 64}, kLeaf, 2671);
   hangingBasket(cv, {196, 68, 34, 56}, mix(kLeaf, Color::hex(0x9aae5a), .5), 2672);
@@ -826,6 +826,17 @@ void wall3(Canvas& cv) {
         cv.at(-kLatticeNear.x, -kLatticeNear.y, 0, 1, [&] {
           dotLattice(cv, kLatticeNear);
           cardPlaceMark(cv);
+          // Seen from across the room the border's chequer steps back under a cream veil and the card's place is
+          // ruled in a bold line, so the board reads as a made chart with the card's field on it.
+          const Rect mark{kCardOnWallpaperAt.x + 2, kCardOnWallpaperAt.y + 6, 176, 168};
+          const Rect all = kLatticeNear;
+          const Color veil = Color::hex(0xeadcb8, .55);
+          cv.fill(roundRect({all.x, all.y, all.w, mark.y - all.y}), veil);
+          cv.fill(roundRect({all.x, mark.bottom(), all.w, all.bottom() - mark.bottom()}), veil);
+          cv.fill(roundRect({all.x, mark.y, mark.x - all.x, mark.h}), veil);
+          cv.fill(roundRect({mark.right(), mark.y, all.right() - mark.right(), mark.h}), veil);
+          cv.stroke(roundRect(mark.inset(-1.5), 3), Color::hex(0x4a2e1c, .9), 3);
+          cv.stroke(roundRect(mark.inset(1.5), 2), kHighlight.alpha(.35), 1);
         });
       });
     });
@@ -885,6 +896,23 @@ void wall3(Canvas& cv) {
   });
   shadeBelow(cv, {bench.x + 10, bench.bottom(), bench.w - 20, 40}, .35);
   plant(cv, Plant::Palm, Pot::Tub, 336, 298, 92, 1);  // the tub whole above the frame's foot
+  // A pair of muddy garden boots kicked off on the stone, one stood, one fallen on its side.
+  {
+    const Color rubber = Color::hex(0x3e5a3a), mud = Color::hex(0x6a4a30);
+    contactShadow(cv, 206, 292, 22, 3.5);
+    floorShadow(cv, 206, 292, 30, 18, 140, .3);
+    castShadow(cv, 2, 3, 3, .35, [&] {
+      shade(cv, svgPath("M194 240 L212 240 L213 280 Q226 282 228 288 L228 293 L192 293 Z"), rubber,
+            {.bevel = 1.2, .gloss = .5});
+      shade(cv, ellipse(203, 240, 9, 2.6), darken(rubber, .45), {.bevel = -.5});
+      cv.fill(roundRect({192, 286, 36, 7}, 2), mud.alpha(.85));
+      shade(cv, svgPath("M232 280 L268 272 Q274 274 273 281 L272 290 Q262 296 250 294 L236 294 Q226 292 228 286 Z"),
+            darken(rubber, .08), {.bevel = 1.1, .gloss = .45});
+      shade(cv, ellipse(270, 281, 3, 8), darken(rubber, .5), {.bevel = -.4});
+      cv.fill(svgPath("M236 294 Q226 292 228 286 L240 284 L242 294 Z"), mud.alpha(.8));
+    });
+    cv.stroke(segment(196, 246, 197, 276), kHighlight.alpha(.35), 1.2);
+  }
 }
 
 }  // namespace
@@ -905,7 +933,7 @@ void sideWalls(Canvas& cv, int wall) {
       });
     });
     const Shape side = polygon({top, nearTop, nearFoot, foot});
-    cv.fill(side, Paint::linear({30, 0}, {-4, 0}, {{0, kPlum.alpha(.42)}, {1, kPlum.alpha(.2)}}));
+    cv.fill(side, Paint::linear({30, 0}, {-4, 0}, {{0, kPlum.alpha(.26)}, {1, kPlum.alpha(.1)}}));
     shade(cv, roundRect({28, kEave, 4, kFloor.wallY - kEave}), kIronWhite, {.bevel = .8});  // the corner post
     softShape(cv, roundRect({30, kEave, 10, kFloor.wallY - kEave}), kPlum.alpha(.22), 6);
     softShape(cv, polygon({foot, nearFoot, {nearFoot.x, nearFoot.y + 5}, {foot.x + 6, foot.y + 5}}), kPlum.alpha(.4),
@@ -953,7 +981,9 @@ void glasshouseShell(Canvas& cv, int wall) {
   // The paving in the dusk, darker than the lamps' and the sun's pools on it, so that those read at a glance.
   cv.fill(roundRect({x1, kFloor.wallY, x2 - x1, 200}),
           Paint::vertical({0, kFloor.wallY, 1, 120},
-                          {{0, kPlum.alpha(.34)}, {.5, kPlum.alpha(.24)}, {1, kPlum.alpha(.3)}}));
+                          {{0, kPlum.alpha(.2)}, {.5, kPlum.alpha(.08)}, {1, kPlum.alpha(.12)}}));
+  // The last of the sunset warms the stone.
+  cv.fill(roundRect({x1, kFloor.wallY, x2 - x1, 200}), Color::hex(0xd09a6a).alpha(.14));
   if (wall == 3) {
     // The house the glasshouse leans on: the same soft brick as the knee walls up to the roof, and the knee walls'
     // coping carried across it as a stone string course at the sill line.
@@ -966,6 +996,30 @@ void glasshouseShell(Canvas& cv, int wall) {
   }
   glassRoof(cv, x1, x2, wall);
   softShape(cv, roundRect({x1, kFloor.wallY - 2, x2 - x1, 6}), kPlum.alpha(.45), 3);
+  // The glasshouse is watered daily: moss in the damp along the wall's foot and in the joints, shallow puddles on
+  // the stone holding the evening sky.
+  {
+    Rng rng(hashName("room26 moss") + wall);
+    const Color moss = Color::hex(0x6a7a3a);
+    for (int k = 0; k < 34; k++) {
+      const double x = rng.uniform(40, 440), y = kFloor.wallY + rng.uniform(1, 6);
+      softShape(cv, ellipse(x, y, rng.uniform(4, 12), rng.uniform(1.2, 2.4)), mix(moss, Color::hex(0x8a9a4a), rng.uniform()).alpha(.55), 1);
+    }
+    for (int k = 0; k < 18; k++) {
+      const double x = rng.uniform(20, 460), y = rng.uniform(214, 312), r = rng.uniform(3, 8) * (y - 150) / 120;
+      softShape(cv, ellipse(x, y, r, r * .35), moss.alpha(.45), 1);
+    }
+    const Point puddles[4][2] = {{{92, 296}, {410, 262}}, {{120, 300}, {430, 222}},
+                                 {{380, 296}, {70, 222}}, {{140, 300}, {400, 246}}};
+    for (const Point& c : puddles[wall]) {
+      const double rx = 10 + (c.y - 200) * .3, ry = rx * .22;
+      softShape(cv, ellipse(c.x + 1, c.y + 1, rx + 2, ry + 1.5), kPlum.alpha(.22), 1.5);
+      cv.fill(ellipse(c.x, c.y, rx, ry), Paint::vertical({c.x - rx, c.y - ry, 2 * rx, 2 * ry},
+                                                          {{0, Color::hex(0x9a8aa0, .55)}, {1, Color::hex(0x7a7490, .5)}}));
+      cv.fill(ellipse(c.x - rx * .3, c.y - ry * .3, rx * .3, ry * .25), Color::hex(0xf4c89a, .25));
+      cv.stroke(ellipse(c.x, c.y, rx, ry), kHighlight.alpha(.25), .6);
+    }
+  }
   sideWalls(cv, wall);
 }
 
@@ -973,10 +1027,10 @@ void glasshouseShell(Canvas& cv, int wall) {
 // and the eave's underside, each a soft plum fall-off, so the lit middle reads by contrast.
 void duskInCorners(Canvas& cv) {
   for (double x : {0.0, 480.0}) {
-    cv.fill(ellipse(x, 320, 170, 110), Paint::radial({x, 320}, 170, {{0, kPlum.alpha(.34)}, {1, kPlum.alpha(0)}}));
-    cv.fill(ellipse(x, 120, 90, 150), Paint::radial({x, 120}, 110, {{0, kPlum.alpha(.3)}, {1, kPlum.alpha(0)}}));
+    cv.fill(ellipse(x, 320, 130, 80), Paint::radial({x, 320}, 130, {{0, kPlum.alpha(.14)}, {1, kPlum.alpha(0)}}));
+    cv.fill(ellipse(x, 120, 70, 130), Paint::radial({x, 120}, 90, {{0, kPlum.alpha(.14)}, {1, kPlum.alpha(0)}}));
   }
-  cv.fill(roundRect({-10, 60, 500, 40}), Paint::vertical({0, 62, 1, 36}, {{0, kPlum.alpha(.22)}, {1, kPlum.alpha(0)}}));
+  cv.fill(roundRect({-10, 60, 500, 40}), Paint::vertical({0, 62, 1, 36}, {{0, kPlum.alpha(.14)}, {1, kPlum.alpha(0)}}));
 }
 
 void wallScene(Canvas& cv, int wall) {
@@ -991,7 +1045,7 @@ void sunThroughGlass(Canvas& cv, int wall) {
   const Color sun = Color::hex(0xffc48a);
   // The panes of one patch: the quad (far left, far right, near right, near left) cut into cols x rows panes, the
   // bars' shadows between them.
-  auto panes = [&](std::array<Point, 4> q, int cols, int rows, double k) {
+  auto panes = [&](std::array<Point, 4> q, int cols, int rows, double k, double blur = 2.5) {
     auto at = [&](double u, double v) {
       const Point far{q[0].x + (q[1].x - q[0].x) * u, q[0].y + (q[1].y - q[0].y) * u};
       const Point nearP{q[3].x + (q[2].x - q[3].x) * u, q[3].y + (q[2].y - q[3].y) * u};
@@ -1002,19 +1056,19 @@ void sunThroughGlass(Canvas& cv, int wall) {
       for (int r = 0; r < rows; r++) {
         const double u1 = double(c) / cols + bu, u2 = double(c + 1) / cols - bu;
         const double v1 = double(r) / rows + bv, v2 = double(r + 1) / rows - bv;
-        lightPatch(cv, polygon({at(u1, v1), at(u2, v1), at(u2, v2), at(u1, v2)}), sun, k, 2.5);
+        lightPatch(cv, polygon({at(u1, v1), at(u2, v1), at(u2, v2), at(u1, v2)}), sun, k, blur);
       }
   };
   switch (wall) {
     case 0:  // from the right-hand glass, slanting away across the paving towards the door
-      panes({Point{196, 226}, {346, 222}, {346, 292}, {146, 302}}, 3, 2, .9);  // over the lock box, past it
+      // Thin where it falls on the mat, its edges blurred by the glass's own bars and the dusk.
+      panes({Point{196, 226}, {346, 222}, {346, 292}, {146, 302}}, 3, 2, .45, 9);
       break;
     case 1:  // straight in over the hills, running towards us from the knee wall's shadow
-      panes({Point{60, 278}, {440, 278}, {476, 330}, {-28, 330}}, 5, 1, .8);  // past the pots' feet
+      panes({Point{60, 278}, {440, 278}, {476, 330}, {-28, 330}}, 5, 1, .7, 5);  // past the pots' feet
       break;
-    case 2:  // from behind us on the left: thrown up the knee wall, and on the paving near us
-      panes({Point{70, 140}, {430, 140}, {418, 196}, {56, 196}}, 6, 1, .7);
-      panes({Point{30, 284}, {400, 284}, {384, 330}, {0, 330}}, 5, 1, .75);
+    case 2:  // through the glass ahead: laid on the paving before the knee wall, running towards us
+      panes({Point{70, 206}, {410, 206}, {440, 236}, {40, 236}}, 6, 1, .6, 5);
       break;
     default:  // from behind us: laid on the house wall over the bench, and on the paving near us
       panes({Point{172, 84}, {432, 84}, {426, 168}, {166, 168}}, 4, 2, .6);
@@ -1071,7 +1125,7 @@ void motesInLight(Canvas& cv, int) {
 
 }  // namespace
 
-const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .5, .air = motesInLight};
+const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .28, .air = motesInLight};
 
 // What the contact sheets call the close-ups (close-up 0 is never opened) and the items.
 constexpr const char* kCloseupNames[kCloseupEnd] = {nullptr,    "number lock", "door",
