@@ -38,20 +38,21 @@ constexpr Color kBrick = Color::hex(0xa45a40), kMortar = Color::hex(0xc8b49a);
 constexpr Color kRubble = Color::hex(0xa49a88), kEnamel = Color::hex(0x2c6d70);
 constexpr Color kOak = Color::hex(0x8a5a36), kDarkOak = Color::hex(0x5e3a24);
 constexpr double kDado = 150;
+constexpr Color kLime = Color::hex(0xa48c64);  // the old limewash gone ochre with age and smoke
 
 // A wall face of the workshop: teal limewash over a brick dado capped by an oak rail, a stone skirting.
 void workshopFace(Canvas& cv, Rect area) {
   cv.clip(roundRect(area), [&] {
-    plaster(cv, {area.x, area.y, area.w, kDado - area.y}, T.wall);
+    plaster(cv, {area.x, area.y, area.w, kDado - area.y}, kLime);
     Rng rng(1515);
     for (int i = 0; i < 40; i++)  // the limewash's clouds, soft and without a pattern
       softShape(cv, ellipse(area.x + rng.uniform(0, area.w), rng.uniform(area.y, kDado), rng.uniform(10, 26)),
-                (i % 2 ? lighten(T.wall, .2) : darken(T.wall, .16)).alpha(.45), 8);
+                (i % 2 ? lighten(kLime, .2) : darken(kLime, .16)).alpha(.45), 8);
     // Damp rising from the brick, a few old stains run down from the plate, and the limewash falling
     // off into shade towards the corners and under the ceiling.
     for (int i = 0; i < 9; i++) {
       const double x = area.x + rng.uniform(0, area.w), w = rng.uniform(18, 46);
-      softShape(cv, ellipse(x, kDado - 4, w, rng.uniform(10, 22)), mix(darken(T.wall, .3), Color::hex(0x8a7a5a), .4).alpha(.3), 9);
+      softShape(cv, ellipse(x, kDado - 4, w, rng.uniform(10, 22)), mix(darken(kLime, .3), Color::hex(0x8a7a5a), .4).alpha(.3), 9);
     }
     for (int i = 0; i < 5; i++) {
       const double x = area.x + rng.uniform(0, area.w);
@@ -65,22 +66,32 @@ void workshopFace(Canvas& cv, Rect area) {
     for (int i = 0; i < 14; i++) {
       const double x = area.x + rng.uniform(0, area.w), y = rng.uniform(area.y + 26, kDado - 18);
       softShape(cv, roundRect({x, y, rng.uniform(20, 44), rng.uniform(10, 22)}, 6),
-                (i % 3 ? lighten(T.wall, .16) : darken(T.wall, .14)).alpha(.4), 3);
+                (i % 3 ? lighten(kLime, .16) : darken(kLime, .14)).alpha(.4), 3);
     }
     for (int i = 0; i < 260; i++)
       cv.fill(ellipse(area.x + rng.uniform(0, area.w), rng.uniform(area.y + 20, kDado - 4), rng.uniform(.4, .9)),
-              (i % 2 ? darken(T.wall, .3) : lighten(T.wall, .3)).alpha(.35));
+              (i % 2 ? darken(kLime, .3) : lighten(kLime, .3)).alpha(.35));
     for (int i = 0; i < 18; i++) {
       const double x = area.x + rng.uniform(0, area.w), y = rng.uniform(area.y + 24, kDado - 10);
       cv.stroke(svgPath("M" + std::to_string(x) + " " + std::to_string(y) + " q" + std::to_string(rng.uniform(6, 14)) + " " +
                         std::to_string(rng.uniform(-3, 3)) + " " + std::to_string(rng.uniform(14, 30)) + " " +
                         std::to_string(rng.uniform(-2, 2))),
-                lighten(T.wall, .22).alpha(.35), .6);
+                lighten(kLime, .22).alpha(.35), .6);
     }
     for (const double cx : {area.x + 6, area.right() - 6}) {  // old damp come through in the corners, ringed
-      softShape(cv, ellipse(cx, area.y + 30, 34, 26), mix(darken(T.wall, .25), Color::hex(0x8a7a5a), .5).alpha(.35), 10);
+      softShape(cv, ellipse(cx, area.y + 30, 34, 26), mix(darken(kLime, .25), Color::hex(0x8a7a5a), .5).alpha(.35), 10);
       cv.stroke(svgPath("M" + std::to_string(cx - 34) + " " + std::to_string(area.y + 24) + " q16 26 34 28 q20 0 34 -26"),
                 Color::hex(0x7a6a4a, .3), .8);
+    }
+    for (int i = 0; i < 6; i++) {  // hairline cracks in the old lime, wandering down from the cornice
+      double x = area.x + rng.uniform(10, area.w - 10), y = area.y + rng.uniform(24, 40);
+      std::string d = "M" + std::to_string(x) + " " + std::to_string(y);
+      for (int k = 0; k < 5; k++) {
+        x += rng.uniform(-5, 5);
+        y += rng.uniform(4, 9);
+        d += " L" + std::to_string(x) + " " + std::to_string(y);
+      }
+      cv.stroke(svgPath(d), darken(kLime, .45).alpha(.55), .6);
     }
     const Rect upper{area.x, area.y, area.w, kDado - area.y};
     cv.fill(roundRect(upper), Paint::vertical(upper, {{0, kPlum.alpha(.45)}, {.5, kPlum.alpha(.1)}, {1, kPlum.alpha(0)}}));
@@ -88,6 +99,27 @@ void workshopFace(Canvas& cv, Rect area) {
                                             {{0, kPlum.alpha(.4)}, {.25, kPlum.alpha(0)}, {.75, kPlum.alpha(0)},
                                              {1, kPlum.alpha(.4)}}));
     masonry(cv, {area.x, kDado, area.w, 240 - kDado}, kBrick, kMortar, 7.5, 19, .6);
+    // Bricks of more than one firing: darker clinkers, pale salmon ones, and a few with a chipped arris.
+    {
+      Rng brick(1517);
+      for (double y = kDado; y < 231; y += 7.5) {
+        const int row = int((y - kDado) / 7.5);
+        for (double x = area.x - (row % 2 ? 9.5 : 0); x < area.right(); x += 19) {
+          const double pick = brick.uniform(0, 1);
+          if (pick < .2)
+            cv.fill(roundRect({x + .8, y + .8, 17.4, 5.9}, .8), darken(kBrick, .3).alpha(.55));
+          else if (pick < .36)
+            cv.fill(roundRect({x + .8, y + .8, 17.4, 5.9}, .8), lighten(kBrick, .22).alpha(.45));
+          else if (pick < .42)
+            cv.fill(roundRect({x + .8, y + .8, 17.4, 5.9}, .8), mix(kBrick, Color::hex(0x6a3a2a), .5).alpha(.35));
+          if (brick.uniform(0, 1) < .07) {
+            const double cx = x + brick.uniform(3, 15);
+            cv.fill(polygon({{cx - 3, y + .8}, {cx + 3, y + .8}, {cx + 1, y + 3.4}}), darken(kMortar, .15));
+            cv.stroke(segment(cx - 3, y + .8, cx + 1, y + 3.4), darken(kBrick, .45).alpha(.7), .5);
+          }
+        }
+      }
+    }
     shadeBelow(cv, {area.x, kDado + 3, area.w, 6}, .35);
     wood(cv, roundRect({area.x - 4, kDado - 3, area.w + 8, 6}), {area.x, kDado - 3, area.w, 6}, kOak, Grain::Across,
          .8);
@@ -100,9 +132,9 @@ void workshopFace(Canvas& cv, Rect area) {
     // A plain lime cornice coved under the plate: its face lit, a fillet below, the shade it throws on the wall.
     shadeBelow(cv, {area.x, area.y + 20, area.w, 7}, .3);
     cv.fill(roundRect({area.x - 4, area.y + 12, area.w + 8, 6}),
-            Paint::vertical({0, area.y + 12, 1, 6}, {{0, darken(T.wall, .25)}, {.5, lighten(T.wall, .2)}, {1, lighten(T.wall, .1)}}));
-    cv.fill(roundRect({area.x - 4, area.y + 18, area.w + 8, 2.4}), lighten(T.wall, .28));
-    cv.stroke(segment(area.x - 4, area.y + 20.4, area.right() + 4, area.y + 20.4), darken(T.wall, .35).alpha(.7), .6);
+            Paint::vertical({0, area.y + 12, 1, 6}, {{0, darken(kLime, .25)}, {.5, lighten(kLime, .2)}, {1, lighten(kLime, .1)}}));
+    cv.fill(roundRect({area.x - 4, area.y + 18, area.w + 8, 2.4}), lighten(kLime, .28));
+    cv.stroke(segment(area.x - 4, area.y + 20.4, area.right() + 4, area.y + 20.4), darken(kLime, .35).alpha(.7), .6);
     for (double x = area.x + 26; x < area.right() - 10; x += 67) {
       wood(cv, roundRect({x, area.y - 2, 12, 8}, 1), {x, area.y - 2, 12, 8}, lighten(kDarkOak, .08), Grain::Along, .8);
       shadeBelow(cv, {x + 1, area.y + 6, 11, 3}, .35);
@@ -365,20 +397,74 @@ void sandSack(Canvas& cv, Rect r) {
   });
 }
 
+// A string of garlic hung from a nail, the bulbs of uneven size and turned every way; its top at (x, y).
+void garlicString(Canvas& cv, double x, double y) {
+  castShadow(cv, 2, 3, 3, .45, [&] {
+    metal(cv, ellipse(x, y, 1.4), kIron, .4);
+    tube(cv, svgPath("M" + std::to_string(x) + " " + std::to_string(y) + " C" + std::to_string(x - 3) + " " +
+                     std::to_string(y + 20) + " " + std::to_string(x + 3) + " " + std::to_string(y + 34) + " " +
+                     std::to_string(x) + " " + std::to_string(y + 48)),
+         Color::hex(0xa8905a), 1.6);
+    Rng rng(1505);
+    for (int i = 0; i < 9; i++) {
+      const double by = y + 8 + i * 4.6, bx = x + (i % 2 ? 4 : -4) + rng.uniform(-1.5, 1.5), r = rng.uniform(3.6, 5.2);
+      shade(cv, svgPath("M" + std::to_string(bx) + " " + std::to_string(by - r - 2) + " C" + std::to_string(bx + r * 1.3) +
+                        " " + std::to_string(by - r * .5) + " " + std::to_string(bx + r) + " " + std::to_string(by + r) + " " +
+                        std::to_string(bx) + " " + std::to_string(by + r) + " C" + std::to_string(bx - r) + " " +
+                        std::to_string(by + r) + " " + std::to_string(bx - r * 1.3) + " " + std::to_string(by - r * .5) + " " +
+                        std::to_string(bx) + " " + std::to_string(by - r - 2) + "Z"),
+            mix(Color::hex(0xe8dcc4), Color::hex(0xc8a88a), rng.uniform(0, 1)), {.bevel = 1});
+      cv.stroke(segment(bx, by - r, bx + .6, by + r - 1), Color::hex(0xa88a6a, .6), .5);
+    }
+  });
+}
+
+// An iron hook rail screwed to the lime with a ladle, a skimmer and a small pan of different sizes hung on it.
+void hookRail(Canvas& cv, double x, double y) {
+  castShadow(cv, 2, 3, 4, .45, [&] {
+    wood(cv, roundRect({x, y, 64, 6}, 1.5), {x, y, 64, 6}, kDarkOak, Grain::Across, .8);
+    tube(cv, svgPath("M" + std::to_string(x + 10) + " " + std::to_string(y + 4) + " L" + std::to_string(x + 10) + " " +
+                     std::to_string(y + 50)), Color::hex(0x8a8e90), 1.6);
+    metal(cv, ellipse(x + 10, y + 54, 5, 3.4), Color::hex(0x8a8e90), .6);  // the ladle's bowl
+    tube(cv, svgPath("M" + std::to_string(x + 28) + " " + std::to_string(y + 4) + " L" + std::to_string(x + 28) + " " +
+                     std::to_string(y + 30)), kDarkOak, 1.8);
+    metal(cv, ellipse(x + 28, y + 38, 7, 8), Color::hex(0x9a6a44), .7);  // a copper skimmer
+    for (double dx : {-3.0, 0.0, 3.0}) cv.fill(ellipse(x + 28 + dx, y + 38, .8), kPlum.alpha(.6));
+    tube(cv, svgPath("M" + std::to_string(x + 50) + " " + std::to_string(y + 4) + " L" + std::to_string(x + 50) + " " +
+                     std::to_string(y + 20)), kIron, 1.8);
+    metal(cv, ellipse(x + 50, y + 32, 11, 12), Color::hex(0x4a4846), .6);  // an iron pan hung by its handle
+    cv.fill(ellipse(x + 51, y + 33, 8, 9), kPlum.alpha(.3));
+  });
+}
+
 void wall0(Canvas& cv) {
+  garlicString(cv, 146, 76);
   rubblePatch(cv);
   lampSwitch(cv);
   hangingLamp(cv, false);
   for (int k = 0; k < 2; k++) {
     const Point at{kRosetteAt[k].x, kRosetteAt[k].y};
     const double h = kRosetteRadius * 1.12;
-    castShadow(cv, 2, 3, 4, .5, [&] { metal(cv, roundRect({at.x - h, at.y - h, 2 * h, 2 * h}, 3), Color::hex(0x4a4a48), .6); });
+    castShadow(cv, 3, 4, 5, .55, [&] {
+      // The plate's thickness: its lower and right edges in shade under the face.
+      metal(cv, roundRect({at.x - h + 1.6, at.y - h + 2.2, 2 * h, 2 * h}, 3), Color::hex(0x2e2c2a), .3);
+      metal(cv, roundRect({at.x - h, at.y - h, 2 * h, 2 * h}, 3), Color::hex(0x56504a), .6);
+    });
+    // Aged iron: rust bloom at the corners and a worn, lighter top edge.
+    cv.clip(roundRect({at.x - h, at.y - h, 2 * h, 2 * h}, 3), [&] {
+      for (double dx : {-h, h})
+        for (double dy : {-h, h}) softShape(cv, ellipse(at.x + dx, at.y + dy, 5, 4), Color::hex(0x8a4a2a, .45), 2);
+      cv.fill(roundRect({at.x - h, at.y - h, 2 * h, 1.4}), Color::hex(0xd8d0c0, .5));
+    });
     for (double dx : {-h + 3, h - 3})
       for (double dy : {-h + 3, h - 3}) stud(cv, at.x + dx, at.y + dy, 1, kBrass);
     rosettePlate(cv, at, kRosetteRadius);
     pointer(cv, at, kRosetteRadius * .8, kKnobLock.code[k]);
   }
   oilLampShelf(cv, {382, 96, 40, 44});
+  // Soot and steam-stain on the brick over the trough, where the copper stood before.
+  softShape(cv, ellipse(281, 168, 62, 20), Color::hex(0x3a2a24, .35), 12);
+  softShape(cv, ellipse(281, 176, 40, 12), Color::hex(0x2a201c, .3), 8);
   washTrough(cv, {210, 188, 142, 52});
   specimenCase(cv, {356, 160, 60, 80});
   lensStand(cv);
@@ -540,6 +626,7 @@ void stepStool(Canvas& cv, Rect r) {
 }
 
 void wall2(Canvas& cv) {
+  hookRail(cv, 58, 78);
   const Rect win{150, 70, 140, 104};
   castShadow(cv, 2, 3, 4, .4, [&] { shade(cv, roundRect(win.inset(-8), 2), Color::hex(0xd8ccb0), {.bevel = 1.4}); });
   cv.clip(roundRect(win), [&] {
@@ -577,18 +664,25 @@ void wall2(Canvas& cv) {
   for (double x : {win.x + win.w / 3, win.x + 2 * win.w / 3})
     shade(cv, roundRect({x - 2, win.y, 4, win.h}), Color::hex(0xe8dcc0), {.bevel = .6});
   shade(cv, roundRect({win.x, win.y + win.h / 2 - 2, win.w, 4}), Color::hex(0xe8dcc0), {.bevel = .6});
-  innerShadow(cv, roundRect(win), 2, 3, .4);
-  shade(cv, roundRect({win.x - 12, win.bottom() + 4, win.w + 24, 6}, 1), Color::hex(0xd8ccb0), {.bevel = 1});
+  // The reveal is deep: the lime's thickness shades the glass along the head and the left jamb.
+  innerShadow(cv, roundRect(win), 4, 6, .6);
+  cv.fill(roundRect({win.x, win.y, win.w, 7}), kPlum.alpha(.25));
+  cv.fill(roundRect({win.x, win.y, 5, win.h}), kPlum.alpha(.18));
+  // A projecting stone sill, its nosing lit, its soffit dark and the shadow it throws on the brick below.
+  softShape(cv, roundRect({win.x - 12, win.bottom() + 10, win.w + 26, 9}, 3), kPlum.alpha(.5), 4);
+  shade(cv, roundRect({win.x - 14, win.bottom() + 3, win.w + 28, 8}, 1), Color::hex(0xc8bca0), {.bevel = 1.2});
+  cv.fill(roundRect({win.x - 14, win.bottom() + 3, win.w + 28, 1.8}), Color::hex(0xf0e8d4, .8));
+  cv.fill(roundRect({win.x - 13, win.bottom() + 9, win.w + 26, 2}), darken(Color::hex(0xc8bca0), .4).alpha(.8));
   // Linen curtains tied back on either side; on the sill a stoneware mug of brushes and a rough lump of stone.
   const Color linen = Color::hex(0xd8c49a);
   auto curtain = [&] {
     const double x = win.x - 16;
     castShadow(cv, 2, 3, 4, .4, [&] {
-      fabric(cv, svgPath("M" + std::to_string(x) + " 62 L" + std::to_string(x + 26) + " 62 C" + std::to_string(x + 22) +
+      fabric(cv, svgPath("M" + std::to_string(x) + " 69 L" + std::to_string(x + 26) + " 69 C" + std::to_string(x + 22) +
                          " 100 " + std::to_string(x + 8) + " 120 " + std::to_string(x + 14) + " 136 C" +
                          std::to_string(x + 18) + " 150 " + std::to_string(x + 14) + " 170 " + std::to_string(x + 12) +
                          " 186 L" + std::to_string(x - 4) + " 186 C" + std::to_string(x - 2) + " 150 " +
-                         std::to_string(x - 4) + " 100 " + std::to_string(x) + " 62Z"),
+                         std::to_string(x - 4) + " 100 " + std::to_string(x) + " 69Z"),
              linen, 1.4);
     });
     const Color cord = Color::hex(0x8a4a36);
@@ -603,7 +697,7 @@ void wall2(Canvas& cv) {
   };
   curtain();
   cv.mirror(win.x + win.w / 2, curtain);
-  wood(cv, roundRect({win.x - 22, 60, win.w + 44, 4}, 2), {win.x - 22, 60, win.w + 44, 4}, kDarkOak, Grain::Across, .6);
+  wood(cv, roundRect({win.x - 22, 67, win.w + 44, 4}, 2), {win.x - 22, 67, win.w + 44, 4}, kDarkOak, Grain::Across, .6);
   castShadow(cv, 1.5, 2, 2, .45, [&] {
     const double x = win.right() - 26, y = win.bottom() + 4;
     cv.stroke(segment(x - 1, y - 11, x - 5, y - 22), Color::hex(0x9a6a3a), 1.2);
@@ -699,8 +793,9 @@ void clogs(Canvas& cv, Rect r) {
 void wall3(Canvas& cv) {
   // The water pipe along the limewash from the corner, on its iron brackets, dropping behind the peg rail.
   castShadow(cv, 1.5, 3, 3, .42, [&] {
-    tube(cv, svgPath("M470 86 L70 86 Q60 86 60 96 L60 114"), Color::hex(0x7a7e84), 3.2);
-    for (double x : {120.0, 190.0, 300.0, 380.0, 450.0}) metal(cv, roundRect({x - 2, 82, 4, 8}, 1), kIron, .4);
+    tube(cv, svgPath("M434 122 L434 96 Q434 86 424 86 L70 86 Q60 86 60 96 L60 114"), Color::hex(0x7a7e84), 3.2);
+    metal(cv, roundRect({429, 120, 10, 4}, 1), kIron, .5);  // the flange where it goes into the corner's brick
+    for (double x : {120.0, 190.0, 300.0, 380.0}) metal(cv, roundRect({x - 2, 82, 4, 8}, 1), kIron, .4);
   });
   // A coil of hemp rope hung on an iron hook over the crates.
   castShadow(cv, 2, 3, 4, .42, [&] {
