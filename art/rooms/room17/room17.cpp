@@ -41,7 +41,7 @@ constexpr Color kDresserPaint = Color::hex(0x5f8a6a);  // a sage-green kitchen d
 constexpr Rect kDresser{156, 64, 150, 176};
 constexpr Rect kChest{218, 128, 144, 112};
 constexpr Rect kDoorPaint{122, 70, 90, 170};
-constexpr Rect kBalconyDoors{132, 64, 128, 176};
+constexpr Rect kBalconyDoors{132, 76, 128, 164};
 constexpr double kBalconyStep = 242;
 constexpr Rect kLowTable{172, 246, 176, 44};
 constexpr Point kWall0Lamp{112, 86}, kWall3Lamp{98, 104}, kWall2Lamp{382, 92};
@@ -64,12 +64,12 @@ void harbourFace(Canvas& cv, Rect area) {
   cv.fill(roundRect({area.x, area.y, area.w, kDado - area.y}),
           Paint::vertical({area.x, area.y, area.w, kDado - area.y},
                           {{0, kPlum.alpha(0)}, {.55, lighten(t.wall, .2).alpha(.12)}, {1, kPlum.alpha(.06)}}));
-  cv.fill(roundRect({area.x, area.y, area.w, 40}),
-          Paint::vertical({area.x, area.y, area.w, 40}, {{0, kPlum.alpha(.3)}, {1, kPlum.alpha(0)}}));
+  cv.fill(roundRect({area.x, area.y, area.w, 56}),
+          Paint::vertical({area.x, area.y, area.w, 56}, {{0, kPlum.alpha(.42)}, {1, kPlum.alpha(0)}}));
   // The limewash falls off into shade towards the corners.
   cv.fill(roundRect({area.x, area.y, area.w, 240 - area.y}),
           Paint::linear({area.x, 0}, {area.right(), 0},
-                        {{0, kPlum.alpha(.26)}, {.16, kPlum.alpha(0)}, {.84, kPlum.alpha(0)}, {1, kPlum.alpha(.26)}}));
+                        {{0, kPlum.alpha(.38)}, {.2, kPlum.alpha(0)}, {.8, kPlum.alpha(0)}, {1, kPlum.alpha(.38)}}));
   Rng& rng = cv.rng();
   for (double x = area.x; x < area.right(); x += 12) {
     Rect b{x, kDado, 11.4, 232 - kDado};
@@ -247,12 +247,17 @@ void geranium(Canvas& cv, Rect r) {
     contactShadow(cv, 30, 79, 20, 2.5);
     castShadow(cv, 2.5, 2, 3, .4, [&] {
       shade(cv, svgPath("M14 50 L46 50 L42 78 L18 78Z"), Color::hex(0xc46a42), {.bevel = 1});
+      cv.fill(svgPath("M34 52 L44 52 L41 78 L32 78Z"), kPlum.alpha(.3));
+      cv.fill(svgPath("M17 52 L21 52 L22 78 L19.5 78Z"), kCream.alpha(.3));
       shade(cv, roundRect({11, 46, 38, 7}, 2), Color::hex(0xd07a50), {.bevel = .8});
+      cv.fill(ellipse(30, 47, 17, 3), kPlum.alpha(.35));  // the leaves' shade on the rim
       Rng& rng = cv.rng();
       for (int i = 0; i < 9; ++i) {
         const double x = 8 + rng.uniform(0, 44), y = 22 + rng.uniform(0, 22);
-        shade(cv, ellipse(x, y, rng.uniform(6, 9), rng.uniform(4.5, 6.5)), mix(kLeaf, Color::hex(0x3a6e40), rng.uniform()),
-              {.bevel = .6, .outline = false});
+        const double lit = std::clamp(1 - (x - 8) / 44 + (44 - y) / 44 * .4, 0.0, 1.0);  // lit from the upper left
+        shade(cv, ellipse(x, y, rng.uniform(6, 9), rng.uniform(4.5, 6.5)),
+              mix(darken(Color::hex(0x3a6e40), .2), lighten(kLeaf, .1), lit), {.bevel = .9, .outline = false});
+        cv.stroke(segment(x - 3, y, x + 3, y - .6), darken(kLeaf, .35).alpha(.5), .5);  // the leaf's vein
       }
       for (auto [x, y] : {std::pair{20.0, 12.0}, {40.0, 8.0}, {30.0, 20.0}}) {
         tube(cv, segment(x, y + 4, 30, 40), Color::hex(0x4f7a3a), 1.2);
@@ -398,6 +403,30 @@ void marketBasket(Canvas& cv, Rect r) {
   });
 }
 
+// An old chart of the bay in a narrow black frame: a coastline with its shallows tinted, a compass rose in a corner,
+// no soundings; fills r.
+void bayChart(Canvas& cv, Rect r) {
+  cv.at(r.x, r.y, 0, r.w / 80, [&] {  // wall dressing, not a prop: a close-up may crop it under the bar
+    castShadow(cv, 2.5, 3, 4, .5, [&] { wood(cv, roundRect({0, 0, 80, 44}, 1), {0, 0, 80, 44}, Color::hex(0x3a2a24), Grain::Across, .8); });
+    const Rect paper{4, 4, 72, 36};
+    shade(cv, roundRect(paper), Color::hex(0xe4d6b4), {.bevel = .2, .outline = false});
+    cv.clip(roundRect(paper), [&] {
+      const Shape land = svgPath("M4 4 L40 4 C38 12 30 14 28 20 C26 28 16 30 12 40 L4 40Z");
+      cv.fill(svgPath("M4 4 L46 4 C44 14 36 16 34 22 C32 30 22 34 18 40 L4 40Z"), Color::hex(0xa8c4c0, .6));  // shallows
+      shade(cv, land, Color::hex(0xd8c08a), {.bevel = .3});
+      cv.stroke(svgPath("M40 4 C38 12 30 14 28 20 C26 28 16 30 12 40"), Color::hex(0x6a5a44, .8), .6);
+      cv.stroke(ellipse(62, 26, 7), Color::hex(0x6a5a44, .6), .4);
+      for (int k = 0; k < 4; k++) {
+        const double a = k * std::numbers::pi / 2;
+        cv.fill(polygon({{62 + 8 * std::cos(a), 26 + 8 * std::sin(a)}, {62 + 1.5 * std::cos(a + 1.57), 26 + 1.5 * std::sin(a + 1.57)},
+                         {62 + 1.5 * std::cos(a - 1.57), 26 + 1.5 * std::sin(a - 1.57)}}),
+                Color::hex(0x8a3a2a, .7));
+      }
+      cv.fill(roundRect(paper), Paint::linear({4, 4}, {76, 40}, {{0, kCream.alpha(.15)}, {1, Color::hex(0x8a6a44, .25)}}));
+    });
+  });
+}
+
 void wall0(Canvas& cv) {
   harbourShell(cv);
   ragRug(cv, 110, 360, .25, .9, {Color::hex(0x2f6f8a), Color::hex(0xe6d8b8), Color::hex(0xc47a52),
@@ -409,12 +438,28 @@ void wall0(Canvas& cv) {
   dresser(cv);
   fitCentered(cv, kPanelNear, kPanelOnWall, [&] { panel(cv, true); });
   marketBasket(cv, {334, 254, 66, 44});
+  bayChart(cv, {334, 74, 78, 44});
 }
 
 // The balcony: its floor of pale tiles, an iron railing against the sea and sky, seen through the open doors.
 void balconyView(Canvas& cv, Rect o) {
-  cv.fill(roundRect(o), Paint::vertical(o, {{0, Color::hex(0x6a9cc0)}, {.36, Color::hex(0xb8ccc8)},
-                                            {.37, Color::hex(0x3a7898)}, {.56, Color::hex(0x2f6888)}}));
+  cv.fill(roundRect(o), Paint::vertical(o, {{0, Color::hex(0x5e92bc)}, {.14, Color::hex(0x84aecc)}, {.3, Color::hex(0xc4d6d8)},
+                                            {.36, Color::hex(0xdcdcd0)}, {.37, Color::hex(0x6e9cb0)}, {.44, Color::hex(0x3a7898)},
+                                            {.56, Color::hex(0x285e80)}}));
+  // The far shore across the bay, blue with distance, and the haze lying on the water under it.
+  {
+    const double hz = o.y + o.h * .37;
+    cv.fill(svgPath("M" + n(o.x) + " " + n(hz) + " L" + n(o.x) + " " + n(hz - 5) + " C" + n(o.x + 30) + " " + n(hz - 9) + " " +
+                    n(o.x + 50) + " " + n(hz - 4) + " " + n(o.x + 70) + " " + n(hz - 7) + " C" + n(o.x + 90) + " " +
+                    n(hz - 10) + " " + n(o.right() - 6) + " " + n(hz - 6) + " " + n(o.right()) + " " + n(hz - 4) + " L" +
+                    n(o.right()) + " " + n(hz) + "Z"),
+            Color::hex(0x8aa0b0, .85));
+    softShape(cv, roundRect({o.x - 10, hz - 3, o.w + 20, 6}), Color::hex(0xe8ece4, .55), 3);
+    Rng glint(1717);
+    for (int i = 0; i < 16; i++)  // the sun's glints on the swell, fewer and smaller towards the shore
+      cv.fill(ellipse(o.x + glint.uniform(0, o.w), hz + glint.uniform(3, o.h * .18), glint.uniform(1.2, 3), .5),
+              kCream.alpha(.45));
+  }
   cv.fill(ellipse(o.x + o.w * .7, o.y + o.h * .2, 14, 6), kCream.alpha(.6));  // a cloud
   cv.fill(svgPath("M" + n(o.x) + " " + n(o.y + o.h * .37) + " L" + n(o.x + 30) + " " + n(o.y + o.h * .32) + " L" +
                   n(o.x + 64) + " " + n(o.y + o.h * .37) + "Z"),
@@ -434,6 +479,8 @@ void balconyView(Canvas& cv, Rect o) {
   const double railTop = o.y + o.h * .34;
   for (double x = o.x + 4; x < o.right(); x += 9) cv.stroke(segment(x, railTop, x, fy), Color::hex(0x2a2a36), 1.2);
   cv.stroke(segment(o.x, railTop, o.right(), railTop), Color::hex(0x2a2a36), 2.4);
+  cv.stroke(segment(o.x, railTop - .9, o.right(), railTop - .9), Color::hex(0x8a9aa8, .8), .6);  // the sky on its round top
+  softShape(cv, roundRect({o.x, fy - 1, o.w, 4}), kPlum.alpha(.35), 2);  // the rail's shade on the flags
   cv.stroke(segment(o.x, fy, o.right(), fy), Color::hex(0x2a2a36), 1.6);
   const Rect pot{o.right() - 30, fy - 16, 18, 18};
   shade(cv, svgPath("M" + n(pot.x) + " " + n(pot.y) + " h" + n(pot.w) + " l-3 " + n(pot.h) + " h" + n(6 - pot.w) + "Z"),
@@ -498,7 +545,7 @@ void balconyDressing(Canvas& cv) {
 // A pole over the balcony doors, its striped cotton curtains drawn back to either side and held by a cord.
 void balconyCurtains(Canvas& cv) {
   const Rect f = kBalconyDoors;
-  const double top = 70, l = f.x - 44, r = f.right() + 44;
+  const double top = 80, l = f.x - 44, r = f.right() + 44;
   const Color cotton = Color::hex(0xeadfc6), stripe = Color::hex(0xc47a52);
   for (int side = 0; side < 2; ++side) {
     const double x = side ? r - 26 : l + 2, a = side ? -1 : 1;
@@ -622,9 +669,18 @@ void wickerChair(Canvas& cv, Rect r) {
 
 void standardLamp(Canvas& cv) {
   const Point at = kWall2Lamp;
+  // The lamp throws its light up the wall from the shade's top and down it from the rim, warming the wainscot.
+  lightPatch(cv, polygon({{at.x - 12, at.y + 2}, {at.x + 12, at.y + 2}, {at.x + 34, 68}, {at.x - 34, 68}}),
+             Color::hex(0xffe8b8), .8, 8);
+  lightPatch(cv, polygon({{at.x - 20, at.y + 24}, {at.x + 20, at.y + 24}, {at.x + 58, 238}, {at.x - 58, 238}}),
+             Color::hex(0xffd8a0), .75, 12);
   contactShadow(cv, at.x, 240, 16, 2);
   castShadow(cv, 3, 2, 3, .4, [&] {
-    brass(cv, roundRect({at.x - 1.5, at.y + 20, 3, 218 - at.y}), .5);
+    const Rect pole{at.x - 1.8, at.y + 20, 3.6, 218 - at.y};
+    shade(cv, roundRect(pole, 1.8), Color::hex(0xa88e58), {.bevel = .8});
+    cv.fill(roundRect({pole.x + .6, pole.y, 1, pole.h}), Color::hex(0xf0dca8, .7));  // the highlight down the rod
+    cv.fill(roundRect({pole.right() - 1.1, pole.y, 1, pole.h}), kPlum.alpha(.45));  // its core shadow
+    for (double y : {at.y + 70, at.y + 120}) shade(cv, roundRect({at.x - 3, y, 6, 3}, 1.5), Color::hex(0xa88e58), {.bevel = .6});
     brass(cv, ellipse(at.x, 238, 12, 3), .6);
     shade(cv, polygon({{at.x - 14, at.y}, {at.x + 14, at.y}, {at.x + 22, at.y + 24}, {at.x - 22, at.y + 24}}),
           Color::hex(0xf2dcae), {.bevel = .8});
@@ -634,6 +690,61 @@ void standardLamp(Canvas& cv) {
   shade(cv, ellipse(at.x, at.y + 24, 19, 3.2), Color::hex(0xfff2d0), {.bevel = .2, .outline = false});
   glow(cv, ellipse(at.x, at.y + 24, 19, 3.2));
   lampAir(cv, {at.x, at.y + 18}, 48, 1);
+}
+
+// A banjo barometer in a mahogany case: a plain silvered dial with one blued hand, a thermometer tube above it;
+// fills r.
+void barometer(Canvas& cv, Rect r) {
+  cv.fit(r, 28, 70, [&] {
+    const Color wood_ = Color::hex(0x6a3a26);
+    castShadow(cv, 2.5, 3, 4, .5, [&] {
+      wood(cv, svgPath("M14 0 C20 0 22 4 22 8 L20 38 C27 40 28 48 28 52 C28 62 22 70 14 70 C6 70 0 62 0 52 "
+                       "C0 48 1 40 8 38 L6 8 C6 4 8 0 14 0Z"),
+           {0, 0, 28, 70}, wood_, Grain::Along, 1);
+    });
+    shade(cv, ellipse(14, 53, 11), Color::hex(0xd8d4c8), {.bevel = .8, .gloss = .3});
+    for (int k = 0; k < 24; k++) {
+      const double a = std::numbers::pi * (.75 + k * 1.5 / 23);
+      cv.stroke(segment(14 + 9 * std::cos(a), 53 + 9 * std::sin(a), 14 + 10.3 * std::cos(a), 53 + 10.3 * std::sin(a)),
+                Color::hex(0x4a4448, .7), .4);
+    }
+    cv.stroke(segment(14, 53, 19, 47), Color::hex(0x2a3a5a), .8);
+    metal(cv, ellipse(14, 53, 1.2), kBrass, .4);
+    shade(cv, roundRect({12.4, 10, 3.2, 24}, 1.6), Color::hex(0xe8e4d8), {.bevel = .5});
+    cv.fill(roundRect({13.3, 22, 1.4, 11}, .7), Color::hex(0x9a3a2a));
+    cv.fill(ellipse(14, 53, 10, 10), Paint::linear({4, 43}, {24, 63}, {{0, kCream.alpha(.25)}, {1, kPlum.alpha(.15)}}));
+  });
+}
+
+// A short driftwood shelf on two iron brackets with a few shells and a pebble on it, each of its own kind; fills r.
+void shellShelf(Canvas& cv, Rect r) {
+  cv.fit(r, 80, 30, [&] {
+    castShadow(cv, 2, 3, 3, .45, [&] {
+      for (double x : {12.0, 66.0}) tube(cv, svgPath("M" + n(x) + " 22 L" + n(x) + " 30 L" + n(x + 6) + " 22"), kIron, 1.2);
+      wood(cv, roundRect({0, 20, 80, 4}, 1.5), {0, 20, 80, 4}, Color::hex(0xa89a86), Grain::Across, .8);
+      // a scallop, a whelk, a flat pebble and a cowrie
+      shade(cv, svgPath("M6 20 C6 10 22 10 22 20Z"), Color::hex(0xe8c8a8), {.bevel = .9});
+      for (double x : {9.0, 12.0, 15.0, 18.0}) cv.stroke(segment(14, 20, x, 12.5), Color::hex(0xb88a6a, .7), .5);
+      shade(cv, svgPath("M34 20 C30 18 30 10 36 4 C40 8 44 14 42 20Z"), Color::hex(0xd8c8b0), {.bevel = 1});
+      cv.stroke(svgPath("M32 15 C36 14 40 15 42 16 M33 10 C36 9 38 10 40 11"), Color::hex(0x9a8a74, .7), .5);
+      shade(cv, ellipse(56, 18, 7, 2.6), Color::hex(0x8a8a84), {.bevel = .8, .gloss = .2});
+      shade(cv, ellipse(70, 17.5, 4, 2.6), Color::hex(0xf0e4d0), {.bevel = .8, .gloss = .5});
+    });
+  });
+}
+
+// A coil of tarred rope dropped on the tiles, its loose end trailing; fills r.
+void ropeCoil(Canvas& cv, Rect r) {
+  cv.fit(r, 70, 30, [&] {
+    contactShadow(cv, 35, 26, 34, 4);
+    const Color tar = Color::hex(0x8a6a44);
+    castShadow(cv, 2, 2, 3, .45, [&] {
+      for (int k = 0; k < 5; k++)
+        tube(cv, ellipse(35, 20 - k * 1.8, 30 - k * 2.5, 8 - k * .6), mix(darken(tar, .2), lighten(tar, .15), k / 4.0), 3.4);
+      tube(cv, svgPath("M60 22 C66 26 68 28 70 28"), tar, 3.2);
+    });
+    cv.fill(ellipse(35, 13, 18, 3.5), kPlum.alpha(.45));  // the coil's dark middle
+  });
 }
 
 // The low table the bowl stands on, painted harbour blue and long as a bench, a slatted shelf under it with a
@@ -735,6 +846,8 @@ void wall2(Canvas& cv) {
   harbourShell(cv);
   ragRug(cv, 150, 360, .4, .95, {Color::hex(0xe6d8b8), Color::hex(0x2f6f8a), Color::hex(0xd08a48)});
   hatOnPeg(cv, {170, 88, 60, 40});
+  barometer(cv, {98, 66, 22, 54});
+  shellShelf(cv, {168, 134, 66, 24});
   roundMirror(cv, {290, 108}, 30);
   pepperString(cv, {138, 70, 22, 70});
   wickerChair(cv, {50, 120, 80, 130});
@@ -786,7 +899,7 @@ void wallCabinet(Canvas& cv) {
 // slack in front of it; fills r.
 void oilskin(Canvas& cv, Rect r) {
   cv.fit(r, 50, 96, [&] {
-    const Color oil = Color::hex(0xd0a23e);
+    const Color oil = Color::hex(0xbe9a4c);
     castShadow(cv, 1.5, 2, 2, .45, [&] {  // the peg rail, its peg
       wood(cv, roundRect({12, 2, 26, 6}, 1.5), {12, 2, 26, 6}, Color::hex(0x8a6448), Grain::Across, .5);
       shade(cv, ellipse(25, 11, 2.6), Color::hex(0x7a5438), {.bevel = .7, .gloss = .3});
@@ -807,6 +920,9 @@ void oilskin(Canvas& cv, Rect r) {
         cv.fill(roundRect({0, 84, 50, 12}), Paint::vertical({0, 84, 50, 12}, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.2)}}));
         cv.fill(roundRect({0, 0, 50, 96}), Paint::linear({6, 0}, {44, 0}, {{0, kCream.alpha(.18)}, {.5, kCream.alpha(0)},
                                                                         {1, kPlum.alpha(.3)}}));
+        // The core shadow down the coat's right, under the turned side, and a sheen down its lit left.
+        cv.fill(svgPath("M32 30 C36 50 38 72 40 94 L44 93 C43 76 42 58 42 38Z"), kPlum.alpha(.28));
+        cv.stroke(svgPath("M12 34 C11 52 10 72 9 90"), kCream.alpha(.35), 1.6);
       });
       // The sleeves hang slack from the sagging shoulders, bent a little at the elbow, their cuffs turned.
       const Shape sleeveL = svgPath("M12 26 C7 29 5 34 5 42 C5 54 7 64 8 76 L15 76 C15 66 14 56 15 46 C16 38 16 31 12 26Z");
@@ -873,6 +989,7 @@ void wall3(Canvas& cv) {
   chestOfDrawers(cv);
   wallCabinet(cv);
   pail(cv, {364, 256, 46, 44});
+  ropeCoil(cv, {268, 262, 76, 30});
 }
 
 }  // namespace

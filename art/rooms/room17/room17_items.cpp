@@ -149,6 +149,7 @@ void hookHead(Canvas& cv) {
 // dresser, its shadow under it on the floor.
 void hook(Canvas& cv) {
   contactShadow(cv, 84, 158, 62, 6);
+  softShape(cv, ellipse(80, 156, 50, 6), kPlum.alpha(.5), 3);  // where the iron touches the tiles
   castShadow(cv, 2, 5, 3, .45, [&] { cv.at(84, 124, 78, 1, [&] { cv.at(-78, -84, 0, 1, [&] { hookHead(cv); }); }); });
 }
 
