@@ -194,7 +194,7 @@ namespace {
 // dark gap round it: something is there, nothing says what.
 void rubblePatch(Canvas& cv) {
   const Rect p = kNichePaint;
-  const Rect bed{p.x, 68, p.w, p.bottom() - 68};  // the patch's arch springs clear of the clock's plaque
+  const Rect bed{p.x, 73, p.w, p.bottom() - 73};  // the patch's arch and its ring spring clear of the clock's plaque
   softShape(cv, arch(bed.inset(-3), 18), kPlum.alpha(.35), 4);
   shade(cv, arch(bed.inset(-2.5), 18), darken(kMortar, .1), {.bevel = 1});  // the lime it is bedded in
   castShadow(cv, 1.5, 2, 3, .4, [&] {
@@ -209,7 +209,7 @@ void rubblePatch(Canvas& cv) {
   innerShadow(cv, arch(bed, 18), 3, 4, .45);
   // The arch's own stones round the patch, their joints radiating, and the sill it was built up on, its shadow on the
   // brick; all of it kept off the left arrow.
-  cv.clip(roundRect({0, 0, 480, 130}) + roundRect({41, 0, 439, 320}), [&] {
+  cv.clip(roundRect({41, 0, 439, 320}), [&] {  // the ring runs into the corner
   cv.stroke(arch(bed.inset(-4.5), 20), darken(kMortar, .05), 5);
   cv.stroke(arch(bed.inset(-7), 22), darken(kMortar, .4).alpha(.7), .8);
   for (double y = bed.y + 26; y < bed.bottom() - 4; y += 11)
