@@ -403,30 +403,6 @@ void marketBasket(Canvas& cv, Rect r) {
   });
 }
 
-// An old chart of the bay in a narrow black frame: a coastline with its shallows tinted, a compass rose in a corner,
-// no soundings; fills r.
-void bayChart(Canvas& cv, Rect r) {
-  cv.at(r.x, r.y, 0, r.w / 80, [&] {  // wall dressing, not a prop: a close-up may crop it under the bar
-    castShadow(cv, 2.5, 3, 4, .5, [&] { wood(cv, roundRect({0, 0, 80, 44}, 1), {0, 0, 80, 44}, Color::hex(0x3a2a24), Grain::Across, .8); });
-    const Rect paper{4, 4, 72, 36};
-    shade(cv, roundRect(paper), Color::hex(0xe4d6b4), {.bevel = .2, .outline = false});
-    cv.clip(roundRect(paper), [&] {
-      const Shape land = svgPath("M4 4 L40 4 C38 12 30 14 28 20 C26 28 16 30 12 40 L4 40Z");
-      cv.fill(svgPath("M4 4 L46 4 C44 14 36 16 34 22 C32 30 22 34 18 40 L4 40Z"), Color::hex(0xa8c4c0, .6));  // shallows
-      shade(cv, land, Color::hex(0xd8c08a), {.bevel = .3});
-      cv.stroke(svgPath("M40 4 C38 12 30 14 28 20 C26 28 16 30 12 40"), Color::hex(0x6a5a44, .8), .6);
-      cv.stroke(ellipse(62, 26, 7), Color::hex(0x6a5a44, .6), .4);
-      for (int k = 0; k < 4; k++) {
-        const double a = k * std::numbers::pi / 2;
-        cv.fill(polygon({{62 + 8 * std::cos(a), 26 + 8 * std::sin(a)}, {62 + 1.5 * std::cos(a + 1.57), 26 + 1.5 * std::sin(a + 1.57)},
-                         {62 + 1.5 * std::cos(a - 1.57), 26 + 1.5 * std::sin(a - 1.57)}}),
-                Color::hex(0x8a3a2a, .7));
-      }
-      cv.fill(roundRect(paper), Paint::linear({4, 4}, {76, 40}, {{0, kCream.alpha(.15)}, {1, Color::hex(0x8a6a44, .25)}}));
-    });
-  });
-}
-
 void wall0(Canvas& cv) {
   harbourShell(cv);
   ragRug(cv, 110, 360, .25, .9, {Color::hex(0x2f6f8a), Color::hex(0xe6d8b8), Color::hex(0xc47a52),
@@ -438,7 +414,6 @@ void wall0(Canvas& cv) {
   dresser(cv);
   fitCentered(cv, kPanelNear, kPanelOnWall, [&] { panel(cv, true); });
   marketBasket(cv, {334, 254, 66, 44});
-  bayChart(cv, {334, 74, 78, 44});
 }
 
 // The balcony: its floor of pale tiles, an iron railing against the sea and sky, seen through the open doors.
