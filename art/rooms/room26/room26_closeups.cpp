@@ -104,7 +104,7 @@ void numberCard(Canvas& cv) {
     for (int r = 0; r < kGridRows; r++)
       for (int c = 0; c < kGridColumns; c++)
         card = card + ellipse(kGridAt[g].x + c * kHolePitch, kGridAt[g].y + r * kHolePitch, kHoleRadius);
-  // A seed merchant's stencil tag of printed card: pinked top edge, a printed double rule round it, its eyelet, and a
+  // A seed merchant's stencil tag of printed card: pinked top edge, its eyelets (no printed rule: laid on the board it would cross the outer holes), and a
   // cream panel at its foot with the planter chest's tulip, under the two grids.
   castShadow(cv, 1.5, 3, 3, .45, [&] {
     shade(cv, card, kCard, {.bevel = .8}, [&] {
@@ -121,8 +121,6 @@ void numberCard(Canvas& cv) {
           cv.stroke(ellipse(x, y, kHoleRadius + .7), lighten(kBrass, .25), 1.4);
           cv.stroke(ellipse(x + .3, y + .3, kHoleRadius + 1.5), darken(kCard, .45).alpha(.6), .6);
         }
-    cv.stroke(roundRect({10, 23, 160, 146}, 9), kCream.alpha(.7), 1.2);
-    cv.stroke(roundRect({13, 26, 154, 140}, 8), kBrass.alpha(.7), .8);
     const Rect panel{50, 137, 80, 28};
     paper(cv, roundRect(panel, 4), Color::hex(0xf0e6cc));
     cv.stroke(roundRect(panel.inset(2), 3), kCard.alpha(.7), 1);
