@@ -36,22 +36,32 @@ SQL
   fi
 }
 
-# A copy of the game beside a copy of its assets, which the damage goes to.
+# A copy of the game beside a tree of links to its assets; a damaged file replaces its link, so the build's own
+# files are never touched and the copy costs next to no room in the temporary folder.
 copy_game() {
   mkdir -p "$WORK/game"
   cp "$GAME" "$WORK/game/latchkey"
-  cp -r "$(dirname "$GAME")/assets" "$WORK/game/assets"
+  cp -rs "$(cd "$(dirname "$GAME")/assets" && pwd)" "$WORK/game/assets"
   GAME="$WORK/game/latchkey"
+}
+
+# replace FILE COMMAND...: the link FILE becomes a file of its own holding what COMMAND prints.
+replace() {
+  local file="$1"
+  shift
+  "$@" >"$file.new" || fail "cannot damage $file"
+  rm -f "$file"
+  mv "$file.new" "$file"
 }
 
 # halve PATTERN...: every asset file matching one of the patterns keeps only its first half.
 halve() {
   local found=0 size
   while IFS= read -r -d '' file; do
-    size=$(stat -c %s "$file")
-    truncate -s $((size / 2)) "$file"
+    size=$(stat -L -c %s "$file")
+    replace "$file" head -c $((size / 2)) "$file"
     found=$((found + 1))
-  done < <(find "$WORK/game/assets" -type f \( -name "$1" "${@:2}" \) -print0)
+  done < <(find "$WORK/game/assets" \( -type f -o -type l \) \( -name "$1" "${@:2}" \) -print0)
   [ "$found" -gt 0 ] || fail "no asset matches $1"
 }
 
@@ -127,12 +137,12 @@ case "$CASE" in
     ;;
   text-garbage)
     copy_game
-    noise="$(find "$WORK/game/assets" -name "*.png" -size +20k | sort)"
+    noise="$(find -L "$WORK/game/assets" -name "*.png" -size +20k | sort)"
     noise="${noise%%$'\n'*}"  # the first picture by name: the same noise every run
     [ -n "$noise" ] || fail "no picture to take noise from"
     while IFS= read -r -d '' file; do
-      cp "$noise" "$file"
-    done < <(find "$WORK/game/assets" -type f -name "*.csv" -print0)
+      replace "$file" cat "$noise"
+    done < <(find "$WORK/game/assets" \( -type f -o -type l \) -name "*.csv" -print0)
     start_game
     play_from_title
     stop_game
