@@ -17,13 +17,23 @@ namespace bar = top_bar;
 
 void paintTopBar(Canvas& cv) {
   castShadow(cv, 0, 2, 2.4, .5, [&] {
-    // Under the bar's middle its board runs on down to y 66, a lip of the same wood edged in brass: clock and coins
-    // are written on it, and where a screen writes neither (the tutorial) it reads as the bar's shape, not as an
-    // empty label.
-    Shape tab = svgPath("M44 36 L246 36 C240 44 244 66 230 66 L60 66 C46 66 50 44 44 36Z");
-    wood(cv, tab, {44, 36, 202, 30}, darken(ui::kWood, .1), Grain::Across, 1.2);
-    cv.stroke(tab, darken(kBrass, .1), 1.1);
-    woodBar(cv, {0, 0, 480, 40});
+    // One board: under the bar's middle it runs on down to y 66, and the brass rail follows its edge round that
+    // deeper part instead of crossing over it. Clock and coins are written there; where a screen writes neither (the
+    // tutorial) it reads as the shape of the bar, a carved pelmet, not as an empty label hung under it.
+    Shape board = svgPath("M-4 -4 H484 V41 H246 C240 48 244 66 230 66 H60 C46 66 50 48 44 41 H-4 Z");
+    wood(cv, board, {0, 0, 480, 66}, ui::kWood, Grain::Across, 1.5);
+    // The deeper part turns a little away from the light, and a carved bead runs along its foot.
+    cv.clip(svgPath("M40 40 H250 V67 H40 Z"), [&] {
+      cv.fill(board, Paint::linear({0, 41}, {0, 66}, {{0, ui::kDeep.alpha(0)}, {1, ui::kDeep.alpha(.28)}}));
+    });
+    for (double x = 66; x <= 224; x += 5) {
+      cv.fill(ellipse(x, 60.6, 1.9, 1.3), darken(ui::kWood, .35).alpha(.55));
+      cv.fill(ellipse(x - .3, 60.1, 1.2, .7), lighten(ui::kWood, .25).alpha(.5));
+    }
+    Shape rail = svgPath(
+        "M-4 41 H44 C50 48 46 66 60 66 H230 C244 66 240 48 246 41 H484 "
+        "L484 38.4 H243.4 C237.4 45 241.4 63.4 230 63.4 H60 C48.6 63.4 52.6 45 46.6 38.4 H-4 Z");
+    shade(cv, rail, kBrass, {.bevel = .8});
     for (int i = 0; i < bar::kSlots; i++) {
       double x = bar::slotIconX(i);
       if (x + 34 > bar::kHintX + 6) break;  // slot 11 lies under the hint button
