@@ -128,6 +128,12 @@ TEST_F(Level03Test, TheWinKeepsPaidHintsButNotTheProgress) {
   EXPECT_EQ(stored("data0"), -1) << "room 3's win writes no progress";
 }
 
+TEST_F(Level03Test, ASnapshotThatRoomTwoWroteStartsTheRoomFresh) {
+  reopenOnSnapshotOf(2);
+  expectStartedFresh();
+  EXPECT_EQ(kq().r3CdPower, 0);
+}
+
 TEST_F(Level03Test, AStoredRoomComesBackKeyByKeyAndABadOneStartsFresh) {
   kq().r3CdPower = 2;
   room->st.lockDigitsA[1] = 1;

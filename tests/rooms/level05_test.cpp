@@ -124,6 +124,11 @@ TEST_F(Level05Test, TheBedWallsPanelAloneClosesOnTheStripUnderTheTopBar) {
   EXPECT_EQ(room->overlay(), kWalletOnWall.panel);
 }
 
+TEST_F(Level05Test, ASnapshotThatRoomTwoWroteStartsTheRoomFresh) {
+  reopenOnSnapshotOf(2);
+  expectStartedFresh();
+}
+
 TEST_F(Level05Test, AStoredRoomComesBackKeyByKeyAndABadOneStartsFresh) {
   room->add_tool(kSocket);
   room->taken(kSocket) = 1;

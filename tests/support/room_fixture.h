@@ -42,6 +42,26 @@ class RoomFixture : public ::testing::Test {
     room = Room::create();
   }
 
+  // This room continued on the snapshot that room `other` left with item 1 in hand and close-up 2 open (the opening
+  // rooms share one store: room 2's losing exit leaves its own snapshot behind).
+  void reopenOnSnapshotOf(int other) {
+    QXMain::flagChangeStageNum = other;
+    reopen(0);
+    room->add_tool(1);
+    room->taken(1) = 1;
+    room->change_concrete(2);
+    frame();
+    room->saveGameData();
+    QXMain::flagChangeStageNum = kRoom;
+    reopen(1);
+  }
+  void expectStartedFresh() {
+    EXPECT_EQ(room->gameState, room->statePlay);
+    EXPECT_EQ(room->currentStage, 0);
+    EXPECT_EQ(room->toolSlot[0], 0);
+    EXPECT_EQ(room->taken(1), 0);
+  }
+
   void tap(float x, float y) {
     room->tapFlag = 1;
     room->touchX = x;
