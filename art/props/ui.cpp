@@ -28,14 +28,6 @@ void woodBar(Canvas& cv, Rect r) {
   shade(cv, roundRect({r.x - 4, r.bottom() - 1.5, r.w + 8, 2.6}), kBrass, {.bevel = .8});
 }
 
-void slotWell(Canvas& cv, Rect r, double radius) {
-  cv.stroke(roundRect(r.moved(0, .6), radius), lighten(ui::kWood, .4), 1);
-  cv.fill(roundRect(r, radius),
-          Paint::radial({r.centerX(), r.centerY() + 3}, r.w * .75, {{0, Color::hex(0x5a3c38)}, {1, ui::kDeep}}));
-  innerShadow(cv, roundRect(r, radius), 1.5, 1.3, .7);
-  cv.fill(star(r.centerX(), r.centerY(), 3, 1, 4), kBrass.alpha(.14));
-}
-
 void brassRing(Canvas& cv, Rect r, double radius, double thickness, Color c) {
   metal(cv, roundRect(r.inset(-thickness), radius + thickness) + roundRect(r, radius), c, .7);
 }

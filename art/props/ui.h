@@ -19,8 +19,6 @@ void roundButton(Canvas& cv, Point center, double radius, Color face = ui::kFace
 void closeButton(Canvas& cv, Point center, double radius);
 // A board of wood with a brass rail along its bottom edge.
 void woodBar(Canvas& cv, Rect r);
-// A sunk dark well for an inventory slot.
-void slotWell(Canvas& cv, Rect r, double radius = 5);
 // A polished brass frame of `thickness` around r (r is the inside).
 void brassRing(Canvas& cv, Rect r, double radius, double thickness, Color c = Color::hex(0xffd970));
 // A dark plaque with a brass edge (word bars, counters, small windows).

@@ -34,11 +34,25 @@ void paintTopBar(Canvas& cv) {
         "M-4 41 H44 C50 48 46 66 60 66 H230 C244 66 240 48 246 41 H484 "
         "L484 38.4 H243.4 C237.4 45 241.4 63.4 230 63.4 H60 C48.6 63.4 52.6 45 46.6 38.4 H-4 Z");
     shade(cv, rail, kBrass, {.bevel = .8});
-    for (int i = 0; i < bar::kSlots; i++) {
-      double x = bar::slotIconX(i);
-      if (x + 34 > bar::kHintX + 6) break;  // slot 11 lies under the hint button
-      slotWell(cv, {x + 2, bar::kSlotY + 2, 32, 32});
-    }
+    // One long sunk tray for the items rather than a well a slot: the tutorial lays its icons nine units further
+    // right than the rooms do, on this same bar, and in a tray both lie where they belong.
+    Rect tray{bar::slotIconX(0) + 1, bar::kSlotY + 2, bar::kHintX - bar::slotIconX(0) + 46, 32};
+    Shape trayShape = roundRect(tray, 6);
+    cv.stroke(roundRect(tray.moved(0, .6), 6), lighten(ui::kWood, .4), 1);
+    cv.fill(trayShape, Paint::linear({0, tray.y}, {0, tray.bottom()},
+                                     {{0, ui::kDeep}, {.55, Color::hex(0x4a3134)}, {1, Color::hex(0x553a3a)}}));
+    cv.clip(trayShape, [&] {
+      // A napped lining, and a faint sheen along its floor where the items rest.
+      Rng& rng = cv.rng();
+      for (int i = 0; i < 1800; i++) {
+        double x = rng.uniform(tray.x, tray.right()), y = rng.uniform(tray.y, tray.bottom());
+        cv.stroke(segment(x, y, x + 1.6, y + .4), i % 2 ? kPlum.alpha(.22) : kCream.alpha(.05), .8);
+      }
+      cv.fill(roundRect({tray.x, tray.bottom() - 9, tray.w, 9}, 4),
+              Paint::linear({0, tray.bottom() - 9}, {0, tray.bottom()}, {{0, kCream.alpha(0)}, {1, kCream.alpha(.07)}}));
+    });
+    innerShadow(cv, trayShape, 1.5, 1.3, .7);
+    cv.stroke(roundRect(tray.inset(-1.2), 7), darken(kBrass, .15).alpha(.8), .9);
   });
 }
 
