@@ -1026,7 +1026,9 @@ void darkroomAlcove(Canvas& cv, Rect r) {
   // As wide as r at the design's height: the arch widens, the shelf and the curtain with it.
   const double w = 156 * r.w / r.h, mid = w / 2;
   cv.fit(r, w, 156, [&] {
-    const Color cloth = Color::hex(0x2e2a34), recess = darken(t.wall, .55);
+    // The recess takes the safelight's red-amber; the curtain's head takes it too, below.
+    const Color cloth = Color::hex(0x2e2a34), safe = Color::hex(0xe8603a);
+    const Color recess = mix(darken(t.wall, .55), Color::hex(0x6a2a20), .55);
     const Shape arch = svgPath("M4 156 L4 40 Q4 4 " + pt(mid, 4) + " Q" + pt(w - 4, 4) + " " + pt(w - 4, 40) + " L" +
                                pt(w - 4, 156) + " Z");
     // The plaster edge of the opening, lighter where it turns into the wall.
@@ -1034,7 +1036,7 @@ void darkroomAlcove(Canvas& cv, Rect r) {
           lighten(t.wall, .12), {.bevel = 1});
     cv.clip(arch, [&] {
       cv.fill(roundRect({0, 0, w, 156}), recess);
-      softShape(cv, ellipse(mid, 26, mid - 10, 26), Color::hex(0xe8b070).alpha(.3), 14);
+      softShape(cv, ellipse(mid, 26, mid - 10, 30), safe.alpha(.45), 14);
       // The shelf at the alcove's back: brown chemical bottles of unlike heights, a measuring jug and a funnel.
       for (auto [u, h] : {std::pair{.18, 14.0}, std::pair{.3, 11.0}, std::pair{.7, 15.0}}) {
         const double x = u * w;
@@ -1059,8 +1061,7 @@ void darkroomAlcove(Canvas& cv, Rect r) {
             Color::hex(0x5a5448), {.bevel = .6, .gloss = .4});
     });
     // The darkroom's safelight: its mouth glows red-amber and washes the arch and the curtain's head in its colour.
-    const Color safe = Color::hex(0xe8603a);
-    cv.fill(ellipse(mid, 22.5, 6, 1.4), Color::hex(0xffb070));
+    cv.fill(ellipse(mid, 22.5, 6, 1.4), Color::hex(0xff8a50));
     glow(cv, ellipse(mid, 22.5, 5, 1.2));
     lightPatch(cv, polygon({{mid - 8, 22}, {mid + 8, 22}, {w - 4, 120}, {4, 120}}), safe, .5, 16);
     haze(cv, polygon({{mid - 7, 22}, {mid + 7, 22}, {w * .85, 110}, {w * .15, 110}}),
@@ -1203,7 +1204,8 @@ void exitDoor(Canvas& cv) {
                                                                    {1, kPlum.alpha(.42)}}));
     cv.fill(roundRect(d), Paint::linear({d.x, 0}, {d.right(), 0}, {{0, kPlum.alpha(.3)}, {.6, kPlum.alpha(.05)},
                                                                    {1, kPlum.alpha(0)}}));
-    softShape(cv, ellipse(d.right() - 10, d.y + 30, 36, 46), kCream.alpha(.14), 16);
+    cv.fill(roundRect(d), kPlum.alpha(.1));
+    softShape(cv, ellipse(d.right() - 10, d.y + 30, 36, 46), kCream.alpha(.12), 16);
     innerShadow(cv, roundRect(d), 2, 3, .6);
   });
   for (double y : {d.y + 18, d.bottom() - 30})
@@ -1348,6 +1350,7 @@ void wall3(Canvas& cv) {
   darkroomAlcove(cv, {42, 84, 140, 156});
   apronPeg(cv, {184, 90, 24, 60});
   darkroomShelf(cv, {208, 116, 48, 26});
+  softShape(cv, roundRect({164, 206, 62, 36}, 3), kPlum.alpha(.3), 5);  // the boxes' shade on the boards behind
   plateBoxes(cv, {156, 200, 64, 46});
   enamelPendant(cv, 290, 112);
   deskPrint(cv);
