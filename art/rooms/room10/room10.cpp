@@ -64,16 +64,19 @@ void studioFace(Canvas& cv, Rect area) {
     // A fine paper below the frieze: a faint diamond trellis, a small sprig in every other lozenge, the whole
     // a shade off the ground so that it reads as texture and never as marks to count.
     cv.clip(roundRect({area.x, 90, area.w, 93}), [&] {
-      const Color line = darken(t.wall, .1).alpha(.45), sprig = mix(t.wall, t.panel, .35).alpha(.5);
+      const Color line = darken(t.wall, .22).alpha(.6), lit = lighten(t.wall, .25).alpha(.35);
+      const Color sprig = mix(t.wall, t.panel, .6).alpha(.75), bud = mix(t.wall, t.cloth, .45).alpha(.7);
       for (double x = area.x - 100; x < area.right() + 100; x += 14) {
-        cv.stroke(segment(x, 90, x + 93, 183), line, .5);
-        cv.stroke(segment(x, 90, x - 93, 183), line, .5);
+        cv.stroke(segment(x, 90, x + 93, 183), line, .7);
+        cv.stroke(segment(x + .8, 90, x + 93.8, 183), lit, .4);
+        cv.stroke(segment(x, 90, x - 93, 183), line, .7);
       }
       for (double y = 97, row = 0; y < 183; y += 14, ++row)
         for (double x = area.x + (static_cast<int>(row) % 2 ? 7 : 0) - 14; x < area.right() + 14; x += 28) {
-          cv.fill(ellipse(x, y, 1.3, 2), sprig);
-          cv.fill(ellipse(x - 1.8, y + 1.6, 1.4, .8), sprig);
-          cv.fill(ellipse(x + 1.8, y + 1.6, 1.4, .8), sprig);
+          cv.fill(ellipse(x, y, 1.5, 2.4), sprig);
+          cv.fill(ellipse(x - 2.2, y + 1.8, 1.8, 1), sprig);
+          cv.fill(ellipse(x + 2.2, y + 1.8, 1.8, 1), sprig);
+          cv.fill(ellipse(x, y - 2.4, 1, 1), bud);
         }
       cv.fill(roundRect({area.x, 90, area.w, 93}),
               Paint::vertical({area.x, 90, area.w, 93}, {{0, lighten(t.wall, .1).alpha(.2)}, {1, kPlum.alpha(0)}}));
@@ -107,7 +110,17 @@ void studioShell(Canvas& cv) {
   cv.fill(roundRect({0, 0, 480, 320}), darken(t.timber, .3));
   layFloor(cv, t, kFloor);
   backAndSideWalls(cv, [&](Rect r) { studioFace(cv, r); });
-  roomDepth(cv, .45);
+  roomDepth(cv, .8);
+}
+
+// A wall's fall into shade away from its lamp or window at `source`: the back corners and the band under the
+// ceiling go two or three steps darker, so that the lamps' pools read by contrast.
+void wallShade(Canvas& cv, Point source) {
+  fallOff(cv, {.away = {source, 300, .5, 1.3},
+               .ceiling = {43, 34, .42},
+               .corners = {.45, .45, 50},
+               .wallLeft = 34,
+               .wallRight = 446});
 }
 
 // Heavy cloth hanging in folds inside `s` from a rod at y `top` to a hem at `bottom`: seeded shadowed folds, each
@@ -142,9 +155,19 @@ void bracketShelf(Canvas& cv, Rect r) {
 // wide where it meets the boards at `floor`, a bright patch on the wall just under the shade and a pool on the boards.
 void pendantCone(Canvas& cv, double x, double y, double spread, double floor) {
   const Shape cone = polygon({{x - 10, y}, {x + 10, y}, {x + spread / 2, floor}, {x - spread / 2, floor}});
-  haze(cv, cone, Paint::linear({x, y}, {x, floor}, {{0, Color::hex(0xffe6b0, .3)}, {1, Color::hex(0xffd8a0, .05)}}), 8);
-  lightPatch(cv, ellipse(x, y + 14, 34, 18), kLamplight, .35, 10);
-  lightPatch(cv, ellipse(x, floor + 10, spread * .42, 16), kLamplight, .4, 10);
+  haze(cv, cone, Paint::linear({x, y}, {x, floor}, {{0, Color::hex(0xfff0c8, .7)}, {.5, Color::hex(0xffe2b0, .3)},
+                                                    {1, Color::hex(0xffd8a0, .08)}}), 8);
+  // On the wall behind, the cone's light as a lit wedge brightest under the shade, the wall beside it a step darker;
+  // on the boards, its pool.
+  for (double k : {-1.0, 1.0})
+    softShape(cv, polygon({{x + k * 14, y - 8}, {x + k * spread * .46, floor}, {x + k * (spread * .46 + 110), floor},
+                           {x + k * 150, y - 8}}),
+              kPlum.alpha(.2), 16);
+  lightPatch(cv, polygon({{x - 12, y}, {x + 12, y}, {x + spread * .42, floor}, {x - spread * .42, floor}}), kLamplight,
+             .45, 16);
+  lightPatch(cv, ellipse(x, y + 14, 38, 22), kCream, .45, 12);
+  lightPatch(cv, ellipse(x, floor + 14, spread * .48, 20), kLamplight, .55, 14);
+  lightPatch(cv, ellipse(x, floor + 12, spread * .22, 9), kCream, .3, 8);
 }
 
 // The boards nearest the viewer fall into shade at the foot of the picture, so that the floor recedes from it.
@@ -439,6 +462,7 @@ void enlarger(Canvas& cv, Rect r) {
 }
 
 void wall0(Canvas& cv) {
+  wallShade(cv, {313, 110});
   ragRug(cv, 130, 350, .3, .78, kRags);
   pendantCone(cv, 313, 96, 300, 250);
   dryingPrints(cv, 44, 180, 78);
@@ -663,6 +687,7 @@ void bustShelf(Canvas& cv, Rect r) {
 }
 
 void wall1(Canvas& cv) {
+  wallShade(cv, {372, 120});
   backdrop(cv, {110, 68, 240, 194});
   // The lamp on the right throws the chair's shadow left: along the paper's sweep from the chair's feet, then bent
   // up the paper where it rises, its back a soft ring, softest where it lies farthest from the chair.
@@ -680,6 +705,7 @@ void wall1(Canvas& cv) {
   plasterColumn(cv, {50, 132, 40, 110});
   foldingReflector(cv, {84, 186, 46, 56});
   studioLamp(cv, {362, 98, 56, 140}, Color::hex(0xc8ccd0), true);
+  lampAir(cv, {372, 124}, 24, .6);
   sandbag(cv, {402, 228, 30, 15});
   framedPrint(cv, {40, 78, 58, 44}, Color::hex(0x2a2426), Color::hex(0xb89878), 0);
   bustShelf(cv, {364, 62, 76, 50});
@@ -895,26 +921,46 @@ void portfolio(Canvas& cv, Rect r) {
   });
 }
 
-// A tall wicker basket in the foreground holding rolled prints and a furled paper backdrop, leaning every way.
-void rollBasket(Canvas& cv, Rect r) {
+// A wicker waste-paper basket in the foreground, brimming with spoiled prints: crumpled balls of paper heaped over
+// its rim and one print curled up in a tube, its dark picture side showing, standing out of the heap.
+void wasteBasket(Canvas& cv, Rect r) {
   contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .6, 4);
   cv.fit(r, 50, 70, [&] {
-    const Color cane = Color::hex(0xb08a52);
+    const Color cane = Color::hex(0xb08a52), sheet = Color::hex(0xeee6d6);
     castShadow(cv, 2, 3, 4, .45, [&] {
+      // The curled print behind the heap: its white back outside, the print's grey face inside the curl.
+      cv.at(30, 40, 14, 1, [&] {
+        paper(cv, roundRect({-5, -30, 10, 32}, 2), sheet);
+        shade(cv, ellipse(0, -30, 5, 2.2), Color::hex(0x6a6a70), {.bevel = -.4});
+        cv.stroke(ellipse(0, -30, 3, 1.2), Color::hex(0xd8d0c0), .5);
+      });
+      // Crumpled balls: lumpy, creased, each lit on its upper left.
+      Rng rng(1010);
       const struct {
-        double x, lean, h, w;
-        Color c;
-      } rolls[] = {{14, -8, 44, 5, Color::hex(0xe8dcc4)}, {24, 2, 54, 7, Color::hex(0x8a4a36)},
-                   {34, 10, 40, 5, Color::hex(0xd8ccb0)}};
-      for (const auto& k : rolls) {
-        tube(cv, segment(k.x, 64, k.x + k.lean, 64 - k.h), k.c, k.w);
-        cv.fill(ellipse(k.x + k.lean, 64 - k.h, k.w / 2, k.w / 4), darken(k.c, .25));
+        double x, y, r;
+      } balls[] = {{13, 35, 9}, {26, 32, 10}, {38, 36, 8.5}, {19, 26, 7.5}, {32, 24, 7}};
+      for (const auto& b : balls) {
+        std::string d;
+        for (int k = 0; k < 9; ++k) {
+          const double a = k * 2 * std::numbers::pi / 9, rr = b.r * rng.uniform(.78, 1.08);
+          d += (k ? " L" : "M") + pt(b.x + rr * std::cos(a), b.y + rr * .86 * std::sin(a));
+        }
+        const Shape ball = svgPath(d + " Z");
+        paper(cv, ball, sheet);
+        cv.clip(ball, [&] {
+          softShape(cv, ellipse(b.x + b.r * .35, b.y + b.r * .4, b.r * .8, b.r * .6), kPlum.alpha(.3), 2);
+          for (int k = 0; k < 4; ++k) {
+            const double a = rng.uniform(0, 6.28), l = b.r * rng.uniform(.4, .9);
+            cv.stroke(segment(b.x, b.y, b.x + l * std::cos(a), b.y + l * std::sin(a)), darken(sheet, .35).alpha(.7), .5);
+          }
+        });
       }
       const Shape basket = svgPath("M6 36 L44 36 L40 70 L10 70 Z");
       shade(cv, basket, cane, {.bevel = 1});
       cv.clip(basket, [&] {
         for (double y = 38; y < 70; y += 4) cv.stroke(segment(0, y, 50, y), darken(cane, .35).alpha(.7), .8);
         for (double x = 8; x < 44; x += 5) cv.stroke(segment(x, 36, x + (25 - x) * .15, 70), lighten(cane, .2).alpha(.5), .6);
+        softShape(cv, roundRect({6, 36, 38, 6}), kPlum.alpha(.35), 2);
       });
       tube(cv, segment(5, 36, 45, 36), lighten(cane, .1), 3);
     });
@@ -957,6 +1003,7 @@ void coatStand(Canvas& cv, Rect r) {
 }
 
 void wall2(Canvas& cv) {
+  wallShade(cv, {116, 130});
   ragRug(cv, 170, 350, .34, .8, {kRags[1], kRags[2], kRags[4], kRags[3]});
   northWindow(cv, {56, 74, 120, 140});
   windowCurtains(cv, {44, 72, 144, 146});
@@ -965,7 +1012,7 @@ void wall2(Canvas& cv) {
   seaPainting(cv, {272, 92, 88, 58});
   albumShelf(cv, {372, 104, 60, 34});
   sofa(cv, {200, 176, 218, 64});
-  rollBasket(cv, {56, 230, 46, 64});
+  wasteBasket(cv, {56, 230, 46, 64});
   coatStand(cv, {388, 138, 38, 138});
   foregroundShade(cv);
 }
@@ -979,7 +1026,9 @@ void darkroomAlcove(Canvas& cv, Rect r) {
   // As wide as r at the design's height: the arch widens, the shelf and the curtain with it.
   const double w = 156 * r.w / r.h, mid = w / 2;
   cv.fit(r, w, 156, [&] {
-    const Color cloth = Color::hex(0x2e2a34), recess = darken(t.wall, .55);
+    // The recess takes the safelight's red-amber; the curtain's head takes it too, below.
+    const Color cloth = Color::hex(0x2e2a34), safe = Color::hex(0xe8603a);
+    const Color recess = mix(darken(t.wall, .55), Color::hex(0x6a2a20), .55);
     const Shape arch = svgPath("M4 156 L4 40 Q4 4 " + pt(mid, 4) + " Q" + pt(w - 4, 4) + " " + pt(w - 4, 40) + " L" +
                                pt(w - 4, 156) + " Z");
     // The plaster edge of the opening, lighter where it turns into the wall.
@@ -987,7 +1036,7 @@ void darkroomAlcove(Canvas& cv, Rect r) {
           lighten(t.wall, .12), {.bevel = 1});
     cv.clip(arch, [&] {
       cv.fill(roundRect({0, 0, w, 156}), recess);
-      softShape(cv, ellipse(mid, 26, mid - 10, 26), Color::hex(0xe8b070).alpha(.3), 14);
+      softShape(cv, ellipse(mid, 26, mid - 10, 30), safe.alpha(.45), 14);
       // The shelf at the alcove's back: brown chemical bottles of unlike heights, a measuring jug and a funnel.
       for (auto [u, h] : {std::pair{.18, 14.0}, std::pair{.3, 11.0}, std::pair{.7, 15.0}}) {
         const double x = u * w;
@@ -1011,7 +1060,13 @@ void darkroomAlcove(Canvas& cv, Rect r) {
                         pt(mid - 8, 22) + " Z"),
             Color::hex(0x5a5448), {.bevel = .6, .gloss = .4});
     });
-    cv.fill(ellipse(mid, 22.5, 6, 1.2), Color::hex(0xf0d8a8).alpha(.8));
+    // The darkroom's safelight: its mouth glows red-amber and washes the arch and the curtain's head in its colour.
+    cv.fill(ellipse(mid, 22.5, 6, 1.4), Color::hex(0xff8a50));
+    glow(cv, ellipse(mid, 22.5, 5, 1.2));
+    lightPatch(cv, polygon({{mid - 8, 22}, {mid + 8, 22}, {w - 4, 120}, {4, 120}}), safe, .5, 16);
+    haze(cv, polygon({{mid - 7, 22}, {mid + 7, 22}, {w * .85, 110}, {w * .15, 110}}),
+         Paint::linear({mid, 22}, {mid, 110}, {{0, safe.alpha(.6)}, {.5, safe.alpha(.25)}, {1, safe.alpha(0)}}), 10);
+    haze(cv, ellipse(mid, 24, 22, 14), Paint::radial({mid, 24}, 22, {{0, Color::hex(0xff9a60, .7)}, {1, safe.alpha(0)}}), 4);
     castShadow(cv, 2, 3, 4, .5, [&] {
       tube(cv, segment(2, 58, w - 2, 58), kIron, 2);
       for (double x = 8; x < w - 6; x += 9) tube(cv, ellipse(x, 58, 2, 2.4), darken(kBrass, .1), .8);
@@ -1019,6 +1074,10 @@ void darkroomAlcove(Canvas& cv, Rect r) {
       const Shape curtain = svgPath("M4 59 L" + pt(w - 4, 59) + " L" + pt(w - 4, 120) + " Q" + pt(w - 10, 132) + " " +
                                     pt(w - 18, 156) + " L4 156 Z");
       hangingCloth(cv, curtain, cloth, 4, w - 4, 59, 156, -6, 31);
+      cv.clip(curtain, [&] {
+        cv.fill(roundRect({0, 56, w, 100}), Paint::radial({mid, 40}, 110, {{0, safe.alpha(.5)}, {.55, Color::hex(0xa8382a, .3)},
+                                                                          {1, Color::hex(0x5a1a1a, 0)}}));
+      });
     });
   });
 }
@@ -1098,29 +1157,56 @@ void desk(Canvas& cv, Rect r) {
 // as the close-up shows it, small; a panel and a brass kick plate below; hinged on the right like the close-up's.
 void exitDoor(Canvas& cv) {
   const Rect& d = kDoorLeaf;
-  // The casing's head stays under the picture rail and its shade.
-  const Rect casing{d.x - 6, d.y - 4, d.w + 12, kFloorY - d.y + 4};
-  softShape(cv, roundRect(casing.inset(-3), 3), kPlum.alpha(.35), 5);
-  castShadow(cv, 1.5, 2, 3, .45, [&] {
-    wood(cv, roundRect(casing, 1), casing, lighten(t.panel, .18), Grain::Along, 1.2);
-    // The head casing with its cornice.
-    wood(cv, roundRect({casing.x - 3, casing.y - 2, casing.w + 6, 4}, 1), {casing.x - 3, casing.y - 2, casing.w + 6, 4},
-         lighten(t.panel, .25), Grain::Across, 1);
+  const Rect& lock = kDoorLockPainted;
+  // The casing's head stays under the picture rail and its shade: a moulded architrave round a deep reveal.
+  const double face = 7, jamb = 3;
+  const Rect casing{d.x - jamb - face, d.y - jamb - face + 2, d.w + 2 * (jamb + face), kFloorY - d.y + jamb + face - 2};
+  softShape(cv, roundRect({casing.x + 1, casing.y, casing.w + 4, casing.h + 2}, 3), kPlum.alpha(.42), 6);
+  castShadow(cv, 2, 2.5, 4, .5, [&] {
+    const Color trim = lighten(t.panel, .18);
+    wood(cv, roundRect(casing, 1), casing, trim, Grain::Along, 1.2);
+    // Its moulding: an outer bead and an inner quirk, lit on the upper left, in shade on the lower right.
+    shade(cv, roundRect(casing.inset(1.2), 1), trim, {.bevel = 1.2});
+    cv.stroke(roundRect(casing.inset(3.2), .8), darken(trim, .35).alpha(.8), .7);
+    cv.stroke(roundRect(casing.inset(4), .8), lighten(trim, .3).alpha(.6), .5);
+    // The head with its cornice.
+    const Rect head{casing.x - 4, casing.y - 4, casing.w + 8, 5};
+    wood(cv, roundRect(head, 1), head, lighten(t.panel, .25), Grain::Across, 1);
+    cv.fill(roundRect({head.x, head.y, head.w, 1.2}), kHighlight.alpha(.35));
   });
-  shade(cv, roundRect(d.inset(-1.5), .5), darken(kDoorWood, .55), {.bevel = -1});
+  // The reveal: the wall's thickness between casing and leaf, the head and the hinge side in shade.
+  const Rect reveal = d.inset(-jamb);
+  shade(cv, roundRect(reveal, .5), darken(t.panel, .45), {.bevel = -1, .outline = false});
+  cv.fill(polygon({{reveal.x, reveal.y}, {reveal.right(), reveal.y}, {d.right(), d.y}, {d.x, d.y}}), kPlum.alpha(.45));
+  cv.fill(polygon({{reveal.x, reveal.y}, {d.x, d.y}, {d.x, d.bottom()}, {reveal.x, reveal.bottom()}}), kPlum.alpha(.35));
+  cv.fill(polygon({{reveal.right(), reveal.y}, {reveal.right(), reveal.bottom()}, {d.right(), d.bottom()}, {d.right(), d.y}}),
+          lighten(t.panel, .15).alpha(.5));
   cv.clip(roundRect(d, .5), [&] {
     wood(cv, roundRect(d), d, kDoorWood, Grain::Along, 0);
-    doorPlate(cv, kDoorLockPainted, false);
-    const Rect low{d.x + 4, kDoorLockPainted.bottom() + 6, d.w - 8, d.bottom() - kDoorLockPainted.bottom() - 20};
-    shade(cv, roundRect(low, 1), darken(kDoorWood, .2), {.bevel = -.8});
-    shade(cv, roundRect(low.inset(2.5), 1), lighten(kDoorWood, .05), {.bevel = .7});
+    // The lock sits in the leaf's top panel, sunk in its moulding.
+    shade(cv, roundRect(lock.inset(-1.4), 1), darken(kDoorWood, .35), {.bevel = -1.2});
+    doorPlate(cv, lock, false);
+    innerShadow(cv, roundRect(lock), 1.2, 2, .45);
+    // Two moulded panels below it: each a sunk groove round a raised field, bevelled to the lamp at the upper right.
+    const double top = lock.bottom() + 5, foot = d.bottom() - 16, gap = 5, ph = (foot - top - gap) / 2;
+    for (double y : {top, top + ph + gap}) {
+      const Rect panel{d.x + 5, y, d.w - 10, ph};
+      shade(cv, roundRect(panel, 1), darken(kDoorWood, .3), {.bevel = -1.2});
+      const Rect field = panel.inset(3);
+      shade(cv, roundRect(field, 1), lighten(kDoorWood, .04), {.bevel = 1});
+      cv.fill(roundRect({field.x, field.y, field.w, 1.2}), kHighlight.alpha(.22));
+      cv.fill(roundRect({field.right() - 1.2, field.y, 1.2, field.h}), kHighlight.alpha(.18));
+      cv.fill(roundRect({field.x, field.bottom() - 1.4, field.w, 1.4}), kPlum.alpha(.35));
+    }
     brass(cv, roundRect({d.x + 2, d.bottom() - 11, d.w - 4, 8}, .5), .6);
-    // The lamp's light across the leaf's top, the foot in the chest's shadow.
-    cv.fill(roundRect(d), Paint::linear({0, d.y}, {0, d.bottom()}, {{0, kPlum.alpha(0)}, {.35, kPlum.alpha(.05)},
-                                                                   {1, kPlum.alpha(.32)}}));
-    softShape(cv, ellipse(d.right() - 10, d.y + 30, 40, 50), kCream.alpha(.16), 16);
-    softShape(cv, roundRect({kChestFront.right() - 2, kChestFront.y + 4, 16, kFloorY - kChestFront.y}), kPlum.alpha(.34), 7);
-    innerShadow(cv, roundRect(d), 2, 3, .55);
+    // The lamp's light across the leaf's top right, the foot and the hinge side falling into shade.
+    cv.fill(roundRect(d), Paint::linear({0, d.y}, {0, d.bottom()}, {{0, kPlum.alpha(0)}, {.3, kPlum.alpha(.08)},
+                                                                   {1, kPlum.alpha(.42)}}));
+    cv.fill(roundRect(d), Paint::linear({d.x, 0}, {d.right(), 0}, {{0, kPlum.alpha(.3)}, {.6, kPlum.alpha(.05)},
+                                                                   {1, kPlum.alpha(0)}}));
+    cv.fill(roundRect(d), kPlum.alpha(.1));
+    softShape(cv, ellipse(d.right() - 10, d.y + 30, 36, 46), kCream.alpha(.12), 16);
+    innerShadow(cv, roundRect(d), 2, 3, .6);
   });
   for (double y : {d.y + 18, d.bottom() - 30})
     metal(cv, roundRect({d.right() - 1.5, y, 3.5, 9}, .8), kBrass, .4);
@@ -1144,9 +1230,10 @@ void stepChest(Canvas& cv) {
   for (double x : {r.x + 3.5, r.right() - 3.5}) softShape(cv, ellipse(x, sole, 6, 1.6), kPlum.alpha(.6), 1.2);
   // Its shade thrown right across the door's leaf, so that the chest stands before the door and not in it.
   cv.clip(roundRect(kDoorLeaf), [&] {
-    softShape(cv, polygon({{r.right() - 2, r.y - 2}, {r.right() + 9, r.y + 4}, {r.right() + 9, kFloorY},
+    softShape(cv, polygon({{r.right() - 2, r.y - 2}, {r.right() + 12, r.y + 6}, {r.right() + 12, kFloorY},
                            {r.right() - 2, kFloorY}}),
-              kPlum.alpha(.42), 3.5);
+              kPlum.alpha(.6), 4);
+    softShape(cv, roundRect({r.right() - 2, r.y - 2, 4, kFloorY - r.y}), kPlum.alpha(.5), 1.5);
   });
   castShadow(cv, 2, 3, 4, .5, [&] {
     // The left side, receding to the door: narrower towards the back, and in the shade.
@@ -1215,17 +1302,34 @@ void deskThings(Canvas& cv, Rect desk) {
   glow(cv, ellipse(desk.right() - 20, y - 15.5, 4, 1));
 }
 
-// A rubber apron and a pair of print tongs on a peg by the darkroom.
+// A darkroom's rubber apron hung by its neck strap from a brass peg: a bib over a wide skirt, the waist ties
+// hanging loose at the sides, a patch pocket with a pair of print tongs standing in it.
 void apronPeg(Canvas& cv, Rect r) {
-  cv.fit(r, 24, 70, [&] {
-    const Color rubber = Color::hex(0x6a4a3a);
+  cv.fit(r, 30, 70, [&] {
+    const Color rubber = Color::hex(0x7a5a46), strap = Color::hex(0x4a3a30);
     castShadow(cv, 2, 3, 3, .45, [&] {
-      metal(cv, roundRect({9, 0, 6, 5}, 1.5), kBrass, .4);
-      tube(cv, svgPath("M8 6 Q12 2 16 6"), Color::hex(0x2a2426), 1);
-      fabric(cv, svgPath("M7 6 L17 6 Q18 16 22 22 Q24 46 21 70 L3 70 Q0 46 2 22 Q6 16 7 6 Z"), rubber, 1.4);
-      for (double x : {8.0, 12.0, 16.0}) cv.stroke(segment(x, 24, x + (x - 12) * .3, 68), darken(rubber, .35).alpha(.6), .7);
-      tube(cv, segment(12, 6, 14, 40), Color::hex(0xc8c0b0), 1.2);
-      tube(cv, segment(13, 6, 17, 40), Color::hex(0xc8c0b0), 1.2);
+      metal(cv, roundRect({12, 0, 6, 5}, 1.5), kBrass, .4);
+      // The neck strap over the peg, down to the bib's corners.
+      tube(cv, svgPath("M10 16 L14 4 Q15 2 16 4 L20 16"), strap, 1.2);
+      const Shape apron = svgPath("M9 15 L21 15 L21 28 Q24 30 27 31 L28 68 Q15 71 2 68 L3 31 Q6 30 9 28 Z");
+      fabric(cv, apron, rubber, 1.4);
+      cv.clip(apron, [&] {
+        // The skirt's soft folds and the waist's seam.
+        for (double x : {8.0, 15.0, 22.0}) cv.stroke(segment(x, 34, x + (x - 15) * .25, 69), darken(rubber, .35).alpha(.6), .7);
+        cv.stroke(segment(2, 31, 28, 31), darken(rubber, .4).alpha(.8), .8);
+        cv.fill(roundRect({2, 15, 26, 40}), Paint::linear({2, 0}, {28, 0}, {{0, kHighlight.alpha(.16)}, {.6, kHighlight.alpha(0)},
+                                                                          {1, kPlum.alpha(.2)}}));
+      });
+      // The waist ties hanging from the sides.
+      for (auto [x, k] : {std::pair{3.0, -1.0}, std::pair{27.0, 1.0}})
+        tube(cv, svgPath("M" + pt(x, 31) + " Q" + pt(x + k * 3, 38) + " " + pt(x + k * 1.5, 48)), darken(rubber, .2), 1.1);
+      // The pocket, its top edge stitched, the tongs' two bamboo arms and their steel hinge rising out of it.
+      tube(cv, segment(12, 48, 11, 36), Color::hex(0xd8c08a), 1.1);
+      tube(cv, segment(14, 48, 16, 36), Color::hex(0xd8c08a), 1.1);
+      metal(cv, roundRect({10, 34.5, 7, 2.4}, 1), kSteel, .4);
+      const Shape pocket = roundRect({7, 42, 16, 12}, 1.5);
+      fabric(cv, pocket, darken(rubber, .08), 1);
+      cv.stroke(segment(8, 43.5, 22, 43.5), lighten(rubber, .35).alpha(.7), .5);
     });
   });
 }
@@ -1240,12 +1344,14 @@ void deskPrint(Canvas& cv) {
 }
 
 void wall3(Canvas& cv) {
+  wallShade(cv, {290, 116});
+  pendantCone(cv, 290, 112, 120, 244);
   ragRug(cv, 130, 330, .32, .78, {kRags[2], kRags[0], kRags[3], kRags[1]});
   darkroomAlcove(cv, {42, 84, 140, 156});
-  apronPeg(cv, {186, 90, 20, 60});
+  apronPeg(cv, {184, 90, 24, 60});
   darkroomShelf(cv, {208, 116, 48, 26});
+  softShape(cv, roundRect({164, 206, 62, 36}, 3), kPlum.alpha(.3), 5);  // the boxes' shade on the boards behind
   plateBoxes(cv, {156, 200, 64, 46});
-  pendantCone(cv, 290, 112, 120, 244);
   enamelPendant(cv, 290, 112);
   deskPrint(cv);
   desk(cv, kDeskPainted);
@@ -1277,7 +1383,7 @@ void wallLight(Canvas& cv, int wall) {
        {86, 140, 70, 56, .22}, {90, 250, 60, 16, .2}},
       {{390, 120, 90, 80, .35}, {250, 160, 110, 90, .38}, {240, 250, 130, 30, .3}, {380, 246, 50, 14, .25}},
       {{116, 130, 90, 90, .3}, {300, 220, 120, 40, .3}, {116, 270, 90, 30, .25}},
-      {{290, 130, 80, 60, .35}, {306, 152, 40, 30, .3}, {370, 120, 70, 80, .3}, {396, 104, 44, 44, .35}, {190, 170, 80, 60, .22}, {112, 116, 50, 40, .15}, {364, 246, 60, 14, .25}},
+      {{290, 130, 80, 60, .4}, {306, 152, 40, 30, .3}, {370, 120, 70, 80, .2}, {396, 104, 44, 44, .25}, {190, 170, 80, 60, .22}, {112, 116, 50, 40, .15}, {364, 246, 60, 14, .25}},
   };
   lightPools(cv, pools[wall], kLamplight);
   // The north light through the window lies on the boards in a pale slant.
@@ -1303,7 +1409,7 @@ const RoomWalls kRoom{.files = kWalls,
                       .shell = studioShell,
                       .walls = kWallPainters,
                       .light = wallLight,
-                      .vignette = .22,
+                      .vignette = .38,
                       .air = motesInLight,
                       .subject = {180, 150, .4}};
 
