@@ -317,6 +317,7 @@ void doorPlate(Canvas& cv, Rect r, bool frame) {
     for (room::Point at : {kDisc1At, kDisc2At}) {
       const Point c{at.x + kDiscSize / 2, at.y + kDiscSize / 2};
       shade(cv, ellipse(c.x, c.y, kDiscSize / 2 + 2.5), darken(kPlate, .45), {.bevel = -1.5});
+      if (!frame) disc(cv, c, kDiscSize / 2 - 1);  // on the wall, both discs as they start, pointing up
     }
     shade(cv, roundRect({94, 180, 52, 30}, 2), kPlate, {.bevel = 1});
     cv.stroke(segment(96, 210, 144, 210), darken(kPlate, .4), 1.2);
@@ -334,6 +335,8 @@ void doorPlate(Canvas& cv, Rect r, bool frame) {
     for (int s = 0; s < 4; ++s) {
       const room::Point at = kWheelAt[s];
       shade(cv, roundRect({at.x + 6, at.y + 3, kDigitW - 12, kDigitH - 6}, 3), kIvory, {.bevel = 1});
+      // Seen from across the room the wheels stand as the close-up starts them, at 0; there the game draws them.
+      if (!frame) cv.fill(figure(0, at.x + kDigitW / 2, at.y + kDigitH / 2, 34), kInk);
     }
     // The door's lever handle on its long rose between the two panels.
     castShadow(cv, 2, 3, 4, .45, [&] {
