@@ -335,7 +335,7 @@ void portrait(Canvas& cv, Rect r) {
 // What the glass cabinet keeps beside the green box: a lidded jar on a glass shelf and a pile of two
 // calf-bound books with a pair of spectacles folded on them.
 void cabinetKeepsakes(Canvas& cv) {
-  shadeBelow(cv, {40, 70, 400, 14}, .4);
+  shadeBelow(cv, {40, 76, 400, 14}, .4);
   glass(cv, roundRect({44, 150, 200, 6}, 2), Color::hex(0xd0e0d8));
   shadeBelow(cv, {44, 156, 200, 10}, .3);
   gingerJar(cv, {110, 98, 50, 52}, Color::hex(0x9a4a3a));
@@ -362,12 +362,23 @@ void coinStand(Canvas& cv) {
   cv.stroke(svgPath("M250 222 L300 222"), darken(kVelvet, .4), 2);
 }
 
-// A small hollow let into a painting's panel, rimmed in brass and catching the light: where a thing hides.
+// A small hollow let into a painting's panel, where a thing hides: a warm light falls on the paint round it and into
+// it, lights its teal velvet floor from above and runs along the upper left of its brass rim, with a glint where the
+// rim turns the corner. The place reads as lit whether or not the thing still lies in it.
 void niche(Canvas& cv, Rect r) {
-  brass(cv, roundRect(r.inset(-2), 4), 1);
-  shade(cv, roundRect(r, 3), Color::hex(0x3a2a22), {.bevel = -2});
-  innerShadow(cv, roundRect(r, 3), 2, 2, .5);
-  lightPool(cv, r.centerX(), r.centerY(), r.w * 1.2, r.h, palette::kHighlight, .35);
+  lightPool(cv, r.centerX(), r.centerY(), r.w * 2.4, r.h * 2.2, palette::kLamplight, .55);
+  softShape(cv, roundRect(r.inset(-6), 8), palette::kLamplight.alpha(.4), 5);
+  castShadow(cv, 1.5, 2, 2, .45, [&] { brass(cv, roundRect(r.inset(-3), 5), 1.4); });
+  cv.stroke(svgPath("M" + std::to_string(r.x - 1.5) + " " + std::to_string(r.bottom() - 4) + " L" +
+                    std::to_string(r.x - 1.5) + " " + std::to_string(r.y + 2) + " Q" + std::to_string(r.x - 1.5) +
+                    " " + std::to_string(r.y - 1.5) + " " + std::to_string(r.x + 2) + " " + std::to_string(r.y - 1.5) +
+                    " L" + std::to_string(r.right() - 4) + " " + std::to_string(r.y - 1.5)),
+            palette::kHighlight.alpha(.85), 1.1);
+  velvet(cv, roundRect(r, 3), Color::hex(0x24504e), -1.5);
+  cv.fill(roundRect(r, 3), Paint::vertical(r, {{0, palette::kLamplight.alpha(.35)}, {.4, palette::kLamplight.alpha(0)},
+                                                {1, palette::kPlum.alpha(.3)}}));
+  innerShadow(cv, roundRect(r, 3), 1.5, 2, .4);
+  glow(cv, ellipse(r.x, r.y, 1.6));
 }
 
 // A keyhole plate in its key's metal with its key's emblem, on a cabinet's door.
@@ -990,6 +1001,20 @@ void carvedRecess(Canvas& cv, const Shape& wall, const Shape& floor, Color wood,
   innerShadow(cv, floor, 2.5, 2.5, .55);
 }
 
+// A key's bed carved into a board to the key's own shape, round where the game draws the key's big picture (at
+// `drawAt`, scaled by `scale`), lined with `lining` velvet that shows `margin` of the key's design units round it.
+void keyBed(Canvas& cv, room::Point drawAt, double scale, Color wood, Color lining, double margin = 8) {
+  cv.place(drawAt.x + 18 * scale, drawAt.y + 22 * scale, 1.44 * scale, 1.44 * scale, [&] {
+    cv.at(50, 50, -30, 1, [&] {
+      auto keyShape = [&](double grow) {
+        return ellipse(-22, 0, 20 + grow) + roundRect({-6, -5 - grow, 54 + grow, 10 + 2 * grow}, 3) +
+               roundRect({30, -2, 12 + grow, 22 + grow}, 2);
+      };
+      carvedRecess(cv, keyShape(margin + 5), keyShape(margin), wood, lining);
+    });
+  });
+}
+
 // A gilt frame seen near: its shadow on the paper, a sight edge and a bead moulding, a leaf at each corner.
 void nearFrame(Canvas& cv, Rect r) {
   castShadow(cv, 6, 8, 8, .45, [&] { brass(cv, roundRect(r, 4), 4); });
@@ -1147,8 +1172,9 @@ Point centreOf(room::Point drawnAt) {
 
 void greenBoxOpen(Canvas& cv, bool latched) {
   wood(cv, roundRect(kScreen), kScreen, kWalnut, Grain::Across, 0);
-  shade(cv, roundRect({10, 30, 460, 290}, 14), kGreenBoxColour, {.bevel = 4, .gloss = .4});
-  shade(cv, roundRect({24, 44, 432, 262}, 8), darken(kGreenBoxColour, .18), {.bevel = -2});
+  // The box's rim keeps below the top bar; the gold slot sits close under its far side.
+  shade(cv, roundRect({10, 66, 460, 252}, 14), kGreenBoxColour, {.bevel = 4, .gloss = .4});
+  shade(cv, roundRect({24, 76, 432, 230}, 8), darken(kGreenBoxColour, .18), {.bevel = -2});
   const Color metals[3] = {kGoldMetal, kSilverMetal, kCopperMetal};
   const char* names[3] = {"gold", "silver", "copper"};
   for (int k = 0; k < 3; ++k) coinSlot(cv, centreOf(kCoinSlots[k].at), metals[k], k, names[k], !latched);
@@ -1164,8 +1190,9 @@ void greenBoxOpen(Canvas& cv, bool latched) {
 
 void goldBoxOpen(Canvas& cv, bool seated) {
   wood(cv, roundRect(kScreen), kScreen, kWalnut, Grain::Across, 0);
-  brass(cv, roundRect({24, 22, 432, 296}, 16), 4);
-  fittedInsert(cv, {40, 38, 400, 264}, lighten(kWalnut, .12), 10);
+  // The box seen from above fills the view below the top bar: its brass rim, the lining's insert inside it.
+  brass(cv, roundRect({24, 68, 432, 250}, 16), 4);
+  fittedInsert(cv, {40, 82, 400, 220}, lighten(kWalnut, .12), 10);
   const Point centres[4] = {{240, 121}, {133, 175}, {240, 243}, {344, 175}};
   const int pointing[4] = {1, 3, 0, 2};  // down on top, right on the left, up below, left on the right
   const char* names[4] = {"down", "right", "up", "left"};
@@ -1177,8 +1204,9 @@ void goldBoxOpen(Canvas& cv, bool seated) {
     }
   }
   if (seated) {
-    // The key's well, open, between the top and the left triangles.
-    carvedRecess(cv, ellipse(170, 136, 23), ellipse(170, 137, 19), lighten(kWalnut, .12), Color::hex(0xa85a66));
+    // The key's bed, open between the top and the left triangles, cut to the key's shape so that it keeps clear of
+    // both; drawn small, the key lies on a border of the lining's rose, which sets its gold off.
+    keyBed(cv, kGoldKeyAt, kKeyInBoxScale, lighten(kWalnut, .12), Color::hex(0xa85a66), 12);
   }
 }
 
@@ -1234,16 +1262,7 @@ std::vector<Picture> closeUps() {
         for (Point c : {Point{74, 54}, Point{406, 54}, Point{74, 296}, Point{406, 296}}) stud(cv, c.x, c.y, 9);
         fittedInsert(cv, {84, 70, 312, 220}, Color::hex(0x9a6a44));
         // The key's bed carved into the insert to its shape, lined with blue velvet.
-        cv.place(kBlueKeyInBox.drawAt.x + 18 * kBlueKeyInBox.scale, kBlueKeyInBox.drawAt.y + 22 * kBlueKeyInBox.scale,
-                 1.44 * kBlueKeyInBox.scale, 1.44 * kBlueKeyInBox.scale, [&] {
-                   cv.at(50, 50, -30, 1, [&] {
-                     auto keyShape = [&](double grow) {
-                       return ellipse(-22, 0, 20 + grow) + roundRect({-6, -5 - grow, 54 + grow, 10 + 2 * grow}, 3) +
-                              roundRect({30, -2, 12 + grow, 22 + grow}, 2);
-                     };
-                     carvedRecess(cv, keyShape(13), keyShape(8), Color::hex(0x9a6a44), Color::hex(0x34507a));
-                   });
-                 });
+        keyBed(cv, kBlueKeyInBox.drawAt, kBlueKeyInBox.scale, Color::hex(0x9a6a44), Color::hex(0x34507a));
         pluggedSocket(cv, {72, 200});
         lightPool(cv, 174, 119, 70, 60, palette::kHighlight, .3);
       },
@@ -1252,15 +1271,16 @@ std::vector<Picture> closeUps() {
       kPictures, kCabinet1,
       [](Canvas& cv) {
         wood(cv, roundRect(kScreen), kScreen, kWalnut, Grain::Along, 0);
-        shade(cv, roundRect({30, 60, 420, 260}, 6), darken(kWalnut, .3), {.bevel = -3});
+        // The cabinet's opening, its top edge below the top bar.
+        shade(cv, roundRect({30, 66, 420, 254}, 6), darken(kWalnut, .3), {.bevel = -3});
         // The cabinet's back: narrow boards painted a worn sage, their joints shadowed.
-        cabinetBack(cv, {40, 70, 400, 240}, 25);
+        cabinetBack(cv, {40, 76, 400, 234}, 25);
         // The panelled door swung open on its hinges, seen edge-on at the left.
         castShadow(cv, 4, 0, 6, .45, [&] {
-          wood(cv, polygon({{0, 40}, {30, 60}, {30, 320}, {0, 320}}), {0, 40, 30, 280}, lighten(kWalnut, .04),
+          wood(cv, polygon({{0, 50}, {30, 66}, {30, 320}, {0, 320}}), {0, 50, 30, 270}, lighten(kWalnut, .04),
                Grain::Along, 1.5);
         });
-        shade(cv, polygon({{6, 62}, {24, 72}, {24, 300}, {6, 304}}), darken(kWalnut, .1), {.bevel = -1});
+        shade(cv, polygon({{6, 70}, {24, 78}, {24, 300}, {6, 304}}), darken(kWalnut, .1), {.bevel = -1});
         for (double y : {96.0, 270.0}) brass(cv, roundRect({27, y, 6, 16}, 1.5), 1);
         wood(cv, roundRect({40, 288, 400, 14}, 2), {40, 288, 400, 14}, kWalnut, Grain::Across, 2);
         cabinetKeepsakes(cv);
@@ -1307,9 +1327,10 @@ std::vector<Picture> closeUps() {
         for (double x : {346.0, 356.0, 366.0, 376.0, 386.0})
           fabric(cv, ellipse(x, 208, 6, 9), lighten(Color::hex(0x9a7a5a), .08), 1.5);
         tube(cv, svgPath("M344 216 Q366 222 388 216 Q398 226 392 240"), Color::hex(0x5a3a2a), 2);
-        // The lid thrown back, its strap hanging loose and the nut beside it, turned off.
-        metal(cv, roundRect({30, 20, 420, 54}, 12), lighten(kCopperMetal, .1), 3);
-        metal(cv, roundRect({226, 60, 28, 56}, 3), darken(kCopperMetal, .2), 1.5);
+        // The lid thrown back upright, seen from above by its edge below the top bar, its strap hanging loose and
+        // the nut beside it, turned off.
+        metal(cv, roundRect({30, 66, 420, 16}, 6), lighten(kCopperMetal, .1), 2);
+        metal(cv, roundRect({226, 70, 28, 46}, 3), darken(kCopperMetal, .2), 1.5);
         std::vector<Point> hex;
         for (int k = 0; k < 6; ++k) hex.push_back({304 + 13 * std::cos(k * M_PI / 3 + .3), 262 + 9 * std::sin(k * M_PI / 3 + .3)});
         contactShadow(cv, 305, 270, 15, 4);

@@ -974,11 +974,12 @@ void tvWall(Canvas& cv, Set set, bool near = false) {
     // changes, tells nothing of the plug either way.
     tube(cv, svgPath("M236 168 Q228 176 230 190 Q231 198 236 203"), Color::hex(0x3a2a24), 2);
   } else {
-    // The lead hangs down the wall and lies on the sideboard ending in bare copper wires: the plug is missing.
-    tube(cv, svgPath("M236 166 Q224 170 222 184 Q220 198 226 205"), Color::hex(0x3a2a24), 2);
-    for (double a : {-25.0, 5.0, 35.0})
-      tube(cv, segment(226, 205, 226 + 6 * std::cos(a / 57.3), 205 + 6 * std::sin(a / 57.3)), Color::hex(0xe09050), 1.1);
-    glow(cv, ellipse(230, 206, 3));
+    // The lead comes round the set's side below the socket, clear of its face, and lies on the sideboard with its
+    // end towards the socket in bare copper wires: the plug is missing.
+    tube(cv, svgPath("M237 190 C232 191 231.5 196 231.5 200 Q231.5 204 228 204"), Color::hex(0x3a2a24), 2);
+    for (double a : {165.0, 190.0, 215.0})
+      tube(cv, segment(228, 204, 228 + 5 * std::cos(a / 57.3), 204 + 5 * std::sin(a / 57.3)), Color::hex(0xe09050), 1.1);
+    glow(cv, ellipse(225, 203, 2.5));
   }
   // Down on the floor before the sideboard's left end, nearer than it: a stack of service manuals with a coil of
   // flex on top.
@@ -1309,7 +1310,7 @@ void sideboardFloor(Canvas& cv, bool open) {
   // The repairman's spares, the end cupboard's own kind, nearer the back and smaller: cartons right of the trap,
   // the reel of solder left of it, a coil of flex beside the cartons.
   cv.place(150, 22, .62, .62, [&] { valveCartons(cv); });
-  cv.place(10, 60, .9, .9, [&] { solderReel(cv); });
+  cv.place(20, 38, .82, .82, [&] { solderReel(cv); });  // clear of the words' band along the view's foot
   flexCoil(cv, 378, 178);
   const Rect board{kFloorPartX, static_cast<double>(kFloorDropStart), kFloorPartSize.x, kFloorPartSize.y};
   const Rect hole{kFloorHole.x1, kFloorHole.y1, kFloorHole.x2 - kFloorHole.x1, frontY - 6 - kFloorHole.y1};
