@@ -1112,8 +1112,10 @@ void lockCloseFace(Canvas& cv) {
   for (int i = 0; i < kLights; ++i) {
     const double side = i < kInnerLights ? kSmallLight : kBigLight;
     const double cx = kLightAt[i].x + side / 2, cy = kLightAt[i].y + side / 2;
-    metal(cv, ellipse(cx, cy, side / 2 + 3), palette::kBrass, 1.2);
-    cv.fill(ellipse(cx, cy, side / 2), palette::kPlum);
+    // Each socket a brass cup deeper below its lamp, its top no higher than the lamp's bezel (the top lamp's stands
+    // at the top bar's edge).
+    metal(cv, ellipse(cx, cy + 4, side / 2), palette::kBrass, 1.2);
+    cv.fill(ellipse(cx, cy + 2, side / 2 - 2.5), palette::kPlum);
   }
   // The hinge on the left, the catch on the right.
   for (double y : {130.0, 214.0}) metal(cv, roundRect({92, y - 8, 14, 16}, 2), palette::kBrass, 1);

@@ -196,16 +196,19 @@ void magnifier(Canvas& cv) {
   cv.fill(ellipse(62, 60, 14, 8), palette::kHighlight.alpha(.6));
 }
 
+// A lamp in its brass bezel, the bezel's lip heavier below: its top stands 4 units under the picture's top, so the
+// top lamp of the lock (drawn 4 units over the top bar's clock) shows its whole bezel below the bar.
 void lamp(Canvas& cv, double side, bool lit, Color c) {
   const double r = side / 2;
-  metal(cv, ellipse(r, r, r - 1), palette::kBrass, 1.2);
+  metal(cv, ellipse(r, r + 1.5, r - 2.5), palette::kBrass, 1.2);
+  const Shape glass = ellipse(r, r + .5, r - 6);
   if (lit) {
-    shade(cv, ellipse(r, r, r - 4), lighten(c, .15), {.bevel = 1, .gloss = .6});
-    cv.fill(ellipse(r - r * .25, r - r * .3, r * .3, r * .2), palette::kHighlight.alpha(.8));
-    glow(cv, ellipse(r, r, r - 4));
+    shade(cv, glass, lighten(c, .15), {.bevel = 1, .gloss = .6});
+    cv.fill(ellipse(r - r * .22, r - r * .2, r * .26, r * .17), palette::kHighlight.alpha(.8));
+    glow(cv, glass);
   } else {
-    shade(cv, ellipse(r, r, r - 4), Color::hex(0x5a5e64), {.bevel = -1});
-    cv.stroke(ellipse(r, r, r * .45), Color::hex(0x3a3e44), 1);
+    shade(cv, glass, Color::hex(0x5a5e64), {.bevel = -1});
+    cv.stroke(ellipse(r, r + .5, r * .4), Color::hex(0x3a3e44), 1);
   }
 }
 

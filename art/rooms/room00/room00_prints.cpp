@@ -1,6 +1,7 @@
 // Room 0's four prints and the lamp rings of the notebook's page. Every tile of a print holds something that only
 // stands one way up (a balloon over its basket, a roof over its walls, a head over its body, a tree on its trunk),
 // and the sky lies light over the darker ground, so a turned tile reads as turned.
+#include <algorithm>
 #include <cmath>
 
 #include "kit/light.h"
@@ -95,9 +96,11 @@ void boat(Canvas& cv, double x, double water, double s, Color sail) {
         lighten(sail, .2), {.bevel = .5});
 }
 
+// A flower on a firm stem, a leaf each side rising from it, so that it stands one way up even seen small.
 void flower(Canvas& cv, double x, double base, double h, Color head) {
-  cv.stroke(segment(x, base, x, base - h), Color::hex(0x4a7a3a), 1.4);
-  cv.fill(leaf(h * .4, h * .16), Color::hex(0x5a8a40));
+  cv.stroke(segment(x, base, x, base - h), Color::hex(0x2e5a26), std::max(1.8, h * .08));
+  for (const auto& [at, turn] : {std::pair{.3, 45.0}, {.5, -45.0}})
+    cv.at(x, base - h * at, turn, 1, [&] { shade(cv, leaf(h * .4, h * .15), Color::hex(0x4a8a36), {.bevel = .4}); });
   for (int k = 0; k < 5; ++k) {
     const double a = k * 1.2566;
     cv.fill(ellipse(x + std::cos(a) * h * .16, base - h + std::sin(a) * h * .16, h * .12), head);
@@ -173,13 +176,16 @@ void finish(Canvas& cv) {
 // the lane below.
 void print0(Canvas& cv) {
   sky(cv, Color::hex(0x5a8ac8), Color::hex(0xd8e8f0), 150);
-  balloon(cv, 38, 36, 14, Color::hex(0xe05a3a), Color::hex(0xf0d060));
+  // The top row stands under the top bar's clock in the frame's view, turned any way: the balloon and the kite of
+  // its first two tiles keep the whole of what tells their top (the basket, the tail) inside the tiles' middles.
+  balloon(cv, 38, 32, 13, Color::hex(0xe05a3a), Color::hex(0xf0d060));
   balloon(cv, 204, 40, 13, Color::hex(0x3a8a6a), Color::hex(0xf0e8d0));
-  // The kite with its tail of bows hanging below it.
-  shade(cv, polygon({{121, 24}, {134, 37}, {121, 53}, {108, 37}}), Color::hex(0xe8b040), {.bevel = .6});
-  cv.stroke(segment(108, 37, 134, 37), kInk.alpha(.5), .7);
-  cv.stroke(svgPath("M121 53 Q115 57 122 61 Q127 64 120 67"), kInk, .9);
-  for (double y : {57.0, 63.0}) cv.fill(polygon({{118, y}, {124, y - 2}, {123, y + 3}}), Color::hex(0xc04030));
+  // The kite, its cross-spar high, with its tail of bows hanging below it.
+  shade(cv, polygon({{121, 19}, {133, 28}, {121, 44}, {109, 28}}), Color::hex(0xe8b040), {.bevel = .6});
+  cv.stroke(segment(109, 28, 133, 28), kInk.alpha(.55), .8);
+  cv.stroke(segment(121, 19, 121, 44), kInk.alpha(.4), .6);
+  cv.stroke(svgPath("M121 44 Q115 47 122 50 Q128 53 121 57"), kInk, 1.1);
+  for (double y : {47.0, 53.0}) cv.fill(polygon({{117, y}, {125, y - 2.5}, {124, y + 3.5}}), Color::hex(0xc04030));
   bird(cv, 146, 50, 5);
   ground(cv, 150, Color::hex(0x5a7a3a), Color::hex(0x8aa858));
   contactShadow(cv, 39, 155, 28, 2);
@@ -211,10 +217,12 @@ void print0(Canvas& cv) {
 // A harbour at sunset: a ship on the skyline, the sun half down into the sea; the lighthouse on its rock between two
 // boats nearer in; a child with a bucket, a sandcastle and an umbrella on the sand.
 void print1(Canvas& cv) {
-  constexpr double kHorizon = 58;
+  // The skyline runs across the top tiles' middles, so the boat and the steamer on it show over their water however
+  // the tile is turned under the top bar.
+  constexpr double kHorizon = 44;
   sky(cv, Color::hex(0xe0804a), Color::hex(0xf8d8a0), kHorizon);
-  cv.fill(roundRect({0, kHorizon, 242, 122}),
-          Paint::vertical({0, kHorizon, 242, 122}, {{0, Color::hex(0x5a90b0)}, {1, Color::hex(0x2a5a7a)}}));
+  cv.fill(roundRect({0, kHorizon, 242, 180 - kHorizon}),
+          Paint::vertical({0, kHorizon, 242, 180 - kHorizon}, {{0, Color::hex(0x5a90b0)}, {1, Color::hex(0x2a5a7a)}}));
   Rng& rng = cv.rng();
   for (int k = 0; k < 40; ++k) {
     const double x = rng.uniform(0, 242), y = rng.uniform(kHorizon + 4, 176);
@@ -227,11 +235,14 @@ void print1(Canvas& cv) {
     cv.fill(roundRect({198 - k * 2.0, kHorizon + 4 + k * 3.5, 16 + k * 4.0, 2}), Color::hex(0xf8d890).alpha(.6));
   bird(cv, 190, 30, 6);
   boat(cv, 38, kHorizon + 6, 15, Color::hex(0xf4ece0));
-  // A steamer far out on the skyline, its smoke trailing up.
-  shade(cv, roundRect({104, kHorizon - 8, 34, 7}, 1), Color::hex(0x4a4048), {.bevel = .4});
-  shade(cv, roundRect({118, kHorizon - 16, 6, 8}), Color::hex(0xc04030), {.bevel = .4});
+  // A steamer out on the skyline: its hull on the water, its deckhouse and funnel over it, its smoke trailing up.
+  shade(cv, polygon({{98, kHorizon - 9}, {144, kHorizon - 9}, {138, kHorizon}, {104, kHorizon}}), Color::hex(0x4a4048),
+        {.bevel = .5});
+  shade(cv, roundRect({108, kHorizon - 15, 24, 6}, 1), Color::hex(0xf0e8d8), {.bevel = .4});
+  shade(cv, roundRect({116, kHorizon - 26, 8, 11}), Color::hex(0xc04030), {.bevel = .4});
+  cv.fill(roundRect({116, kHorizon - 26, 8, 3}), Color::hex(0x2e2628));
   for (int k = 0; k < 3; ++k)
-    softShape(cv, ellipse(124 + k * 5, kHorizon - 22 - k * 6, 4 + k, 3 + k), Color::hex(0x8a7a80).alpha(.5), 2);
+    softShape(cv, ellipse(124 + k * 5, kHorizon - 31 - k * 5, 4 + k, 3 + k), Color::hex(0x8a7a80).alpha(.55), 2);
   // The lighthouse on its rock, whole in the middle tile, its lantern lit.
   shade(cv, svgPath("M96 156 Q100 140 112 138 L130 138 Q142 140 146 156 Z"), Color::hex(0x6a6060), {.bevel = .8});
   shade(cv, polygon({{111, 140}, {131, 140}, {127, 104}, {115, 104}}), Color::hex(0xf0ece0), {.bevel = .8});
@@ -261,10 +272,14 @@ void print1(Canvas& cv) {
 // Mountains over a lake: pines and a hut with smoke on the far shore, a rowing boat and reeds, a deer.
 void print2(Canvas& cv) {
   sky(cv, Color::hex(0x7aa8d8), Color::hex(0xe8f0f0), 140);
+  // Each peak stands in its tile's middle, a small cap of snow over the grey rock, so the top tiles read upright
+  // from their middles.
   for (const auto& [x, top, w] : {std::tuple{40.0, 30.0, 90.0}, {130.0, 28.0, 110.0}, {214.0, 40.0, 80.0}}) {
     shade(cv, polygon({{x - w, 140}, {x, top}, {x + w, 140}}), Color::hex(0x6a7a9a), {.bevel = .8});
     cv.fill(polygon({{x, top}, {x + w, 140}, {x, 140}}), palette::kPlum.alpha(.12));
-    cv.fill(polygon({{x - w * .25, top + w * .3}, {x, top}, {x + w * .25, top + w * .3}, {x, top + w * .22}}),
+    const double cap = 16, half = w * cap / (140 - top);
+    cv.fill(polygon({{x - half, top + cap}, {x - half * .5, top + cap * .75}, {x, top}, {x + half, top + cap},
+                     {x + half * .4, top + cap * .8}, {x, top + cap * .9}}),
             Color::hex(0xf8f8f0));
   }
   bird(cv, 196, 34, 6);
@@ -289,7 +304,10 @@ void print2(Canvas& cv) {
   shade(cv, ellipse(132, 196, 6, 4.5), fawn, {.bevel = .5});
   for (double dx : {-3.0, 3.0})
     cv.stroke(svgPath("M" + std::to_string(130 + dx) + " 192 l-2 -9 m1 4 l-4 -3"), kWalnut, 1.2);
-  flower(cv, 200, 238, 22, Color::hex(0xf0e060));
+  flower(cv, 186, 238, 22, Color::hex(0xf0e060));
+  // A young pine on the near shore, by the lake's end.
+  contactShadow(cv, 220, 237, 12, 1.5);
+  pine(cv, 220, 236, 54, Color::hex(0x2e6a3a));
   // Reeds at the lake's left shore, their brown heads on top.
   for (const auto& [x, h] : {std::pair{14.0, 40.0}, {24.0, 50.0}, {62.0, 38.0}, {70.0, 46.0}}) {
     cv.stroke(segment(x, 240, x, 240 - h), Color::hex(0x4a6a2a), 1.6);
@@ -310,16 +328,17 @@ void print3(Canvas& cv) {
   cv.stroke(svgPath("M204 56 Q198 60 206 63 Q210 66 204 68"), kInk, 1);
   for (double y : {60.0, 65.0}) cv.fill(polygon({{202, y}, {208, y - 2}, {207, y + 3}}), Color::hex(0xf0c040));
   ground(cv, 160, Color::hex(0x4a7a30), Color::hex(0x7aa848));
-  // A small tree, whole in the top left, a robin on its crown.
-  shade(cv, roundRect({34, 54, 8, 22}), kWalnut, {.bevel = .6});
-  for (const auto& [x, y, r] : {std::tuple{38.0, 46.0, 15.0}, {27.0, 51.0, 10.0}, {49.0, 51.0, 10.0}})
+  // A tree in the top left, its crown in the tile's middle over a trunk that runs on down out of the tile, a robin
+  // on the crown.
+  shade(cv, polygon({{34, 40}, {42, 40}, {43, 76}, {33, 76}}), kWalnut, {.bevel = .6});
+  for (const auto& [x, y, r] : {std::tuple{38.0, 30.0, 14.0}, {26.0, 36.0, 10.0}, {50.0, 36.0, 10.0}})
     shade(cv, ellipse(x, y, r), Color::hex(0x3a7a3a), {.bevel = 1});
-  for (const auto& [x, y] : {std::pair{30.0, 50.0}, {45.0, 44.0}, {40.0, 55.0}})
+  for (const auto& [x, y] : {std::pair{29.0, 36.0}, {45.0, 28.0}, {40.0, 40.0}})
     shade(cv, ellipse(x, y, 2.2), Color::hex(0xd84a2a), {.bevel = .4});
-  shade(cv, ellipse(40, 29, 6, 4.5), Color::hex(0x6a4a3a), {.bevel = .4});
-  shade(cv, ellipse(45, 25, 3.5), Color::hex(0x6a4a3a), {.bevel = .4});
-  cv.fill(ellipse(39, 31, 3.5, 2.6), Color::hex(0xd84a2a));
-  balloon(cv, 121, 36, 13, Color::hex(0x4a7ac8), Color::hex(0xf0e060));
+  shade(cv, ellipse(40, 13, 6, 4.5), Color::hex(0x6a4a3a), {.bevel = .4});
+  shade(cv, ellipse(45, 9, 3.5), Color::hex(0x6a4a3a), {.bevel = .4});
+  cv.fill(ellipse(39, 15, 3.5, 2.6), Color::hex(0xd84a2a));
+  balloon(cv, 121, 32, 13, Color::hex(0x4a7ac8), Color::hex(0xf0e060));
   // The birdhouse on its post, the swing from its frame.
   contactShadow(cv, 38, 157, 10, 1.5);
   shade(cv, roundRect({35, 118, 6, 38}), kWalnut, {.bevel = .5});
@@ -341,8 +360,13 @@ void print3(Canvas& cv) {
   cat(cv, 44, 236, 24);
   contactShadow(cv, 121, 237, 10, 1.5);
   person(cv, 121, 236, 48, Color::hex(0xe8b040));
-  flower(cv, 190, 236, 28, Color::hex(0xd84a6a));
-  flower(cv, 216, 238, 20, Color::hex(0xf0f0f0));
+  flower(cv, 182, 236, 28, Color::hex(0xd84a6a));
+  // A kennel on the lawn, its roof over its arched door.
+  contactShadow(cv, 216, 235, 20, 2);
+  shade(cv, roundRect({200, 212, 32, 22}), Color::hex(0xc8905a), {.bevel = .8});
+  for (double y : {219.0, 226.0}) cv.stroke(segment(201, y, 231, y), darken(Color::hex(0xc8905a), .25).alpha(.6), .6);
+  shade(cv, polygon({{195, 214}, {216, 195}, {237, 214}}), Color::hex(0xb84a32), {.bevel = .8});
+  shade(cv, arch({209, 222, 14, 12}, 6), Color::hex(0x2e2226), {.bevel = -.5});
   flower(cv, 100, 238, 18, Color::hex(0xf0c040));
   finish(cv);
 }

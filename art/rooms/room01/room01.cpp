@@ -920,14 +920,22 @@ void carvedCloud(Canvas& cv, double x, double y, double scale, bool flip) {
   });
 }
 
+// The circle lock's board on the wall, fitted round its dials and centred on them: its frame reaches the close-up's
+// right edge and stands below the back button there, so the close-up shows the whole board with the dials inside it.
+Rect circleLockBoard() {
+  const double rim = kDialRadius / lockZoom() + .8, side = .9, above = 2.2;
+  const Point first = dialOnWall(0), last = dialOnWall(2);
+  return {first.x - rim - side, first.y - rim - above, last.x - first.x + 2 * (rim + side), 2 * (rim + above)};
+}
+
 void circleLockPanel(Canvas& cv) {
-  // The board fills the lock's place on the wall, clear of the top bar and the back button, and high enough that the
-  // settee's near view shows no more than its frame's edge: a timber frame with brass corners round a board of deep
-  // red lacquer, polished to a sheen, a gold line inlaid round its edge and cloud curls carved between the dials.
-  const Rect panel{272, 70, 144, 64};
-  castShadow(cv, 2, 4, 5, .45, [&] {
-    wood(cv, roundRect(panel.inset(-4), 4), panel.inset(-4), kPost, Grain::Across, 1.5);
-    shade(cv, roundRect(panel, 3), kLockBoard, {.bevel = 1.2, .gloss = .8});
+  // A slim timber frame with brass corners round a board of deep red lacquer, polished to a sheen, a gold line inlaid
+  // round its edge and cloud curls carved between the dials.
+  const Rect panel = circleLockBoard();
+  constexpr double kFrame = 1.2;
+  castShadow(cv, 1, 2, 3, .45, [&] {
+    wood(cv, roundRect(panel.inset(-kFrame), 2), panel.inset(-kFrame), kPost, Grain::Across, .8);
+    shade(cv, roundRect(panel, 1.5), kLockBoard, {.bevel = .8, .gloss = .8});
   });
   cv.fill(roundRect(panel, 3), Paint::vertical(panel, {{0, Color::hex(0x9a4a34).alpha(.35)}, {.5, palette::kPlum.alpha(0)},
                                                         {1, palette::kPlum.alpha(.3)}}));
@@ -941,10 +949,9 @@ void circleLockPanel(Canvas& cv) {
                            {panel.x + 32, panel.bottom()}}),
               Color::hex(0xfff0d8).alpha(.12), 3);
   });
-  cv.stroke(roundRect(panel.inset(2.5), 2), palette::kBrass.alpha(.85), .6);
-  cv.stroke(roundRect(panel.inset(3.3), 2), darken(kLockBoard, .3).alpha(.6), .4);
-  for (double x : {panel.x - 3, panel.right() - 5})
-    for (double y : {panel.y - 3, panel.bottom() - 5}) brass(cv, roundRect({x, y, 8, 8}, 1.5), .6);
+  cv.stroke(roundRect(panel.inset(.5), 1.2), palette::kBrass.alpha(.85), .35);
+  for (double x : {panel.x - kFrame, panel.right() + kFrame - 3})
+    for (double y : {panel.y - kFrame, panel.bottom() + kFrame - 3}) brass(cv, roundRect({x, y, 3, 3}, .8), .4);
   for (int i = 0; i < 2; ++i) {
     const double mid = (dialOnWall(i).x + dialOnWall(i + 1).x) / 2;
     carvedCloud(cv, mid, panel.centerY() + 1, .95, i == 1);
@@ -952,7 +959,7 @@ void circleLockPanel(Canvas& cv) {
   const double z = lockZoom();
   for (int i = 0; i < 3; ++i) {
     const Point c = dialOnWall(i);
-    castShadow(cv, .4, 1, 1.2, .5, [&] { brass(cv, ellipse(c.x, c.y, kDialRadius / z + 1.2), .8); });
+    castShadow(cv, .4, 1, 1.2, .5, [&] { brass(cv, ellipse(c.x, c.y, kDialRadius / z + .8), .6); });
     shade(cv, ellipse(c.x, c.y, kDialRadius / z), kPaperWhite, {.bevel = .6});
     sealRing(cv, c.x, c.y, (kDialRadius - 6) / z, 1);
     dialTicks(cv, c.x, c.y, 1 / z);

@@ -379,7 +379,7 @@ inline constexpr Point kDialHub{80, 170};
 inline constexpr Point kNeedleSize[4] = {{46, 40}, {60, 12}, {46, 40}, {60, 12}};
 inline constexpr Point kNeedleHub[4] = {{23, 36}, {18, 6}, {23, 3}, {54, 6}};
 inline constexpr float kNeedleLength = 32;
-inline constexpr float kDialRadius = 40;
+inline constexpr float kDialRadius = 35;  // a dial face in the close-up, small enough that its board fits the screen
 
 // ---- item views ----
 // The box: its three hollows and where each piece lies in its own (each picture unscaled in its 180-unit canvas).
