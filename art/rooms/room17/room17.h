@@ -35,8 +35,9 @@ void dialWindow(Canvas& cv, int b);
 // A sea symbol of the drawer's buttons (fish, shell, anchor, starfish) filling a box of `size` at (x, y), raised, or
 // printed flat.
 void seaSymbol(Canvas& cv, int symbol, double x, double y, double size, Color c, bool printed = false);
-// A brass ring knurled round its edge, rx across and ry down: the torch's head and the dials' knobs.
-void knurledRing(Canvas& cv, double cx, double cy, double rx, double ry, double width);
+// A brass ring knurled round its edge, rx across and ry down, its notches `notch` wide: the torch's head and the
+// dials' knobs.
+void knurledRing(Canvas& cv, double cx, double cy, double rx, double ry, double width, double notch = .9);
 
 // The wall cabinet's crockery inside its glazed opening g, on the wall and open in its close-up alike.
 void cabinetCrockery(Canvas& cv, Rect g);

@@ -131,7 +131,7 @@ void drawerFront(Canvas& cv) {
       const Point p{c.x + around[s].x * kScaleRadius, c.y + around[s].y * kScaleRadius};
       seaSymbol(cv, s, p.x - kPrinted / 2, p.y - kPrinted / 2, kPrinted, ink.alpha(.85), true);
     }
-    castShadow(cv, 1.2, 1.6, 2, .5, [&] { knurledRing(cv, c.x, c.y, 22, 22, 6); });
+    castShadow(cv, 1.2, 1.6, 2, .5, [&] { knurledRing(cv, c.x, c.y, 22, 22, 6, 1.6); });
     dialWindow(cv, b);
   }
 }
@@ -151,13 +151,13 @@ void dialWindow(Canvas& cv, int b) {
 }
 
 // The brass ring of a knob or a lens, knurled round its edge, rx across and ry down.
-void knurledRing(Canvas& cv, double cx, double cy, double rx, double ry, double width) {
+void knurledRing(Canvas& cv, double cx, double cy, double rx, double ry, double width, double notch) {
   brass(cv, ellipse(cx, cy, rx, ry) + ellipse(cx, cy, rx - width * rx / ry, ry - width), 1.2);
   const int notches = static_cast<int>(ry * 1.8);
   for (int k = 0; k < notches; ++k) {
     const double c = std::cos(k * 2 * std::numbers::pi / notches), s = std::sin(k * 2 * std::numbers::pi / notches);
     cv.stroke(segment(cx + c * (rx - 1.6 * rx / ry), cy + s * (ry - 1.6), cx + c * rx, cy + s * ry),
-              darken(kBrass, .45).alpha(.7), .9);
+              darken(kBrass, .45).alpha(.7), notch);
   }
 }
 
