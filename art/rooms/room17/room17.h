@@ -1,6 +1,6 @@
 // Room 17, a harbour flat on an afternoon: sea-blue limewash over a cream boarded dado, terracotta tiles, the
 // balcony doors open on the water. Its things: a kitchen dresser, a painted harbour panel, a wicker chair, a goldfish
-// bowl on a low table, a chest of drawers with two symbol buttons and a glass-fronted wall cabinet.
+// bowl on a low table, a chest of drawers with two symbol dials and a glass-fronted wall cabinet.
 #pragma once
 
 #include "kit/picture.h"
