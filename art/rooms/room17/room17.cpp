@@ -60,16 +60,40 @@ void harbourFace(Canvas& cv, Rect area) {
                             rng.uniform(6, 14)),
                 (i % 2 ? lighten(t.wall, .14) : darken(t.wall, .1)).alpha(.3), 9);
   });
+  // Over the limewash, under the picture rail, a stencil of small four-petalled flowers in a half-drop, in a paler
+  // wash and worn unevenly; then the brush's passes across it, long and soft.
+  const Rect upper{area.x, area.y + 26, area.w, kDado - area.y - 26};
+  cv.clip(roundRect(upper), [&] {
+    Rng wear(1719);
+    int row = 0;
+    for (double y = upper.y + 11; y < upper.bottom() + 6; y += 21, ++row)
+      for (double x = area.x + (row % 2 ? 13 : 0) + 5; x < area.right() + 6; x += 26) {
+        const Color ink = lighten(t.wall, .5).alpha(wear.uniform(.08, .2));
+        for (int k = 0; k < 4; ++k) cv.at(x, y, k * 90 + 45, 1, [&] { cv.fill(ellipse(0, -2.8, 1.4, 2.3), ink); });
+        cv.fill(ellipse(x, y, .9), darken(t.wall, .25).alpha(.25));
+      }
+    for (int i = 0; i < 70; ++i) {
+      const double x = area.x + wear.uniform(-20, area.w), y = wear.uniform(upper.y, upper.bottom());
+      const double len = wear.uniform(24, 60), tilt = wear.uniform(-3, 3);
+      const Color c = (i % 3 ? darken(t.wall, .14) : lighten(t.wall, .18)).alpha(wear.uniform(.05, .11));
+      softShape(cv, svgPath("M" + n(x) + " " + n(y) + " C" + n(x + len * .3) + " " + n(y + tilt - 1.5) + " " +
+                            n(x + len * .7) + " " + n(y + tilt + 1.5) + " " + n(x + len) + " " + n(y + tilt) + " L" +
+                            n(x + len) + " " + n(y + tilt + 2.6) + " C" + n(x + len * .7) + " " + n(y + tilt + 4) +
+                            " " + n(x + len * .3) + " " + n(y + tilt + 1) + " " + n(x) + " " + n(y + 2.4) + "Z"),
+                c, 1.2);
+    }
+  });
   // The limewash brushed on in broad, smooth passes, paler where the light catches it.
   cv.fill(roundRect({area.x, area.y, area.w, kDado - area.y}),
           Paint::vertical({area.x, area.y, area.w, kDado - area.y},
                           {{0, kPlum.alpha(0)}, {.55, lighten(t.wall, .2).alpha(.12)}, {1, kPlum.alpha(.06)}}));
-  cv.fill(roundRect({area.x, area.y, area.w, 56}),
-          Paint::vertical({area.x, area.y, area.w, 56}, {{0, kPlum.alpha(.42)}, {1, kPlum.alpha(0)}}));
+  cv.fill(roundRect({area.x, area.y, area.w, 80}),
+          Paint::vertical({area.x, area.y, area.w, 80},
+                          {{0, kPlum.alpha(.5)}, {.45, kPlum.alpha(.16)}, {1, kPlum.alpha(0)}}));
   // The limewash falls off into shade towards the corners.
   cv.fill(roundRect({area.x, area.y, area.w, 240 - area.y}),
           Paint::linear({area.x, 0}, {area.right(), 0},
-                        {{0, kPlum.alpha(.38)}, {.2, kPlum.alpha(0)}, {.8, kPlum.alpha(0)}, {1, kPlum.alpha(.38)}}));
+                        {{0, kPlum.alpha(.46)}, {.24, kPlum.alpha(0)}, {.76, kPlum.alpha(0)}, {1, kPlum.alpha(.46)}}));
   Rng& rng = cv.rng();
   for (double x = area.x; x < area.right(); x += 12) {
     Rect b{x, kDado, 11.4, 232 - kDado};
@@ -288,18 +312,42 @@ void deckChair(Canvas& cv, Rect r) {
   });
 }
 
-// A straw sun hat hung on a peg by its ribbon; fills r.
+// A short pine peg rail with two turned pegs, x1 and x2 along it (their knobs drawn by what hangs on them), over the
+// wicker chair.
+void pegRail(Canvas& cv, Rect r, double x1, double x2) {
+  castShadow(cv, 2, 2.5, 3, .45, [&] {
+    wood(cv, roundRect(r, 1.5), r, Color::hex(0xb88a5a), Grain::Across, .8);
+    cv.fill(roundRect({r.x, r.y, r.w, 1.2}), kCream.alpha(.45));
+    for (double x : {x1, x2}) shade(cv, ellipse(x, r.centerY(), 3), Color::hex(0x9a6a44), {.bevel = .8, .gloss = .3});
+  });
+}
+
+// A straw sun hat hung by its crown on a peg at the top middle of r: the peg's knob pushed into the crown's top, the
+// crown domed and shaded away from the light, a blue band round it with its tails hanging, the brim's top seen in
+// front of the crown and its edge below; fills r.
 void hatOnPeg(Canvas& cv, Rect r) {
-  cv.fit(r, 60, 40, [&] {
-    wood(cv, roundRect({28, 0, 4, 6}, 1.5), {28, 0, 4, 6}, kHarbourTheme.timber, Grain::Along, .4);
-    castShadow(cv, 2, 3, 3, .4, [&] {
-      shade(cv, ellipse(30, 24, 28, 12), Color::hex(0xe8c884), {.bevel = 1}, [&] {
-        for (double k = 4; k < 28; k += 4) cv.stroke(ellipse(30, 24, k, k * .43), Color::hex(0xb8944e).alpha(.5), .6);
+  cv.fit(r, 70, 48, [&] {
+    const Color straw = Color::hex(0xe8c884), band = Color::hex(0x2f6f8a);
+    castShadow(cv, 2.5, 3.5, 3.5, .45, [&] {
+      shade(cv, ellipse(35, 33, 34, 11), darken(straw, .22), {.bevel = .6});  // the brim's edge and underside
+      shade(cv, ellipse(35, 31, 34, 10), straw, {.bevel = .8}, [&] {
+        for (double k = 12; k < 34; k += 4) cv.stroke(ellipse(35, 31, k, k * .3), Color::hex(0xb8944e).alpha(.45), .6);
       });
-      shade(cv, svgPath("M16 22 C16 8 44 8 44 22Z"), Color::hex(0xf0d494), {.bevel = 1});
-      cv.fill(roundRect({16, 17, 28, 5}), Color::hex(0x2f6f8a));
-      tube(cv, svgPath("M44 20 C50 24 52 32 48 38"), Color::hex(0x2f6f8a), 2);
+      const Shape crown = svgPath("M19 31 C18 20 22 9 31 7 C33 8 37 8 39 7 C48 9 52 20 51 31 C45 35 25 35 19 31Z");
+      shade(cv, crown, lighten(straw, .05), {.bevel = 1.1}, [&] {
+        for (double y = 10; y < 34; y += 3) cv.stroke(segment(14, y, 56, y + .6), Color::hex(0xb8944e).alpha(.4), .5);
+        // The crown's far side turned from the lamp: a core shadow down its right, a sheen on its left.
+        cv.fill(roundRect({18, 4, 36, 32}), Paint::linear({19, 0}, {52, 0}, {{0, kCream.alpha(.25)}, {.45, kCream.alpha(0)},
+                                                                          {.7, kPlum.alpha(.12)}, {1, kPlum.alpha(.42)}}));
+        cv.stroke(svgPath("M31 9 C33 11 37 11 39 9"), darken(straw, .35).alpha(.7), .8);  // the dent over the peg
+      });
+      shade(cv, svgPath("M19.5 24 C26 27.5 44 27.5 50.5 24 L51 30 C44 33.5 26 33.5 19 30Z"), band, {.bevel = .6},
+            [&] { cv.fill(roundRect({40, 22, 12, 12}), kPlum.alpha(.3)); });
+      tube(cv, svgPath("M49 29 C53 32 55 37 53 44"), band, 2);
+      tube(cv, svgPath("M50 29 C56 31 59 35 59 40"), darken(band, .1), 1.8);
     });
+    // The peg's knob, its top showing over the crown where it holds the hat.
+    cv.clip(roundRect({0, 0, 70, 8.2}), [&] { shade(cv, ellipse(35, 7, 3), Color::hex(0x9a6a44), {.bevel = .8}); });
   });
 }
 
@@ -323,23 +371,57 @@ void lemonTree(Canvas& cv, Rect r) {
   });
 }
 
-// The flat's door: boards painted a deep harbour blue in a cream frame, a brass knob and its keyhole plate.
+// The flat's door: ledged boards painted a deep harbour blue, set back in a cream casing. The casing stands proud of
+// the wall and throws its shadow on it; inside it the jamb's face on the left and the head's soffit show the door's
+// depth, and both shade the leaf's edges from the lamp at the left. A brass knob and its keyhole plate.
 void harbourDoor(Canvas& cv, Rect r) {
   const Color blue = Color::hex(0x2f5f82), frame = Color::hex(0xeae4d4);
-  castShadow(cv, 3, 2, 4, .45, [&] { wood(cv, roundRect(r, 1), r, frame, Grain::Along, 1.2); });
-  const Rect leaf{r.x + 8, r.y + 8, r.w - 16, r.h - 8};
-  for (double x = leaf.x; x < leaf.right() - .5; x += leaf.w / 4) {
-    const Rect b{x, leaf.y, leaf.w / 4 - .6, leaf.h};
-    wood(cv, roundRect(b), b, darken(blue, cv.rng().uniform(0, .08)), Grain::Along, .8);
+  castShadow(cv, 3, 2, 5, .5, [&] { wood(cv, roundRect(r, 1), r, frame, Grain::Along, 1.2); });
+  cv.stroke(roundRect(r.inset(2.5), 1), darken(frame, .25).alpha(.6), .7);  // the casing's bead
+  const Rect opening{r.x + 8, r.y + 8, r.w - 16, r.h - 8};
+  innerShadow(cv, roundRect(opening), 1.5, 2, .5);
+  const Rect leaf{opening.x + 7, opening.y + 6, opening.w - 7, opening.h - 6};
+  // The jamb and the head, seen edge on: darker where they face away from the lamp.
+  shade(cv, polygon({{opening.x, opening.y}, {leaf.x, leaf.y}, {leaf.x, leaf.bottom()}, {opening.x, opening.bottom()}}),
+        darken(frame, .62), {.bevel = .3, .outline = false});
+  shade(cv, polygon({{opening.x, opening.y}, {opening.right(), opening.y}, {leaf.right(), leaf.y}, {leaf.x, leaf.y}}),
+        darken(frame, .72), {.bevel = .3, .outline = false});
+  Rng& rng = cv.rng();
+  const double board = leaf.w / 4;
+  for (int k = 0; k < 4; ++k) {
+    const Rect b{leaf.x + k * board, leaf.y, board, leaf.h};
+    wood(cv, roundRect(b), b, darken(blue, rng.uniform(0, .08)), Grain::Along, .8);
+    if (k == 0) continue;
+    cv.stroke(segment(b.x, b.y, b.x, b.bottom()), darken(blue, .5).alpha(.85), 1.1);  // the V-joint, its lit lip
+    cv.stroke(segment(b.x + 1, b.y, b.x + 1, b.bottom()), lighten(blue, .25).alpha(.5), .5);
   }
-  for (double y : {leaf.y + 22, leaf.bottom() - 30})
-    wood(cv, roundRect({leaf.x, y, leaf.w, 10}), {leaf.x, y, leaf.w, 10}, lighten(blue, .06), Grain::Across, .8);
-  innerShadow(cv, roundRect(leaf), 2, 3, .4);
-  const double kx = leaf.right() - 12, ky = leaf.y + leaf.h * .56;
-  brushedBrass(cv, roundRect({kx - 4, ky - 6, 8, 22}, 3), .8);
-  shade(cv, ellipse(kx, ky, 4.4), kBrass, {.bevel = .8, .gloss = .8});
+  // The ledges stand on the boards: a lit top edge, their shadow below them.
+  for (double y : {leaf.y + 18, leaf.bottom() - 34}) {
+    const Rect ledge{leaf.x, y, leaf.w, 10};
+    shadeBelow(cv, {ledge.x, ledge.bottom(), ledge.w, 4}, .45);
+    wood(cv, roundRect(ledge), ledge, lighten(blue, .06), Grain::Across, .8);
+    cv.fill(roundRect({ledge.x, y, ledge.w, 1.2}), lighten(blue, .35).alpha(.6));
+    cv.fill(roundRect({ledge.x, ledge.bottom() - 1.2, ledge.w, 1.2}), darken(blue, .45).alpha(.6));
+  }
+  // The leaf in the shade of the head above it and of the jamb at the lamp's side.
+  cv.fill(roundRect({leaf.x, leaf.y, leaf.w, 16}), Paint::vertical({leaf.x, leaf.y, leaf.w, 16},
+                                                                   {{0, kPlum.alpha(.85)}, {.3, kPlum.alpha(.45)},
+                                                                    {1, kPlum.alpha(0)}}));
+  cv.fill(roundRect({leaf.x, leaf.y, 12, leaf.h}), Paint::linear({leaf.x, 0}, {leaf.x + 12, 0},
+                                                                 {{0, kPlum.alpha(.8)}, {.3, kPlum.alpha(.4)},
+                                                                  {1, kPlum.alpha(0)}}));
+  cv.stroke(roundRect(opening), darken(frame, .6).alpha(.8), .8);  // the casing's inner arris
+  cv.stroke(segment(leaf.right() - .6, leaf.y + 2, leaf.right() - .6, leaf.bottom()), lighten(blue, .3).alpha(.5), .8);
+  const double kx = opening.right() - 12, ky = opening.y + opening.h * .56;
+  castShadow(cv, 1, 1.5, 1.5, .5, [&] {
+    brushedBrass(cv, roundRect({kx - 4, ky - 6, 8, 22}, 3), .8);
+    shade(cv, ellipse(kx, ky, 4.4), kBrass, {.bevel = .8, .gloss = .8});
+  });
   cv.fill(svgPath("M" + n(kx - 1.3) + " " + n(ky + 7) + " a1.6 1.6 0 1 1 2.6 0 l.8 5 h-4.2Z"), Color::hex(0x2b1626));
+  // The threshold, a worn step of oak proud of the floor, its lit nosing and its shadow on the tiles.
+  softShape(cv, roundRect({r.x - 6, r.bottom() + 1, r.w + 12, 4}, 2), kPlum.alpha(.45), 2);
   shade(cv, roundRect({r.x - 4, r.bottom() - 3, r.w + 8, 5}, 1.5), Color::hex(0xb89a7a), {.bevel = .6});
+  cv.fill(roundRect({r.x - 4, r.bottom() - 3, r.w + 8, 1}), kCream.alpha(.45));
 }
 
 // A green glass fishing float in a knotted net, hung from a nail by its loop; fills r.
@@ -708,20 +790,6 @@ void shellShelf(Canvas& cv, Rect r) {
   });
 }
 
-// A coil of tarred rope dropped on the tiles, its loose end trailing; fills r.
-void ropeCoil(Canvas& cv, Rect r) {
-  cv.fit(r, 70, 30, [&] {
-    contactShadow(cv, 35, 26, 34, 4);
-    const Color tar = Color::hex(0x8a6a44);
-    castShadow(cv, 2, 2, 3, .45, [&] {
-      for (int k = 0; k < 5; k++)
-        tube(cv, ellipse(35, 20 - k * 1.8, 30 - k * 2.5, 8 - k * .6), mix(darken(tar, .2), lighten(tar, .15), k / 4.0), 3.4);
-      tube(cv, svgPath("M60 22 C66 26 68 28 70 28"), tar, 3.2);
-    });
-    cv.fill(ellipse(35, 13, 18, 3.5), kPlum.alpha(.45));  // the coil's dark middle
-  });
-}
-
 // The low table the bowl stands on, painted harbour blue and long as a bench, a slatted shelf under it with a
 // folded blanket and a stoneware jar.
 void lowTable(Canvas& cv) {
@@ -820,11 +888,14 @@ void pouffe(Canvas& cv, Rect r) {
 void wall2(Canvas& cv) {
   harbourShell(cv);
   ragRug(cv, 150, 360, .4, .95, {Color::hex(0xe6d8b8), Color::hex(0x2f6f8a), Color::hex(0xd08a48)});
-  hatOnPeg(cv, {170, 88, 60, 40});
-  barometer(cv, {98, 66, 22, 54});
-  shellShelf(cv, {168, 134, 66, 24});
-  roundMirror(cv, {290, 108}, 30);
-  pepperString(cv, {138, 70, 22, 70});
+  // Over the chair the barometer and a peg rail with the hat and the peppers on it, the hat's brim over the string;
+  // the mirror hung low over the shell shelf, its shells standing in front of its frame.
+  barometer(cv, {76, 70, 22, 55});
+  pegRail(cv, {108, 80, 88, 7}, 140, 180);
+  pepperString(cv, {170, 82, 20, 70});
+  hatOnPeg(cv, {104, 77, 74, 51});
+  roundMirror(cv, {292, 116}, 34);
+  shellShelf(cv, {248, 134, 88, 30});
   wickerChair(cv, {50, 120, 80, 130});
   pouffe(cv, {356, 258, 56, 36});
   lowTable(cv);
@@ -832,7 +903,8 @@ void wall2(Canvas& cv) {
   standardLamp(cv);
 }
 
-// The chest of drawers: the top drawer is the lock (its wells bare on the wall), two deep drawers under it.
+// The chest of drawers: the top drawer is the lock, its dials on the wall as its close-up starts (an anchor in each
+// window), two deep drawers under it.
 void chestOfDrawers(Canvas& cv) {
   const Rect c = kChest;
   floorShadow(cv, c.centerX(), c.bottom(), c.w * .95, 20, kWall3Lamp.x, .3);
@@ -849,7 +921,12 @@ void chestOfDrawers(Canvas& cv) {
     wood(cv, roundRect(dr, 1), dr, lighten(t.timber, .05), Grain::Across, -.8);
     shade(cv, roundRect({dr.centerX() - 8, y + 6, 16, 4}, 2), kBrass, {.bevel = .4, .gloss = .7});
   }
-  fitCentered(cv, kDrawerNear, kDrawerOnWall, [&] { drawerFront(cv); });
+  fitCentered(cv, kDrawerNear, kDrawerOnWall, [&] {
+    drawerFront(cv);
+    for (int b = 0; b < 2; ++b)
+      seaSymbol(cv, kAnchor, dialCentre(b).x - kSymbolSize / 2, dialCentre(b).y - kSymbolSize / 2,
+                kSymbolSize, Color::hex(0xf2e2b8));
+  });
 }
 
 // The small wall cabinet in the dresser's sage, a cornice over a glazed door: a shelf behind the glass, nothing
@@ -964,7 +1041,6 @@ void wall3(Canvas& cv) {
   chestOfDrawers(cv);
   wallCabinet(cv);
   pail(cv, {364, 256, 46, 44});
-  ropeCoil(cv, {268, 262, 76, 30});
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Room 17, a harbour flat on an afternoon: sea-blue limewash over a cream boarded dado, terracotta tiles, the
 // balcony doors open on the water. Its things: a kitchen dresser, a painted harbour panel, a wicker chair, a goldfish
-// bowl on a low table, a chest of drawers with two symbol buttons and a glass-fronted wall cabinet.
+// bowl on a low table, a chest of drawers with two symbol dials and a glass-fronted wall cabinet.
 #pragma once
 
 #include "kit/picture.h"
@@ -27,10 +27,17 @@ void panel(Canvas& cv, bool gaps);
 Shape leftPieceShape();   // in the close-up's units, round where the piece lands
 Shape rightPieceShape();
 Shape bottomPieceShape();
-// The drawer front with its two button wells (kDrawerNear's units).
+// The drawer front with its two dials (kDrawerNear's units), their windows empty; dial b's middle, where the game
+// draws its symbol; its window painted empty again (over a symbol the wall shows there).
 void drawerFront(Canvas& cv);
-// A sea symbol of the drawer's buttons (fish, shell, anchor, starfish) filling a box of `size` at (x, y).
-void seaSymbol(Canvas& cv, int symbol, double x, double y, double size, Color c);
+Point dialCentre(int b);
+void dialWindow(Canvas& cv, int b);
+// A sea symbol of the drawer's buttons (fish, shell, anchor, starfish) filling a box of `size` at (x, y), raised, or
+// printed flat.
+void seaSymbol(Canvas& cv, int symbol, double x, double y, double size, Color c, bool printed = false);
+// A brass ring knurled round its edge, rx across and ry down, its notches `notch` wide: the torch's head and the
+// dials' knobs.
+void knurledRing(Canvas& cv, double cx, double cy, double rx, double ry, double width, double notch = .9);
 
 // The wall cabinet's crockery inside its glazed opening g, on the wall and open in its close-up alike.
 void cabinetCrockery(Canvas& cv, Rect g);

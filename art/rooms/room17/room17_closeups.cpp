@@ -1,6 +1,6 @@
 // Close-ups: each sees its wall again nearer through the room's camera, so the prop is the wall's own; the painted
 // panel and the drawer front are drawn in their close-ups' units and put on the wall by the same mapping, so their
-// gaps and wells stand where the game draws the pieces and the buttons.
+// gaps and dial windows stand where the game draws the pieces and the buttons' symbols.
 #include <string>
 
 #include "kit/light.h"
@@ -48,6 +48,12 @@ std::function<void(Canvas&)> seen(int wall, Rect near, Rect onWall, Point subjec
     });
     develop(cv, {.vignette = .4});
   };
+}
+
+// The drawer shut, its dials' windows empty: the game draws each dial's symbol in its window (the wall shows the
+// anchor, where both start).
+void emptyDials(Canvas& cv) {
+  for (int b = 0; b < 2; ++b) dialWindow(cv, b);
 }
 
 // The drawer pulled out: its sides and bottom in perspective over the front, the bottom piece's bed in the middle.
@@ -102,7 +108,7 @@ std::vector<Picture> closeUpPictures() {
                         seen(3, kCabinetNear, kCabinetOnWall, {276, 215}, openCabinet),
                         {{"glass", kGlassInCabinet}}));
   all.push_back(closeUp(kPictures, kDoorBg, seen(3, kDoorNear, kDoorOnWallWhole, {240, 180}), {{"door", kDoorKeyhole}}));
-  all.push_back(closeUp(kPictures, kDrawerBg, seen(3, kDrawerNear, kDrawerOnWall, {240, 160}),
+  all.push_back(closeUp(kPictures, kDrawerBg, seen(3, kDrawerNear, kDrawerOnWall, {240, 160}, emptyDials),
                         {{"button 0", kDrawerLock.wheels[0]}, {"button 1", kDrawerLock.wheels[1]}}));
   all.push_back(closeUp(kPictures, kDrawerOpen, seen(3, kDrawerNear, kDrawerOnWall, {240, 170}, openDrawer),
                         {{"bottom piece", kPieceInDrawer}}));

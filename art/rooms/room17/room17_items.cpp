@@ -19,7 +19,6 @@ namespace {
 constexpr Color kCloth = Color::hex(0x2f5a8a);
 constexpr Color kRope = Color::hex(0xd8b878);
 constexpr Color kPages = Color::hex(0xf4e8cc);
-constexpr double kPi = 3.14159265358979;
 
 void book(Canvas& cv) {
   castShadow(cv, 4, 5, 4, .45, [&] {
@@ -60,18 +59,6 @@ void cord(Canvas& cv) {
     coil(cv, 90, 96, 58);
     tube(cv, svgPath("M140 104 C156 120 150 146 128 150"), kRope, 7);
   });
-}
-
-// The torch's head ring: brass, knurled round its edge, rx across and ry down. The frosted glass sits in the same
-// ring, so the two read as a lamp and its lens.
-void knurledRing(Canvas& cv, double cx, double cy, double rx, double ry, double width) {
-  brass(cv, ellipse(cx, cy, rx, ry) + ellipse(cx, cy, rx - width * rx / ry, ry - width), 1.2);
-  const int notches = static_cast<int>(ry * 1.8);
-  for (int k = 0; k < notches; ++k) {
-    const double c = std::cos(k * 2 * kPi / notches), s = std::sin(k * 2 * kPi / notches);
-    cv.stroke(segment(cx + c * (rx - 1.6 * rx / ry), cy + s * (ry - 1.6), cx + c * rx, cy + s * ry),
-              darken(kBrass, .45).alpha(.7), .9);
-  }
 }
 
 // A red hand torch, switched on: a ribbed grip, a slide switch, a brass-ringed head turned a little towards us and

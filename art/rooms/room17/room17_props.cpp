@@ -1,6 +1,7 @@
 // The props that a wall and its close-up share, drawn in the close-up's units: the painted harbour panel with its
-// three gaps, the drawer front with its button wells, and the four sea symbols of the drawer's buttons.
+// three gaps, the drawer front with its two dials, and the four sea symbols of the drawer's buttons.
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "kit/light.h"
@@ -20,8 +21,8 @@ constexpr Color kTowerRed = Color::hex(0xc0443a);
 
 }  // namespace
 
-Shape leftPieceShape() {  // a round-topped piece
-  return svgPath("M153 166 L153 104 Q188 68 223 104 L223 166Z");
+Shape leftPieceShape() {  // a round-topped piece: a full half circle over straight sides, round at any size
+  return arch({153, 86, 70, 80}, 35);
 }
 Shape rightPieceShape() {  // a gabled piece
   return svgPath("M256 162 L256 104 L291 82 L326 104 L326 162Z");
@@ -77,63 +78,124 @@ void panel(Canvas& cv, bool gaps) {
   cv.clip(roundRect(p), [&] { harbourPainting(cv); });
   innerShadow(cv, roundRect(p), 2, 3, .45);
   if (!gaps) return;
+  // Each gap a recess routed into the board: its floor the board's primed backing washed in the painting's sky and
+  // sea, sunk in shade; the cut wall along its upper left in deep shadow, the cut edge at its lower right catching the
+  // light, a pencilled outline of the piece round it.
+  const auto moved = [](const Shape& s, double dx, double dy) -> Shape {
+    return [s, dx, dy](cairo_t* cr) {
+      cairo_save(cr);
+      cairo_translate(cr, dx, dy);
+      s(cr);
+      cairo_restore(cr);
+    };
+  };
+  const Shape board = roundRect(f.inset(-20));
   for (const Shape& s : {leftPieceShape(), rightPieceShape(), bottomPieceShape()}) {
-    // A recess routed into the board: its floor of bare oak in shade, the cut edge catching the light at the lower
-    // right and throwing its shadow at the upper left, a pencilled outline of the piece round it.
-    // Its floor is the board's primed backing, washed in the painting's own sky and sea, smooth and sunk in shade.
-    cv.fill(s, Paint::vertical(f, {{0, Color::hex(0xb4c4c8)}, {.45, Color::hex(0x9cb4bc)}, {.55, Color::hex(0x6a90a6)},
-                                   {1, Color::hex(0x5a7890)}}));
-    cv.fill(s, Paint::linear({f.x, f.y}, {f.right(), f.bottom()}, {{0, kPlum.alpha(.38)}, {1, kPlum.alpha(.05)}}));
-    innerShadow(cv, s, 5, 6, .7);
-    cv.at(-1.2, -1.2, 0, 1, [&] { cv.stroke(s, kCream.alpha(.55), 1.4); });
-    cv.stroke(s, Color::hex(0x4a3020).alpha(.8), 1.2);
+    cv.fill(s, Paint::vertical(f, {{0, Color::hex(0x98aab2)}, {.45, Color::hex(0x869ca8)}, {.55, Color::hex(0x5e8098)},
+                                   {1, Color::hex(0x4e6a80)}}));
+    cv.fill(s, Paint::linear({f.x, f.y}, {f.right(), f.bottom()}, {{0, kPlum.alpha(.42)}, {1, kPlum.alpha(.1)}}));
+    cv.clip(s, [&] {
+      cv.fill(board + moved(s, 5, 6), kPlum.alpha(.55));             // the cut wall in the shade of its upper edge
+      cv.fill(board + moved(s, -1.6, -1.6), kCream.alpha(.45));      // the lit cut edge at the lower right
+    });
+    innerShadow(cv, s, 6, 7, .75);
+    cv.at(-1.2, -1.2, 0, 1, [&] { cv.stroke(s, kCream.alpha(.6), 1.4); });
+    cv.stroke(s, Color::hex(0x4a3020).alpha(.85), 1.4);
   }
 }
 
-// The drawer front, oak with a moulded edge; two round brass-rimmed wells under the button pictures, and round each
-// well the four symbols its button turns through, inlaid in bone: fish at the top, then clockwise shell, anchor and
-// starfish, the order a tap takes them in.
+// The drawer front, oak with a moulded edge, and on it two dials: each a round plate with its four symbols printed
+// round it as a scale, fish at the top, then clockwise shell, anchor and starfish (the order a tap turns the dial
+// in), and in its middle a knurled brass knob with a window that shows the symbol the dial is turned to (the game
+// draws it there).
 void drawerFront(Canvas& cv) {
   const Rect f = kDrawerNear;
   wood(cv, roundRect(f, 6), f, lighten(kHarbourTheme.timber, .06), Grain::Across, 2.4);
   cv.stroke(roundRect(f.inset(10), 4), darken(kHarbourTheme.timber, .35).alpha(.6), 2);
-  constexpr double kInlay = 14, kInlayRadius = 31;
-  const Point around[kSymbols] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+  const Color ink = Color::hex(0x2f4f62), plate = Color::hex(0xeadcb8);
+  constexpr double kPrinted = 12, kScaleRadius = 30, kPlate = 42;
   for (int b = 0; b < 2; ++b) {
-    const Point c{kDrawerButtonAt[b].x + kButtonSize / 2, kDrawerButtonAt[b].y + kButtonSize / 2};
-    cv.stroke(ellipse(c.x, c.y, kInlayRadius), darken(kHarbourTheme.timber, .4).alpha(.6), 1.6);  // a groove
-    cv.stroke(ellipse(c.x, c.y + .8, kInlayRadius), lighten(kHarbourTheme.timber, .3).alpha(.35), .6);
-    brass(cv, ellipse(c.x, c.y, 21), 1.6);
-    shade(cv, ellipse(c.x, c.y, 16), Color::hex(0x2f4f62), {.bevel = -1.6});
-    for (int s = 0; s < kSymbols; ++s) {
-      const Point p{c.x + around[s].x * kInlayRadius, c.y + around[s].y * kInlayRadius};
-      shade(cv, ellipse(p.x, p.y, kInlay * .7), darken(kHarbourTheme.timber, .3), {.bevel = -.8});
-      seaSymbol(cv, s, p.x - kInlay / 2, p.y - kInlay / 2, kInlay, Color::hex(0xeadcb8));
+    const Point c = dialCentre(b);
+    castShadow(cv, 1.5, 2, 2.5, .45, [&] { brass(cv, ellipse(c.x, c.y, kPlate), 1.2); });
+    paper(cv, ellipse(c.x, c.y, kPlate - 2.5), plate);  // the enamelled scale
+    cv.stroke(ellipse(c.x, c.y, kPlate - 5), ink.alpha(.55), .8);
+    for (int k = 0; k < 16; ++k) {  // ticks between the symbols, the middle one long
+      if (k % 4 == 0) continue;
+      const double a = k * std::numbers::pi / 8, inner = k % 4 == 2 ? kPlate - 9 : kPlate - 7;
+      cv.stroke(segment(c.x + inner * std::sin(a), c.y - inner * std::cos(a), c.x + (kPlate - 5) * std::sin(a),
+                        c.y - (kPlate - 5) * std::cos(a)),
+                ink.alpha(.6), .8);
     }
+    const Point around[kSymbols] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+    for (int s = 0; s < kSymbols; ++s) {
+      const Point p{c.x + around[s].x * kScaleRadius, c.y + around[s].y * kScaleRadius};
+      seaSymbol(cv, s, p.x - kPrinted / 2, p.y - kPrinted / 2, kPrinted, ink.alpha(.85), true);
+    }
+    castShadow(cv, 1.2, 1.6, 2, .5, [&] { knurledRing(cv, c.x, c.y, 22, 22, 6, 1.6); });
+    dialWindow(cv, b);
   }
 }
 
-// Fish, shell, anchor, starfish: four outlines that no turn or mirror confuses, each filling its box.
-void seaSymbol(Canvas& cv, int symbol, double x, double y, double size, Color c) {
+Point dialCentre(int b) {
+  return {kDrawerButtonAt[b].x + kButtonSize / 2, kDrawerButtonAt[b].y + kButtonSize / 2};
+}
+
+// A dial's window, empty: dark glass sunk in the knob, a sheen across its upper left.
+void dialWindow(Canvas& cv, int b) {
+  const Point c = dialCentre(b);
+  shade(cv, ellipse(c.x, c.y, 16), Color::hex(0x2f4f62), {.bevel = -1.6});
+  cv.clip(ellipse(c.x, c.y, 15), [&] {
+    cv.fill(polygon({{c.x - 16, c.y - 2}, {c.x - 2, c.y - 16}, {c.x + 4, c.y - 16}, {c.x - 16, c.y + 4}}),
+            kCream.alpha(.12));
+  });
+}
+
+// The brass ring of a knob or a lens, knurled round its edge, rx across and ry down.
+void knurledRing(Canvas& cv, double cx, double cy, double rx, double ry, double width, double notch) {
+  brass(cv, ellipse(cx, cy, rx, ry) + ellipse(cx, cy, rx - width * rx / ry, ry - width), 1.2);
+  const int notches = static_cast<int>(ry * 1.8);
+  for (int k = 0; k < notches; ++k) {
+    const double c = std::cos(k * 2 * std::numbers::pi / notches), s = std::sin(k * 2 * std::numbers::pi / notches);
+    cv.stroke(segment(cx + c * (rx - 1.6 * rx / ry), cy + s * (ry - 1.6), cx + c * rx, cy + s * ry),
+              darken(kBrass, .45).alpha(.7), notch);
+  }
+}
+
+// Fish, shell, anchor, starfish: four outlines that no turn or mirror confuses, each filling its box; printed, they
+// lie flat in one ink on what they are printed on.
+void seaSymbol(Canvas& cv, int symbol, double x, double y, double size, Color c, bool printed) {
   cv.at(x, y, 0, size / 20, [&] {
     const Finish f{.bevel = .5, .gloss = .4};
+    const auto body = [&](const Shape& s) {
+      if (printed)
+        cv.fill(s, c);
+      else
+        shade(cv, s, c, f);
+    };
+    const auto line = [&](const Shape& s, double width) {
+      if (printed)
+        cv.stroke(s, c, width);
+      else
+        tube(cv, s, c, width);
+    };
+    const Color mark = printed ? Color::hex(0xeadcb8) : darken(c, .4);
     switch (symbol) {
       case kFish:
-        shade(cv, svgPath("M1 10 C4 4 11 3 15 8 L20 4 L19 10 L20 16 L15 12 C11 17 4 16 1 10Z"), c, f);
-        cv.fill(ellipse(5, 9, 1.1), kPlum);
+        body(svgPath("M1 10 C4 4 11 3 15 8 L20 4 L19 10 L20 16 L15 12 C11 17 4 16 1 10Z"));
+        cv.fill(ellipse(5, 9, 1.1), printed ? mark : kPlum);
         break;
       case kShell:
-        shade(cv, svgPath("M10 19 L3 7 C4 2 16 2 17 7Z"), c, f);
-        for (double a : {-4.0, 0.0, 4.0}) cv.stroke(segment(10, 18, 10 + a * 1.4, 4), darken(c, .4), .7);
+        body(svgPath("M10 19 L3 7 C4 2 16 2 17 7Z"));
+        for (double a : {-4.0, 0.0, 4.0}) cv.stroke(segment(10, 18, 10 + a * 1.4, 4), mark, .7);
         break;
       case kAnchor:
         cv.stroke(ellipse(10, 3, 2.2), c, 1.6);
-        tube(cv, segment(10, 5, 10, 18), c, 2.2);
-        tube(cv, segment(5, 8, 15, 8), c, 1.8);
-        tube(cv, svgPath("M2 12 C3 17 7 19 10 19 C13 19 17 17 18 12"), c, 2);
+        line(segment(10, 5, 10, 18), 2.2);
+        line(segment(5, 8, 15, 8), 1.8);
+        line(svgPath("M2 12 C3 17 7 19 10 19 C13 19 17 17 18 12"), 2);
         break;
       default:
-        shade(cv, star(10, 10.5, 10, 4, 5), c, f);
+        body(star(10, 10.5, 10, 4, 5));
         break;
     }
   });
