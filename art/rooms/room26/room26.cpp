@@ -620,6 +620,32 @@ void gardenHose(Canvas& cv, Rect r) {
   brass(cv, roundRect({r.right() + 20, r.bottom() - 5, 10, 5}, 2), .8);
 }
 
+// The oval light in the garden door, on the door's own design (70 x 150, as the door is drawn into its box): a brass
+// ring, and behind the glass a net curtain gathered on a rod, in the dusk of the doorway, so the glass shows the
+// door's own hanging and not a view.
+void doorWindow(Canvas& cv, Rect r) {
+  cv.place(r.x, r.y, r.w / 70, r.h / 150, [&] {
+    castShadow(cv, .5, 1.2, .8, .45, [&] { metal(cv, ellipse(35, 33, 14), kBrass, 1.3); });
+    const Shape pane = ellipse(35, 33, 11);
+    cv.clip(pane, [&] {
+      cv.fill(pane, Paint::vertical({0, 22, 1, 22}, {{0, Color::hex(0xa8988c)}, {1, Color::hex(0x7a6c6e)}}));
+      // The net's soft folds fanning down from the rod, each fold's lit side towards the lamp beside the door.
+      for (double x = 22; x < 48; x += 4.2) {
+        const double spread = (x - 35) * .22;
+        cv.fill(polygon({{x, 23}, {x + 2, 23}, {x + 2.4 + spread, 45}, {x + spread, 45}}), Color::hex(0xe8dccc, .28));
+        cv.stroke(segment(x + 3, 23, x + 3.4 + spread, 45), Color::hex(0x5a4e58, .22), .9);
+      }
+      // A lace edge in small scallops near its foot, and the rod across the top of the light.
+      for (double x = 22; x < 49; x += 2.4) cv.stroke(ellipse(x, 40, 1.2, .9), Color::hex(0xe4d8c8, .45), .5);
+      tube(cv, segment(22, 24.5, 48, 24.5), darken(kBrass, .2), 1.4);
+      cv.fill(polygon({{26, 22}, {31, 22}, {42, 44}, {37, 44}}), kHighlight.alpha(.16));  // the glass's sheen
+    });
+    innerShadow(cv, pane, 1, .8, .5);
+    shade(cv, roundRect({34.2, 22, 1.6, 22}), kBrass, {.bevel = .5});
+    shade(cv, roundRect({24, 32.2, 22, 1.6}), kBrass, {.bevel = .5});
+  });
+}
+
 void wall0(Canvas& cv) {
   glasshouseShell(cv, 0);
   duckboard(cv, 112, 160, .26, .5);  // the walk in from the garden door, just before its step
@@ -628,7 +654,9 @@ void wall0(Canvas& cv) {
   groundCover(cv, Ground::Coir, 196, 290, .5, .96, 2661);
   spiltSoil(cv, 350, 262, 12, 2662);
   // The garden door: its leaf down to the floor line, a stone step below it inside the hotspot.
-  art::door(cv, kGlasshouseTheme, {door.x, door.y, door.w, kFloor.wallY - door.y}, {.style = DoorStyle::Panelled});
+  art::door(cv, kGlasshouseTheme, {door.x, door.y, door.w, kFloor.wallY - door.y},
+            {.style = DoorStyle::Panelled, .porthole = false});
+  doorWindow(cv, {door.x, door.y, door.w, kFloor.wallY - door.y});
   shade(cv, roundRect({door.x - 6, kFloor.wallY, door.w + 12, 9}, 2), Color::hex(0xd6cab0));
   shade(cv, roundRect({door.x - 12, kFloor.wallY + 9, door.w + 24, 10}, 2), Color::hex(0xc4b69c));
   carriageLamp(cv, kDoorLamp);
@@ -773,10 +801,33 @@ void mixedBed(Canvas& cv, Rect r) {
   }
 }
 
+// An iron shelf bracket for a pot, screwed to the glazing post at x and down onto the brick below the sill: a strap
+// on the post, a plate reaching `reach` out at `shelf` for the pot to stand on, and a scrolled brace under it.
+void potBracket(Canvas& cv, double x, double shelf, double reach) {
+  castShadow(cv, 1, 2, 2, .45, [&] {
+    metal(cv, roundRect({x - 2.5, shelf - 24, 5, 44}, 1.5), kIron, .6);
+    for (double y : {shelf - 21, shelf + 15}) stud(cv, x, y, 1, kSteel);
+    const std::string brace = "M" + std::to_string(x + 1) + " " + std::to_string(shelf + 17) + " Q" +
+                              std::to_string(x + reach * .35) + " " + std::to_string(shelf + 4) + " " +
+                              std::to_string(x + reach - 2) + " " + std::to_string(shelf + 2);
+    tube(cv, svgPath(brace), kIron, 2.6);
+    const double cx = x + reach * .38, cy = shelf + 6.5;  // the scroll curled inside the brace
+    tube(cv,
+         svgPath("M" + std::to_string(cx) + " " + std::to_string(cy + 2) + " Q" + std::to_string(cx - 4) + " " +
+                 std::to_string(cy - 1) + " " + std::to_string(cx) + " " + std::to_string(cy - 3.5) + " Q" +
+                 std::to_string(cx + 4) + " " + std::to_string(cy - 3) + " " + std::to_string(cx + 2.5) + " " +
+                 std::to_string(cy)),
+         kIron, 1.2);
+    metal(cv, roundRect({x - 5, shelf - .4, reach + 6, 3.4}, 1), kIron, .6);
+    cv.stroke(segment(x - 4, shelf, x + reach, shelf), kHighlight.alpha(.45), .6);
+  });
+}
+
 void wall2(Canvas& cv) {
   glasshouseShell(cv, 2);
   groundCover(cv, Ground::Hessian, 176, 344, .3, .72, 2665);  // before the chest, on the paving it stands on
   hangingLamp(cv, kChestLamp);
+  potBracket(cv, 400, 127, 28);
   plant(cv, Plant::Ivy, Pot::Glazed, 410, 127, 34, 5);
   // The hung lamp over its right end throws the chest's shadow down to the left across the sacking.
   softShape(cv, polygon({{178, 256}, {200, 256}, {176, 226}, {150, 222}, {140, 240}}), kPlum.alpha(.35), 8);
@@ -947,6 +998,7 @@ namespace {
 // its seed: sandy and grey slabs, each clouded with its own weathering, set in narrow joints of warm brown dust.
 void paving(Canvas& cv, double w, double h) {
   Rng rng(hashName("room26 paving"));
+  std::vector<Rect> joints;  // each slab's place, whose top and left edges are joints
   cv.fill(roundRect({0, 0, w, h}), Color::hex(0x7a5e48));
   for (double y = 0; y < h;) {
     const double rh = rng.uniform(26, 36);
@@ -964,11 +1016,100 @@ void paving(Canvas& cv, double w, double h) {
         }
       });
       cv.stroke(segment(slab.x + 2, slab.y + .5, slab.right() - 2, slab.y + .5), lighten(c, .25).alpha(.35), .6);
+      joints.push_back(Rect{x, y, sw, rh});
       x += sw;
     }
     y += rh;
   }
+  // The joints of a floor watered daily: moss grown along some of them in soft cushions, potting soil trodden into
+  // others, and here and there a weed's rosette at a corner where four slabs meet.
+  const Color mossDark = Color::hex(0x4e5e2a), mossLit = Color::hex(0x8a9a48), soil = Color::hex(0x3e2a1a);
+  for (const Rect& j : joints) {
+    for (int side = 0; side < 2; side++) {  // its top joint and its left one
+      const double k = rng.uniform();
+      const Point a{j.x, j.y}, b = side ? Point{j.x, j.bottom()} : Point{j.right(), j.y};
+      const double from = rng.uniform(0, .5), to = from + rng.uniform(.2, .5);
+      if (k < .42) {
+        for (double t = from; t < std::min(to, 1.0); t += .06) {
+          const double px = a.x + (b.x - a.x) * t, py = a.y + (b.y - a.y) * t, r = rng.uniform(2.2, 4);
+          softShape(cv, ellipse(px, py, side ? r * .7 : r, side ? r : r * .7), mossDark.alpha(.75), .8);
+          cv.fill(ellipse(px - .5, py - .6, r * .5), mix(mossDark, mossLit, rng.uniform(.4, 1)).alpha(.85));
+        }
+      } else if (k < .7) {
+        for (double t = from; t < std::min(to, 1.0); t += .05)
+          cv.fill(ellipse(a.x + (b.x - a.x) * t + rng.uniform(-.8, .8), a.y + (b.y - a.y) * t + rng.uniform(-.8, .8),
+                          rng.uniform(.8, 1.8), rng.uniform(.6, 1.2)),
+                  mix(soil, Color::hex(0x6a4a30), rng.uniform()).alpha(.75));
+      }
+    }
+    if (rng.uniform() < .12)
+      for (int p = 0; p < 6; p++)
+        cv.at(j.x, j.y, p * 60.0 + rng.uniform(-15, 15), 1,
+              [&] { veinedLeaf(cv, rng.uniform(3.5, 5.5), 2, mix(kLeaf, mossLit, rng.uniform())); });
+  }
+  // Leaves dropped from the plants and blown in at the door: curled, browning, lying flat in their own shadows.
+  for (int k = 0; k < 120; k++) {
+    const double x = rng.uniform(0, w), y = rng.uniform(20, h - 4);
+    const Color c =
+        mix(rng.uniform() < .5 ? Color::hex(0x9a7a3a) : Color::hex(0x7a8a3e), Color::hex(0x6a4428), rng.uniform(0, .6));
+    cv.at(x, y, rng.uniform(0, 360), rng.uniform(.9, 1.3),
+          [&] { castShadow(cv, .6, 1, 1, .4, [&] { veinedLeaf(cv, rng.uniform(8, 12), rng.uniform(3.4, 4.6), c); }); });
+  }
   shadeBelow(cv, {0, 0, w, 42}, .5);
+  // The near stone falls into the dusk, away from the lamps and the sun on the glass.
+  cv.fill(
+      roundRect({0, h * .55, w, h * .45}),
+      Paint::vertical({0, h * .55, 1, h * .45}, {{0, kPlum.alpha(0)}, {.6, kPlum.alpha(.2)}, {1, kPlum.alpha(.4)}}));
+}
+
+// A puddle where the watering ran off, on two walls only: its centre and half width on the floor (none: width 0).
+struct Puddle {
+  Point c;
+  double rx;
+};
+constexpr Puddle kPuddles[4] = {{}, {{124, 302}, 28}, {}, {{96, 250}, 20}};
+
+// A shallow puddle on the paving, flat and dark with wet: a ragged outline of its own, the stone darkened round it,
+// and in it the glasshouse's roof stretched towards us, a few pale panes of sky, its far lip dark and its near one
+// catching the light.
+void puddle(Canvas& cv, Puddle p, int wall) {
+  Rng rng(hashName("room26 puddle") + wall);
+  const double ry = p.rx * .24;
+  std::vector<Point> edge, wet;
+  const double ph[3] = {rng.uniform(0, 6.3), rng.uniform(0, 6.3), rng.uniform(0, 6.3)};
+  for (int k = 0; k < 48; k++) {
+    const double a = k * 2 * std::numbers::pi / 48;
+    const double f = 1 + .09 * std::sin(2 * a + ph[0]) + .07 * std::sin(3 * a + ph[1]) + .04 * std::sin(5 * a + ph[2]);
+    edge.push_back({p.c.x + p.rx * f * std::cos(a), p.c.y + ry * f * std::sin(a)});
+    wet.push_back({p.c.x + p.rx * f * 1.15 * std::cos(a), p.c.y + ry * f * 1.3 * std::sin(a)});
+  }
+  const Shape water = polygon(edge);
+  const Rect box{p.c.x - p.rx * 1.2, p.c.y - ry * 1.2, p.rx * 2.4, ry * 2.4};
+  softShape(cv, polygon(wet), kPlum.alpha(.2), 2.5);  // the wet stone round it
+  const Color high[] = {Color::hex(0x7a72a8), Color::hex(0x8a78a8), Color::hex(0x6a6ca0), Color::hex(0x6a6ca0)};
+  const Color stone = Color::hex(0x7a6a64);
+  cv.clip(water, [&] {
+    // Wet stone holding the sky overhead: dark at its far edge under the wall's shadow, the pale sky through the
+    // roof across its middle, dark again towards us.
+    cv.fill(roundRect(box), Paint::vertical(box, {{0, mix(stone, kPlum, .55).alpha(.7)},
+                                                  {.45, mix(stone, high[wall], .45).alpha(.55)},
+                                                  {1, mix(stone, kPlum, .45).alpha(.65)}}));
+    // Two or three of the roof's panes stretched down the water, soft and wavering.
+    for (double x = box.x + box.w * rng.uniform(.15, .3); x < box.right() - box.w * .15;
+         x += box.w * rng.uniform(.22, .3)) {
+      const double bw = box.w * .1, lean = rng.uniform(-1.5, 1.5);
+      softShape(cv,
+                polygon({{x, box.y + box.h * .25},
+                         {x + bw, box.y + box.h * .25},
+                         {x + bw + lean, box.bottom() - box.h * .25},
+                         {x + lean, box.bottom() - box.h * .25}}),
+                lighten(high[wall], .45).alpha(.4), 2);
+    }
+  });
+  // The far lip darker where the water meets the stone, the near one catching the sky at a glance.
+  cv.clip(roundRect({box.x, box.y, box.w, box.h * .45}),
+          [&] { cv.stroke(water, mix(stone, kPlum, .6).alpha(.5), .6); });
+  cv.clip(roundRect({box.x, p.c.y + ry * .3, box.w, box.h}), [&] { cv.stroke(water, kHighlight.alpha(.3), .5); });
 }
 
 }  // namespace
@@ -996,8 +1137,8 @@ void glasshouseShell(Canvas& cv, int wall) {
   }
   glassRoof(cv, x1, x2, wall);
   softShape(cv, roundRect({x1, kFloor.wallY - 2, x2 - x1, 6}), kPlum.alpha(.45), 3);
-  // The glasshouse is watered daily: moss in the damp along the wall's foot and in the joints, shallow puddles on
-  // the stone holding the evening sky.
+  // The glasshouse is watered daily: moss in the damp along the wall's foot and on the stone, and a puddle holding
+  // the evening sky.
   {
     Rng rng(hashName("room26 moss") + wall);
     const Color moss = Color::hex(0x6a7a3a);
@@ -1009,16 +1150,7 @@ void glasshouseShell(Canvas& cv, int wall) {
       const double x = rng.uniform(20, 460), y = rng.uniform(214, 312), r = rng.uniform(3, 8) * (y - 150) / 120;
       softShape(cv, ellipse(x, y, r, r * .35), moss.alpha(.45), 1);
     }
-    const Point puddles[4][2] = {{{92, 296}, {410, 262}}, {{120, 300}, {430, 222}},
-                                 {{380, 296}, {70, 222}}, {{140, 300}, {400, 246}}};
-    for (const Point& c : puddles[wall]) {
-      const double rx = 10 + (c.y - 200) * .3, ry = rx * .22;
-      softShape(cv, ellipse(c.x + 1, c.y + 1, rx + 2, ry + 1.5), kPlum.alpha(.22), 1.5);
-      cv.fill(ellipse(c.x, c.y, rx, ry), Paint::vertical({c.x - rx, c.y - ry, 2 * rx, 2 * ry},
-                                                          {{0, Color::hex(0x9a8aa0, .55)}, {1, Color::hex(0x7a7490, .5)}}));
-      cv.fill(ellipse(c.x - rx * .3, c.y - ry * .3, rx * .3, ry * .25), Color::hex(0xf4c89a, .25));
-      cv.stroke(ellipse(c.x, c.y, rx, ry), kHighlight.alpha(.25), .6);
-    }
+    if (kPuddles[wall].rx > 0) puddle(cv, kPuddles[wall], wall);
   }
   sideWalls(cv, wall);
 }

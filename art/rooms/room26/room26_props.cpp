@@ -49,10 +49,22 @@ constexpr const char* kFigures[10][kGridRows] = {
     {".###.", "#...#", "#...#", ".####", "....#", "....#", ".###."},
 };
 
-// A wheel as the wall sees it, rolled between two faces in its window's shadow: the game draws the turning wheels
-// over these in the close-up, and the wall reads as the same lock at whatever value the player left.
+// A wheel as the wall sees it: the close-up's drum, cream with navy numerals in the same face, rolled half a step
+// back from its first value, so that the tail of the 9 sinks under the window's top and the head of the 0 rises from
+// its foot, the seam between them in the window's shadow. It reads as a wheel of numbers that turns, with no value to
+// read, and so as the same lock at whatever value the player left; the game draws the turning wheels over it in the
+// close-up.
 void startWheel(Canvas& cv, Rect r) {
-  turnedDrum(cv, r);
+  const Shape drum = roundRect(r.inset(r.w * .02), std::min(r.w, r.h) * .08);
+  const double size = r.h * .47;
+  cv.fill(drum, kCream);
+  cv.clip(drum, [&] {
+    // (A figure stands from its top down to .7 of its size.)
+    cv.fill(textShape("9", r.centerX(), r.y + r.h * .16 - size * .7, size, fonts::kStorybook, Align::Center), kNavy);
+    cv.fill(textShape("0", r.centerX(), r.y + r.h * .8, size, fonts::kStorybook, Align::Center), kNavy);
+  });
+  turnedDrumVeil(cv, r);
+  cv.stroke(drum, darken(kBrass, .5), std::max(.5, r.h / 60));
 }
 
 }  // namespace
@@ -290,10 +302,39 @@ void seedChest(Canvas& cv) {
     wood(cv, roundRect({50, 96, 380, 16}, 3), {50, 96, 380, 16}, darken(kChestWood, .08), Grain::Across, 1.6);
     cv.stroke(segment(54, 97.2, 426, 97.2), kHighlight.alpha(.5), 1.2);
     softShape(cv, roundRect({60, 112, 360, 5}), kPlum.alpha(.4), 2.5);  // under the top's nose
-    // The lock plate: old brushed brass, dark at its edges, screwed to the chest at its four corners.
-    metal(cv, roundRect({168, 132, 154, 152}, 10), kOldBrass, 2.4);
-    cv.stroke(roundRect({168, 132, 154, 152}, 10), darken(kOldBrass, .55), 2);
-    cv.stroke(roundRect({175, 139, 140, 138}, 7), darken(kOldBrass, .35).alpha(.6), 1.2);
+    // The lock plate: old brushed brass, dark at its edges, screwed to the chest at its four corners. Its edge is
+    // chamfered: the upper and left faces of the chamfer catch the hung lamp, the lower and right ones fall into
+    // shade, round a flat field with a sunk line; a sheen slants across the field and a glint sits on the lit corner.
+    const Rect plate{168, 132, 154, 152};
+    const Rect field = plate.inset(12);
+    brushedBrass(cv, roundRect(plate, 10), 2.4);
+    cv.fill(roundRect(field, 5), Paint::vertical(field, {{0, kPlum.alpha(.04)}, {1, kPlum.alpha(.3)}}));
+    // The chamfer in four faces: the top and left lit, the bottom and right in shade.
+    const Point o[4] = {
+        {plate.x, plate.y}, {plate.right(), plate.y}, {plate.right(), plate.bottom()}, {plate.x, plate.bottom()}};
+    const Point in[4] = {
+        {field.x, field.y}, {field.right(), field.y}, {field.right(), field.bottom()}, {field.x, field.bottom()}};
+    const Color faces[4] = {kHighlight.alpha(.5), kPlum.alpha(.38), kPlum.alpha(.5), kHighlight.alpha(.28)};
+    cv.clip(roundRect(plate, 10), [&] {
+      for (int k = 0; k < 4; k++) cv.fill(polygon({o[k], o[(k + 1) % 4], in[(k + 1) % 4], in[k]}), faces[k]);
+    });
+    cv.stroke(roundRect(plate, 10), darken(kOldBrass, .55), 2);
+    cv.stroke(roundRect(field, 5), darken(kOldBrass, .45).alpha(.8), 1.2);
+    cv.stroke(roundRect(field.inset(1.2), 4), kHighlight.alpha(.3), .8);
+    cv.clip(roundRect(field, 5), [&] {
+      cv.fill(polygon({{field.x + 20, field.bottom()},
+                       {field.x + 44, field.bottom()},
+                       {field.x + 104, field.y},
+                       {field.x + 80, field.y}}),
+              kHighlight.alpha(.12));
+      cv.fill(polygon({{field.x + 50, field.bottom()},
+                       {field.x + 56, field.bottom()},
+                       {field.x + 116, field.y},
+                       {field.x + 110, field.y}}),
+              kHighlight.alpha(.1));
+    });
+    softShape(cv, ellipse(plate.x + 22, plate.y + 6, 16, 3), kHighlight.alpha(.85), 2);
+    cv.fill(star(plate.x + 16, plate.y + 6, 9, 1.6, 4), kHighlight);
     for (double x : {178.0, 312.0})
       for (double y : {142.0, 274.0}) stud(cv, x, y, 3.2, kSteel);
     tulip(cv, 245, 146, 26, kTulipRed);
