@@ -40,21 +40,61 @@ constexpr Color kOak = Color::hex(0x8a5a36), kDarkOak = Color::hex(0x5e3a24);
 constexpr double kDado = 150;
 constexpr Color kLime = Color::hex(0xa48c64);  // the old limewash gone ochre with age and smoke
 
-// A wall face of the workshop: teal limewash over a brick dado capped by an oak rail, a stone skirting.
-void workshopFace(Canvas& cv, Rect area) {
+// A side wall's own marks in the lime (its face's units): two long cracks running down from the cornice, forking,
+// and a patch near us where the lime has come away and the brick behind shows, its broken edge lit on one side.
+void sideWallMarks(Canvas& cv, Rect area, int side) {
+  Rng rng(1516 + side * 7);
+  for (int i = 0; i < 2; i++) {
+    double x = area.x + (i ? 58 : 22) + rng.uniform(-6, 6), y = area.y + rng.uniform(22, 30);
+    std::string d = "M" + std::to_string(x) + " " + std::to_string(y), fork;
+    for (int k = 0; k < 9; k++) {
+      x += rng.uniform(-4, 4);
+      y += rng.uniform(5, 9);
+      d += " L" + std::to_string(x) + " " + std::to_string(y);
+      if (k == 4) fork = "M" + std::to_string(x) + " " + std::to_string(y) + " l" + std::to_string(rng.uniform(5, 9)) + " " +
+                         std::to_string(rng.uniform(6, 10)) + " l" + std::to_string(rng.uniform(-2, 4)) + " " +
+                         std::to_string(rng.uniform(5, 8));
+    }
+    cv.stroke(svgPath(d), darken(kLime, .6).alpha(.85), 1);
+    cv.stroke(svgPath(d), lighten(kLime, .3).alpha(.45), .5);
+    cv.stroke(svgPath(fork), darken(kLime, .6).alpha(.75), .8);
+  }
+  // The bared patch: an irregular hole in the lime, the brick courses in it, a dark rim where the lime stands proud.
+  std::vector<Point> edge;
+  const Point c{area.x + 30 + rng.uniform(-4, 4), 104 + rng.uniform(-4, 4)};
+  for (int k = 0; k < 22; k++) {  // ragged, longer along the crack it broke from
+    const double a = k * std::numbers::pi / 11, r = rng.uniform(.7, 1.2);
+    edge.push_back({c.x + 24 * r * std::cos(a) + 4 * std::sin(a), c.y + 12 * r * std::sin(a)});
+  }
+  const Shape hole = polygon(edge);
+  cv.clip(hole, [&] {
+    masonry(cv, {area.x, c.y - 20, area.w, 40}, darken(kBrick, .08), darken(kMortar, .12), 7.5, 19, .6);
+    cv.fill(hole, Color::hex(0x5a4a3a, .25));
+  });
+  innerShadow(cv, hole, 1.4, 1.6, .5);
+  cv.stroke(hole, lighten(kLime, .2).alpha(.5), .7);  // the lime's broken edge
+}
+
+// A wall face of the workshop: teal limewash over a brick dado capped by an oak rail, a stone skirting. A side
+// wall (its face narrow, x 0 nearest us and its right end in the corner; `side` 1 or 2) has the back wall's marks at
+// the same density, its own cracks and a patch where the lime has fallen away from the brick.
+void workshopFace(Canvas& cv, Rect area, int side = 0) {
+  const bool narrow = area.w < 100;
+  const double density = area.w / 412;
+  auto many = [density](int n) { return std::max(1, static_cast<int>(std::lround(n * density))); };
   cv.clip(roundRect(area), [&] {
     plaster(cv, {area.x, area.y, area.w, kDado - area.y}, kLime);
-    Rng rng(1515);
-    for (int i = 0; i < 40; i++)  // the limewash's clouds, soft and without a pattern
+    Rng rng(1515 + 17 * side);
+    for (int i = 0; i < many(40); i++)  // the limewash's clouds, soft and without a pattern
       softShape(cv, ellipse(area.x + rng.uniform(0, area.w), rng.uniform(area.y, kDado), rng.uniform(10, 26)),
                 (i % 2 ? lighten(kLime, .2) : darken(kLime, .16)).alpha(.45), 8);
     // Damp rising from the brick, a few old stains run down from the plate, and the limewash falling
     // off into shade towards the corners and under the ceiling.
-    for (int i = 0; i < 9; i++) {
+    for (int i = 0; i < many(9); i++) {
       const double x = area.x + rng.uniform(0, area.w), w = rng.uniform(18, 46);
       softShape(cv, ellipse(x, kDado - 4, w, rng.uniform(10, 22)), mix(darken(kLime, .3), Color::hex(0x8a7a5a), .4).alpha(.3), 9);
     }
-    for (int i = 0; i < 5; i++) {
+    for (int i = 0; i < many(5); i++) {
       const double x = area.x + rng.uniform(0, area.w);
       softShape(cv, svgPath("M" + std::to_string(x - 4) + " " + std::to_string(area.y + 12) + " L" + std::to_string(x + 5) +
                             " " + std::to_string(area.y + 12) + " L" + std::to_string(x + 2) + " " +
@@ -63,15 +103,15 @@ void workshopFace(Canvas& cv, Rect area) {
                 Color::hex(0x6a5a3a, .22), 3);
     }
     // Fine trowel marks and grit in the lime, and the old patches where it was made good, a shade off.
-    for (int i = 0; i < 14; i++) {
+    for (int i = 0; i < many(14); i++) {
       const double x = area.x + rng.uniform(0, area.w), y = rng.uniform(area.y + 26, kDado - 18);
       softShape(cv, roundRect({x, y, rng.uniform(20, 44), rng.uniform(10, 22)}, 6),
                 (i % 3 ? lighten(kLime, .16) : darken(kLime, .14)).alpha(.4), 3);
     }
-    for (int i = 0; i < 260; i++)
+    for (int i = 0; i < many(260); i++)
       cv.fill(ellipse(area.x + rng.uniform(0, area.w), rng.uniform(area.y + 20, kDado - 4), rng.uniform(.4, .9)),
               (i % 2 ? darken(kLime, .3) : lighten(kLime, .3)).alpha(.35));
-    for (int i = 0; i < 18; i++) {
+    for (int i = 0; i < many(18); i++) {
       const double x = area.x + rng.uniform(0, area.w), y = rng.uniform(area.y + 24, kDado - 10);
       cv.stroke(svgPath("M" + std::to_string(x) + " " + std::to_string(y) + " q" + std::to_string(rng.uniform(6, 14)) + " " +
                         std::to_string(rng.uniform(-3, 3)) + " " + std::to_string(rng.uniform(14, 30)) + " " +
@@ -79,11 +119,12 @@ void workshopFace(Canvas& cv, Rect area) {
                 lighten(kLime, .22).alpha(.35), .6);
     }
     for (const double cx : {area.x + 6, area.right() - 6}) {  // old damp come through in the corners, ringed
+      if (narrow) break;
       softShape(cv, ellipse(cx, area.y + 30, 34, 26), mix(darken(kLime, .25), Color::hex(0x8a7a5a), .5).alpha(.35), 10);
       cv.stroke(svgPath("M" + std::to_string(cx - 34) + " " + std::to_string(area.y + 24) + " q16 26 34 28 q20 0 34 -26"),
                 Color::hex(0x7a6a4a, .3), .8);
     }
-    for (int i = 0; i < 6; i++) {  // hairline cracks in the old lime, wandering down from the cornice
+    for (int i = 0; i < (narrow ? 0 : 6); i++) {  // hairline cracks in the old lime, wandering down from the cornice
       double x = area.x + rng.uniform(10, area.w - 10), y = area.y + rng.uniform(24, 40);
       std::string d = "M" + std::to_string(x) + " " + std::to_string(y);
       for (int k = 0; k < 5; k++) {
@@ -93,11 +134,16 @@ void workshopFace(Canvas& cv, Rect area) {
       }
       cv.stroke(svgPath(d), darken(kLime, .45).alpha(.55), .6);
     }
+    if (narrow) sideWallMarks(cv, area, side);
     const Rect upper{area.x, area.y, area.w, kDado - area.y};
     cv.fill(roundRect(upper), Paint::vertical(upper, {{0, kPlum.alpha(.45)}, {.5, kPlum.alpha(.1)}, {1, kPlum.alpha(0)}}));
-    cv.fill(roundRect(upper), Paint::linear({area.x, 0}, {area.right(), 0},
-                                            {{0, kPlum.alpha(.4)}, {.25, kPlum.alpha(0)}, {.75, kPlum.alpha(0)},
-                                             {1, kPlum.alpha(.4)}}));
+    if (narrow)  // only its corner end falls off: the shell shades the whole side wall
+      cv.fill(roundRect(upper), Paint::linear({area.x, 0}, {area.right(), 0},
+                                              {{0, kPlum.alpha(0)}, {.6, kPlum.alpha(0)}, {1, kPlum.alpha(.35)}}));
+    else
+      cv.fill(roundRect(upper), Paint::linear({area.x, 0}, {area.right(), 0},
+                                              {{0, kPlum.alpha(.4)}, {.25, kPlum.alpha(0)}, {.75, kPlum.alpha(0)},
+                                               {1, kPlum.alpha(.4)}}));
     masonry(cv, {area.x, kDado, area.w, 240 - kDado}, kBrick, kMortar, 7.5, 19, .6);
     // Bricks of more than one firing: darker clinkers, pale salmon ones, and a few with a chipped arris.
     {
@@ -142,8 +188,104 @@ void workshopFace(Canvas& cv, Rect area) {
   });
 }
 
-FloorStyle workshopFloor() {
-  return {QuietFloor::WornStone, hashName("room15")};
+// One flag of the floor in its cell: worn to a sheen in the middle, blotched, sometimes cracked, and chipped at
+// its arrises where the grout shows in the break.
+void flag(Canvas& cv, Rect cell, Rng& rng) {
+  const Rect stone = cell.inset(1.4);
+  Color c = mix(T.floor, T.floorAlt, rng.uniform(0, .6));
+  const double k = rng.uniform(-.1, .1);
+  c = k < 0 ? darken(c, -k) : lighten(c, k);
+  shade(cv, roundRect(stone, 4), c, {.bevel = .7}, [&] {
+    for (int i = 0; i < 3; i++) {
+      const double px = rng.uniform(stone.x, stone.right()), py = rng.uniform(stone.y, stone.bottom()), r = rng.uniform(6, 14);
+      const Color blot = (i % 2 ? darken(c, .2) : lighten(c, .15)).alpha(.22);
+      cv.fill(ellipse(px, py, r, r * .7), Paint::radial({px, py}, r, {{0, blot}, {1, blot.alpha(0)}}));
+    }
+    const Point m = stone.center();
+    const Color sheen = lighten(c, .22).alpha(.4);
+    cv.fill(ellipse(m.x, m.y, stone.w * .36, stone.h * .32), Paint::radial(m, stone.w * .36, {{0, sheen}, {1, sheen.alpha(0)}}));
+    for (int i = 0; i < 30; i++)
+      cv.fill(ellipse(rng.uniform(stone.x, stone.right()), rng.uniform(stone.y, stone.bottom()), rng.uniform(.4, 1)),
+              darken(c, .3).alpha(.35));
+    if (rng.uniform() < .3)
+      cv.stroke(svgPath("M" + std::to_string(stone.x + stone.w * rng.uniform(.2, .5)) + " " + std::to_string(stone.y) +
+                        " Q" + std::to_string(m.x + rng.uniform(-8, 8)) + " " + std::to_string(m.y) + " " +
+                        std::to_string(stone.x + stone.w * rng.uniform(.5, .9)) + " " + std::to_string(stone.bottom())),
+                darken(c, .45).alpha(.55), .6);
+  });
+  // Chips off the arrises: a break at a corner or a bite out of an edge, its hollow dark with grit and its broken
+  // face catching the light on the side away from the joint.
+  const Color hollow = mix(darken(T.floorAlt, .6), c, .15), face = lighten(c, .25).alpha(.8);
+  for (int i = 0, n = 1 + rng.below(3); i < n; i++) {
+    const double a = rng.uniform(5, 11), b = rng.uniform(4, 8);
+    switch (rng.below(4)) {
+      case 0: {  // a corner broken off
+        const bool right = rng.uniform() < .5, low = rng.uniform() < .5;
+        const double x = right ? stone.right() : stone.x, y = low ? stone.bottom() : stone.y;
+        const double sx = right ? -1 : 1, sy = low ? -1 : 1;
+        cv.fill(polygon({{x, y}, {x + sx * a, y}, {x + sx * a * .5, y + sy * b * .5}, {x, y + sy * b}}), hollow);
+        cv.stroke(svgPath("M" + std::to_string(x + sx * a) + " " + std::to_string(y) + " L" + std::to_string(x + sx * a * .5) +
+                          " " + std::to_string(y + sy * b * .5) + " L" + std::to_string(x) + " " + std::to_string(y + sy * b)),
+                  face, .6);
+        break;
+      }
+      case 1:
+      case 2: {  // a bite out of the near or far edge
+        const bool low = rng.uniform() < .5;
+        const double x = rng.uniform(stone.x + 6, stone.right() - 6), y = low ? stone.bottom() : stone.y;
+        const Shape bite = ellipse(x, y, a, b * .6);
+        cv.clip(roundRect(stone, 4), [&] { cv.fill(bite, hollow); });
+        cv.stroke(svgPath("M" + std::to_string(x - a) + " " + std::to_string(y) + " Q" + std::to_string(x) + " " +
+                          std::to_string(y + (low ? -1.2 : 1.2) * b) + " " + std::to_string(x + a) + " " + std::to_string(y)),
+                  face, .5);
+        break;
+      }
+      default: {  // a bite out of a side
+        const bool right = rng.uniform() < .5;
+        const double x = right ? stone.right() : stone.x, y = rng.uniform(stone.y + 5, stone.bottom() - 5);
+        cv.clip(roundRect(stone, 4), [&] { cv.fill(ellipse(x, y, b * .6, a), hollow); });
+        break;
+      }
+    }
+  }
+}
+
+// The workshop's floor, painted flat into a w x h box whose left edge stands at x1 on the wall line: big worn flags
+// in rows, laid out from a fixed origin so that every wall and close-up stands on the same stones, the joints dark
+// with old grit, damp come up through the stones near the walls, and the floor darker towards the side walls.
+void workshopFlags(Canvas& cv, double x1, double w, double h) {
+  cv.fill(roundRect({0, 0, w, h}), darken(T.floorAlt, .55));
+  double y = 0;
+  for (int row = 0; y < h; ++row) {
+    Rng rowRng(1530 + row * 131);
+    const double rh = rowRng.uniform(44, 56);
+    double wx = -680 - rowRng.uniform(0, 60);
+    for (int k = 0; wx < x1 + w; ++k) {
+      Rng rng(15300 + row * 977 + k * 31);
+      const double sw = rh * rng.uniform(1.1, 2.3);
+      if (wx + sw > x1) flag(cv, {wx - x1, y, sw, rh}, rng);
+      wx += sw;
+    }
+    y += rh;
+  }
+  Rng damp(1539);
+  for (int i = 0; i < 30; i++) {
+    const double wx = damp.uniform(-480, 960), dy = i % 2 ? damp.uniform(4, 60) : damp.uniform(60, 170);
+    const double rx = damp.uniform(20, 46), ry = rx * damp.uniform(.35, .6);
+    if (wx + rx < x1 || wx - rx > x1 + w) continue;
+    const double x = wx - x1;
+    softShape(cv, ellipse(x, dy, rx * 1.08, ry * 1.1), Color::hex(0x4a4434, .22), 3);  // its dried edge
+    softShape(cv, ellipse(x, dy, rx, ry) + ellipse(x + rx * .4, dy + ry * .3, rx * .6, ry * .8),
+              Color::hex(0x34362a, .3), 7);
+  }
+  for (auto [a, b] : {std::pair{34.0, 120.0}, {446.0, 360.0}})
+    cv.fill(roundRect({std::min(a, b) - x1 - 600 * (a < b), 0, std::abs(b - a) + 600, h}),
+            Paint::linear({a - x1, 0}, {b - x1, 0}, {{0, kPlum.alpha(.4)}, {1, kPlum.alpha(0)}}));
+  shadeBelow(cv, {0, 0, w, 42}, .5);
+}
+
+void layWorkshopFloor(Canvas& cv, double x1 = -30, double x2 = 510) {
+  kShellFloor.paint(cv, x1, x2, -.01, 1.01, [&] { workshopFlags(cv, x1, x2 - x1, 194); });
 }
 
 void workshopShell(Canvas& cv) {
@@ -153,8 +295,9 @@ void workshopShell(Canvas& cv) {
     auto near = [](double px, double py) { return Point{240 + (px - 240) * 1.7, 140 + (py - 140) * 1.7}; };
     cv.stroke(polygon({{x, 43}, near(x, 43)}), kPlum.alpha(.45), 1.2);
   }
-  layFloor(cv, T, workshopFloor());
-  backAndSideWalls(cv, [&](Rect area) { workshopFace(cv, area); });
+  layWorkshopFloor(cv);
+  int side = 0;  // the back wall, then the left and the right side wall
+  backAndSideWalls(cv, [&](Rect area) { workshopFace(cv, area, side++); });
   roomDepth(cv);
 }
 
@@ -246,7 +389,7 @@ void hangingLamp(Canvas& cv, bool lit) {
 // The lens stand: a brass tripod on the stones before the wall, a ring clamp on its rod where the lens goes.
 void lensStand(Canvas& cv) {
   const double cx = kPlacedGlassAt.x + 18, cy = kPlacedGlassAt.y + 18;
-  constexpr double foot = 290;
+  constexpr double foot = 290, clampIn = kLensRimOnStand + 1.7, clampOut = clampIn + 3.5;
   contactShadow(cv, cx, foot + 2, 30, 4);
   softShape(cv, ellipse(cx + 10, foot + 3, 38, 5), kPlum.alpha(.3), 4);
   castShadow(cv, 3, 2, 3, .45, [&] {
@@ -256,12 +399,12 @@ void lensStand(Canvas& cv) {
             darken(kBrass, .2), .4);
       metal(cv, ellipse(cx + dx, foot, 3.4, 1.6), darken(kBrass, .3), .4);
     }
-    metal(cv, roundRect({cx - 2.5, cy + 18, 5, 14}, 1.5), kBrass, .5);
-    // The ring clamp, the wall showing through it, its screw at the side.
-    metal(cv, ellipse(cx, cy, 22) + ellipse(cx, cy, 18.5), kBrass, .8);
-    metal(cv, roundRect({cx + 20, cy - 3, 7, 6}, 1.5), kBrass, .5);
+    metal(cv, roundRect({cx - 2.5, cy + clampIn + 1, 5, 31 - clampIn}, 1.5), kBrass, .5);
+    // The ring clamp, the wall showing through it, its screw at the side: a little wider than the lens's rim.
+    metal(cv, ellipse(cx, cy, clampOut) + ellipse(cx, cy, clampIn), kBrass, .8);
+    metal(cv, roundRect({cx + clampOut - 2, cy - 3, 7, 6}, 1.5), kBrass, .5);
   });
-  cv.stroke(ellipse(cx, cy, 18.5), darken(kBrass, .5).alpha(.7), .8);
+  cv.stroke(ellipse(cx, cy, clampIn), darken(kBrass, .5).alpha(.7), .8);
 }
 
 // The rotary switch on its brass plate, its conduit climbing to the ceiling over the lamp.
@@ -331,48 +474,85 @@ void specimenCase(Canvas& cv, Rect r) {
   });
 }
 
-// The stone washing trough where rough pieces are scrubbed before they are cut: a long slab of sandstone on two
-// brick piers, a brass cock on a lead pipe over it, a scrubbing brush and a tin mug on its rim.
+// The stone washing trough where rough pieces are scrubbed before they are cut: a thick sandstone trough seen a
+// little from above, its top a broad rim with the basin sunk in it, on two piers of big dressed blocks; a brass cock
+// on a lead pipe over the basin, a scrubbing brush and a tin mug on the rim's wide end. The piers stand clear of the
+// lens stand's tap area.
 void washTrough(Canvas& cv, Rect r) {
-  const Color sandstone = Color::hex(0xb8a488);
-  contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 4);
+  const Color sandstone = Color::hex(0xb8a488), block = darken(kRubble, .22);
+  const double top = r.y, lip = r.y + 12, foot = r.y + 31;  // the rim's back edge, its front arris, the slab's underside
+  const Rect basin{r.x + 38, top + 2.5, r.w - 50, lip - top - 5};
+  auto grit = [&](Rect a, Color c, int n, uint32_t seed) {
+    Rng rng(seed);
+    for (int i = 0; i < n; ++i)
+      cv.fill(ellipse(a.x + rng.uniform(0, a.w), a.y + rng.uniform(0, a.h), rng.uniform(.4, 1.2)), darken(c, .3).alpha(.45));
+  };
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .5, 4);
+  // The hollow under the slab between the piers, in deep shade.
+  softShape(cv, roundRect({r.x + 8, foot - 2, r.w - 16, r.bottom() - foot + 2}), Color::hex(0x2a1e1c, .7), 4);
   castShadow(cv, 3, 3, 4, .45, [&] {
-    for (double x : {r.x + 8, r.right() - 30}) {  // piers of dressed stone, darker than the dado behind
-      const Rect pier{x, r.y + 22, 22, r.h - 22};
-      masonry(cv, pier, darken(kRubble, .12), darken(kMortar, .25), 7, 11, .9);
-      cv.fill(roundRect(pier), Paint::linear({x, 0}, {x + 22, 0}, {{0, kCream.alpha(.1)}, {1, kPlum.alpha(.3)}}));
-      cv.stroke(roundRect(pier), darken(kRubble, .5).alpha(.6), .8);
+    for (double x : {r.x + 12, r.right() - 40}) {  // each pier two courses of big blocks, the upper the shallower
+      int k = 0;
+      for (auto [y, h] : {std::pair{foot, 12.0}, {foot + 12, r.bottom() - foot - 12}}) {
+        const Rect b{x, y, 28, h};
+        const Color c = mix(block, Color::hex(0x8a7a64), (k++ + (x > r.centerX())) % 2 * .5);
+        shade(cv, roundRect(b, 1.2), c, {.bevel = 1.1}, [&] {
+          cv.fill(roundRect(b), Paint::linear({b.x, 0}, {b.right(), 0}, {{0, kCream.alpha(.12)}, {1, kPlum.alpha(.28)}}));
+          grit(b, c, 14, static_cast<uint32_t>(x * 7 + y));
+        });
+      }
     }
-    shade(cv, roundRect({r.x, r.y, r.w, 24}, 2), sandstone, {.bevel = 1.4}, [&] {
-      Rng rng(1517);
-      for (int i = 0; i < 40; ++i)
-        cv.fill(ellipse(r.x + rng.uniform(0, r.w), r.y + rng.uniform(0, 24), rng.uniform(.5, 1.4)),
-                darken(sandstone, .3).alpha(.45));
+    for (double x : {r.x + 12, r.right() - 40}) shadeBelow(cv, {x, foot, 28, 8}, .5);  // the slab's shade on them
+    // The slab: its front face tooled and falling into shade towards the underside, a chamfer at its arris.
+    const Rect front{r.x, lip, r.w, foot - lip};
+    shade(cv, roundRect(front, 1.5), darken(sandstone, .08), {.bevel = 1.2}, [&] {
+      cv.fill(roundRect(front), Paint::vertical(front, {{0, kCream.alpha(.1)}, {.6, kPlum.alpha(.1)}, {1, kPlum.alpha(.4)}}));
+      Rng rng(1518);
+      for (int i = 0; i < 46; ++i) {  // the mason's tooling, short strokes all one way
+        const double x = rng.uniform(r.x + 2, r.right() - 4), y = rng.uniform(lip + 3, foot - 3);
+        cv.stroke(segment(x, y, x + 2.4, y - 1.6), darken(sandstone, .3).alpha(.35), .5);
+      }
+      grit(front, sandstone, 30, 1519);
+      // A wet stain run down from the basin's lip under the cock.
+      softShape(cv, roundRect({basin.centerX() - 6, lip, 14, foot - lip}, 5), Color::hex(0x5a4a3a, .28), 3);
     });
-    shade(cv, roundRect({r.x + 6, r.y + 2, r.w - 12, 6}, 2), darken(sandstone, .5), {.bevel = -.8, .outline = false});
-    cv.fill(roundRect({r.x, r.y + 8, r.w, 16}), Paint::vertical({r.x, r.y + 8, r.w, 16}, {{0, kCream.alpha(.12)}, {1, kPlum.alpha(.25)}}));
-    cv.stroke(segment(r.x + 2, r.y + 9, r.right() - 2, r.y + 9), lighten(sandstone, .25).alpha(.7), .8);
+    // The top: a broad rim lit from above, wider at the left where things stand.
+    const Shape rim = polygon({{r.x + 3, top}, {r.right() - 3, top}, {r.right(), lip}, {r.x, lip}});
+    shade(cv, rim, lighten(sandstone, .1), {.bevel = .8}, [&] { grit({r.x, top, r.w, lip - top}, sandstone, 24, 1520); });
   });
-  shadeBelow(cv, {r.x + 30, r.y + 24, r.w - 60, 8}, .4);
-  // The lead pipe down the wall, the cock and its drip.
-  const double px = r.x + r.w * .62;
+  cv.stroke(segment(r.x + 1, lip + .6, r.right() - 1, lip + .6), lighten(sandstone, .3).alpha(.8), .8);  // the chamfer
+  // The basin sunk in the rim: its far inner wall lit, the shade under the back rim, a skin of water in its foot.
+  const Shape hole = polygon({{basin.x + 1, basin.y}, {basin.right() - 1, basin.y}, {basin.right(), basin.bottom()},
+                              {basin.x, basin.bottom()}});
+  cv.fill(hole, Paint::vertical(basin, {{0, darken(sandstone, .55)}, {.5, darken(sandstone, .3)}, {1, darken(sandstone, .4)}}));
+  cv.clip(hole, [&] {
+    cv.fill(roundRect({basin.x, basin.bottom() - 2.6, basin.w, 2.6}), Color::hex(0x5a6e72, .8));
+    cv.stroke(segment(basin.x + 10, basin.bottom() - 1.6, basin.x + 30, basin.bottom() - 1.6), Color::hex(0xdce8e4, .6), .5);
+  });
+  innerShadow(cv, hole, 1.6, 1.6, .6);
+  cv.stroke(segment(basin.x, basin.bottom() + .4, basin.right(), basin.bottom() + .4), lighten(sandstone, .3).alpha(.8), .6);
+  // The lead pipe down the wall, the cock over the basin and its drip.
+  const double px = basin.centerX() - 6;
   castShadow(cv, 1.5, 2, 2, .42, [&] {
-    metal(cv, roundRect({px - 2, r.y - 40, 4, 34}, 2), Color::hex(0x7a7e84), .5);
-    brass(cv, svgPath("M" + std::to_string(px - 3) + " " + std::to_string(r.y - 10) + " L" + std::to_string(px + 10) + " " +
-                      std::to_string(r.y - 10) + " L" + std::to_string(px + 12) + " " + std::to_string(r.y - 3) + " L" +
-                      std::to_string(px + 8) + " " + std::to_string(r.y - 3) + " L" + std::to_string(px + 7) + " " +
-                      std::to_string(r.y - 6) + " L" + std::to_string(px - 3) + " " + std::to_string(r.y - 6) + "Z"),
+    metal(cv, roundRect({px - 2, top - 44, 4, 34}, 2), Color::hex(0x7a7e84), .5);
+    brass(cv, svgPath("M" + std::to_string(px - 3) + " " + std::to_string(top - 14) + " L" + std::to_string(px + 10) + " " +
+                      std::to_string(top - 14) + " L" + std::to_string(px + 12) + " " + std::to_string(top - 7) + " L" +
+                      std::to_string(px + 8) + " " + std::to_string(top - 7) + " L" + std::to_string(px + 7) + " " +
+                      std::to_string(top - 10) + " L" + std::to_string(px - 3) + " " + std::to_string(top - 10) + "Z"),
           .6);
-    brass(cv, roundRect({px - 1, r.y - 16, 3, 6}, 1), .4);
-    brass(cv, roundRect({px - 5, r.y - 17, 11, 2.4}, 1.2), .4);
+    brass(cv, roundRect({px - 1, top - 20, 3, 6}, 1), .4);
+    brass(cv, roundRect({px - 5, top - 21, 11, 2.4}, 1.2), .4);
   });
+  // The brush lying on the rim, bristles down, and the mug standing beside it.
   castShadow(cv, 1.5, 1.5, 2, .4, [&] {
-    wood(cv, roundRect({r.x + 18, r.y - 5, 22, 6}, 2.5), {r.x + 18, r.y - 5, 22, 6}, Color::hex(0xc89a6a), Grain::Across, .6);
-    for (double x = r.x + 20; x < r.x + 39; x += 2.4) cv.stroke(segment(x, r.y + 1, x, r.y + 3), Color::hex(0x5a4030), .7);
-    metal(cv, roundRect({r.right() - 30, r.y - 10, 11, 11}, 1.5), Color::hex(0x9aa4a8), .6);
-    tube(cv, svgPath("M" + std::to_string(r.right() - 19) + " " + std::to_string(r.y - 8) + " C" +
-                     std::to_string(r.right() - 14) + " " + std::to_string(r.y - 8) + " " + std::to_string(r.right() - 14) +
-                     " " + std::to_string(r.y - 2) + " " + std::to_string(r.right() - 19) + " " + std::to_string(r.y - 2)),
+    wood(cv, roundRect({r.x + 5, top + 2, 20, 5}, 2.4), {r.x + 5, top + 2, 20, 5}, Color::hex(0xc89a6a), Grain::Across, .6);
+    for (double x = r.x + 7; x < r.x + 24; x += 2.2) cv.stroke(segment(x, top + 7, x, top + 9), Color::hex(0x5a4030), .7);
+    const Rect mug{r.x + 27, top - 4, 9, 11};
+    metal(cv, roundRect(mug, 1.5), Color::hex(0x9aa4a8), .6);
+    cv.fill(ellipse(mug.centerX(), mug.y + .6, 4.4, 1.2), Color::hex(0x4a5054));
+    tube(cv, svgPath("M" + std::to_string(mug.right()) + " " + std::to_string(mug.y + 2) + " C" + std::to_string(mug.right() + 4) +
+                     " " + std::to_string(mug.y + 2) + " " + std::to_string(mug.right() + 4) + " " + std::to_string(mug.y + 8) +
+                     " " + std::to_string(mug.right()) + " " + std::to_string(mug.y + 8)),
          Color::hex(0x9aa4a8), 1.2);
   });
 }
@@ -463,9 +643,9 @@ void wall0(Canvas& cv) {
   }
   oilLampShelf(cv, {382, 96, 40, 44});
   // Soot and steam-stain on the brick over the trough, where the copper stood before.
-  softShape(cv, ellipse(281, 168, 62, 20), Color::hex(0x3a2a24, .35), 12);
-  softShape(cv, ellipse(281, 176, 40, 12), Color::hex(0x2a201c, .3), 8);
-  washTrough(cv, {210, 188, 142, 52});
+  softShape(cv, ellipse(296, 166, 56, 20), Color::hex(0x3a2a24, .35), 12);
+  softShape(cv, ellipse(296, 174, 36, 12), Color::hex(0x2a201c, .3), 8);
+  washTrough(cv, {238, 182, 116, 58});
   specimenCase(cv, {356, 160, 60, 80});
   lensStand(cv);
   sandSack(cv, {352, 262, 58, 44});
@@ -625,42 +805,95 @@ void stepStool(Canvas& cv, Rect r) {
   });
 }
 
+// A rolling ridge across the window, from its top line at `base` (waving by `amp`) down to the window's foot.
+Shape ridge(Rect win, double base, double amp, double phase) {
+  std::vector<Point> p{{win.right() + 4, win.bottom() + 4}, {win.x - 4, win.bottom() + 4}};
+  for (double x = win.x - 4; x <= win.right() + 4; x += 2)
+    p.push_back({x, base - amp * std::sin((x + phase) / 26) - amp * .4 * std::sin((x + phase * 2) / 9)});
+  return polygon(p);
+}
+
+// A round-headed tree: its trunk, a crown of three lobes lit from the upper left and its shadow on the grass to the
+// right; `s` its crown's half width, `far` how far it has faded into the haze.
+void gardenTree(Canvas& cv, double x, double foot, double s, double far) {
+  const Color leaf = mix(Color::hex(0x2a4a24), Color::hex(0x5a7068), far), bark = mix(Color::hex(0x5a4030), Color::hex(0x9aa49a), far);
+  softShape(cv, ellipse(x + s * .7, foot + s * .08, s * 1.1, s * .18), Color::hex(0x2e4a28, .45 * (1 - far)), s * .15);
+  shade(cv, roundRect({x - s * .1, foot - s * 1.2, s * .2, s * 1.2}, s * .06), bark, {.bevel = .3, .outline = false});
+  const double cy = foot - s * 1.6;
+  for (auto [dx, dy, r] : {std::tuple{-.45, .2, .7}, {.45, .22, .66}, {0.0, -.25, .8}}) {
+    const double lx = x + dx * s, ly = cy + dy * s, rr = r * s;
+    shade(cv, ellipse(lx, ly, rr, rr * .92), leaf, {.bevel = .6 * (1 - far), .outline = false});
+    cv.fill(ellipse(lx, ly, rr, rr * .92),
+            Paint::radial({lx - rr * .4, ly - rr * .45}, rr * 1.4,
+                          {{0, lighten(leaf, .35).alpha(.8)}, {.55, leaf.alpha(0)}, {1, darken(leaf, .35).alpha(.6)}}));
+  }
+}
+
+// The view from the workshop's window in the afternoon: a pale sky with two clouds, far downs gone blue-grey in the
+// haze, a nearer green hill with a cottage and a few copses on it, the meadow before the window with a path winding
+// up towards the cottage, and one tree near the glass.
+void gardenView(Canvas& cv, Rect win) {
+  cv.fill(roundRect(win.inset(-2)), Paint::vertical(win, {{0, Color::hex(0x4a7aa8)}, {.42, Color::hex(0x7890a4)},
+                                                          {.62, Color::hex(0xa8a290)}, {1, Color::hex(0xa8a290)}}));
+  softShape(cv, ellipse(win.right() - 16, win.y + 14, 30, 22), Color::hex(0xfff6dc, .35), 12);  // the sun off to the right
+  for (auto [cx, cy, w] : {std::tuple{182.0, 86.0, 1.0}, {250.0, 98.0, .8}}) {  // clouds, lit on top, flat beneath
+    const Paint lit = Paint::vertical({cx, cy - 9 * w, 1, 13 * w},
+                                      {{0, Color::hex(0xe8e6e0)}, {.55, Color::hex(0xb4bcc6)}, {1, Color::hex(0x7a88a0)}});
+    for (auto [dx, dy, r] : {std::tuple{-9.0, 1.0, 6.0}, {1.0, -2.0, 8.0}, {11.0, 0.0, 6.5}, {19.0, 2.0, 4.5}})
+      cv.fill(ellipse(cx + dx * w, cy + dy * w, r * w, r * w * .8), lit);
+    cv.fill(roundRect({cx - 14 * w, cy, 36 * w, 4 * w}, 2 * w), lit);
+  }
+  // The far downs: two ridges, the farther lighter and bluer, a band of haze lying along their feet.
+  cv.fill(ridge(win, win.y + 56, 4, 30), Color::hex(0x667c8c));
+  cv.fill(ridge(win, win.y + 62, 5, 90), Color::hex(0x4e6a66));
+  softShape(cv, roundRect({win.x - 6, win.y + 62, win.w + 12, 8}, 4), Color::hex(0xf4f0e2, .4), 4);
+  // The nearer hill, lit on its crest, a copse or two and the cottage on its shoulder.
+  const Shape hill = ridge(win, win.y + 70, 6, 200);
+  cv.fill(hill, Paint::vertical({0, win.y + 62, 1, 30}, {{0, Color::hex(0x4e6e3c)}, {1, Color::hex(0x3a5a2e)}}));
+  Rng rng(1521);
+  for (double x : {158.0, 171.0, 268.0}) {  // copses gone soft with distance
+    const double y = win.y + 70 - 6 * std::sin((x + 200) / 26) - 2.4 * std::sin((x + 400) / 9) + 2;
+    for (int k = 0; k < 3; ++k)
+      cv.fill(ellipse(x + k * 3.2 - 3, y - rng.uniform(1, 3), rng.uniform(2.4, 3.6), rng.uniform(2, 3)),
+              Color::hex(k == 1 ? 0x2a4428 : 0x344e30));
+  }
+  gardenTree(cv, 190, win.y + 72, 4, .45);
+  {  // the cottage: a lime-washed front lit by the sun, its gable end in shade, a red tiled roof and a chimney
+    const double x = 222, y = win.y + 72;
+    softShape(cv, ellipse(x + 10, y + 1, 12, 1.6), Color::hex(0x3e5a34, .4), 1);
+    shade(cv, polygon({{x + 12, y}, {x + 18, y}, {x + 18, y - 7}, {x + 15, y - 11}, {x + 12, y - 7}}), Color::hex(0xc8bca4), {.bevel = .3});
+    shade(cv, roundRect({x, y - 7, 12, 7}), Color::hex(0xf0e6d0), {.bevel = .3});
+    shade(cv, polygon({{x - 1, y - 7}, {x + 12.5, y - 7}, {x + 15, y - 11}, {x + 2, y - 11}}), Color::hex(0x8a3a2a), {.bevel = .4});
+    cv.fill(polygon({{x + 12.5, y - 7}, {x + 15, y - 11}, {x + 15.6, y - 10}, {x + 13.4, y - 7}}), Color::hex(0x6a2a22, .6));
+    shade(cv, roundRect({x + 3, y - 14, 2, 4}), Color::hex(0x8a5a4a), {.bevel = .2, .outline = false});
+    for (double wx : {x + 2.4, x + 7.6}) cv.fill(roundRect({wx, y - 5.4, 2, 2}), Color::hex(0x4a4a52));
+    cv.fill(roundRect({x + 5, y - 3.4, 1.8, 3.4}), Color::hex(0x6a3a2a));
+  }
+  // The meadow before the window, a darker swell of it in front, and the path winding up from the glass to the
+  // cottage, narrowing as it goes.
+  const Shape meadow = ridge(win, win.y + 82, 3, 60);
+  cv.fill(meadow, Paint::vertical({0, win.y + 78, 1, win.bottom() - win.y - 78},
+                                  {{0, Color::hex(0x3e6428)}, {1, Color::hex(0x24421a)}}));
+  cv.fill(polygon({{226, win.y + 73}, {229, win.y + 73}, {236, win.y + 84}, {250, win.y + 94}, {262, win.bottom() + 2},
+                   {232, win.bottom() + 2}, {236, win.y + 96}, {228, win.y + 86}}),
+          Paint::vertical({0, win.y + 73, 1, win.h - 73}, {{0, Color::hex(0x8a7c62)}, {1, Color::hex(0x6e5c42)}}));
+  softShape(cv, ellipse(win.x + 30, win.bottom() - 2, 50, 10), Color::hex(0x3a6630, .5), 6);
+  for (int i = 0; i < 40; i++) {  // tufts of grass, larger nearer the glass
+    const double y = rng.uniform(win.y + 86, win.bottom()), t = (y - win.y - 86) / (win.h - 86);
+    const double x = rng.uniform(win.x, win.right()), l = 1 + 3 * t;
+    cv.stroke(segment(x, y, x + rng.uniform(-.6, .6), y - l), Color::hex(i % 3 ? 0x2a4a20 : 0x6a9048, .5), .5 + .4 * t);
+  }
+  gardenTree(cv, 266, win.y + 96, 12, 0);
+  // The afternoon haze over all of it, thickest on the horizon.
+  cv.fill(roundRect(win), Paint::vertical(win, {{0, Color::hex(0xf8f4e8, 0)}, {.6, Color::hex(0xf8f4e8, .16)},
+                                                {.85, Color::hex(0xf8f4e8, .06)}, {1, Color::hex(0xf8f4e8, 0)}}));
+}
+
 void wall2(Canvas& cv) {
   hookRail(cv, 58, 78);
   const Rect win{150, 70, 140, 104};
   castShadow(cv, 2, 3, 4, .4, [&] { shade(cv, roundRect(win.inset(-8), 2), Color::hex(0xd8ccb0), {.bevel = 1.4}); });
-  cv.clip(roundRect(win), [&] {
-    outdoors(cv, win, Color::hex(0x5a8a4a));
-    // The garden in the afternoon: a pale sky, far trees gone blue with distance, a clipped hedge across the
-    // middle with a gap, a lawn, and a gravel path running from the gap to the window.
-    const double hedge = win.y + win.h * .52, lawn = hedge + 14;
-    cv.fill(roundRect({win.x, win.y, win.w, hedge - win.y}),
-            Paint::vertical({win.x, win.y, win.w, hedge - win.y}, {{0, Color::hex(0x7aa4c8)}, {1, Color::hex(0xc8d8d8)}}));
-    softShape(cv, ellipse(win.x + 40, win.y + 16, 22, 5), Color::hex(0xfaf6ec, .7), 4);
-    softShape(cv, ellipse(win.x + 104, win.y + 26, 18, 4), Color::hex(0xfaf6ec, .6), 4);
-    Rng rng(1521);
-    for (double x = win.x - 6; x < win.right() + 6; x += rng.uniform(8, 14))
-      cv.fill(ellipse(x, hedge - 6 - rng.uniform(0, 8), rng.uniform(7, 12), rng.uniform(6, 11)), Color::hex(0x7a9a8e));
-    cv.fill(roundRect({win.x, hedge - 6, win.w, 8}), Color::hex(0x7a9a8e));
-    cv.fill(roundRect({win.x, lawn - 2, win.w, win.bottom() - lawn + 2}),
-            Paint::vertical({win.x, lawn, win.w, win.bottom() - lawn}, {{0, Color::hex(0x6a9450)}, {1, Color::hex(0x46723a)}}));
-    const double gap = win.x + win.w * .56;
-    for (const double x0 : {win.x - 2, gap + 9}) {
-      const double x1 = x0 < gap ? gap - 9 : win.right() + 2;
-      shade(cv, roundRect({x0, hedge, x1 - x0, 15}, 2), Color::hex(0x3a6634), {.bevel = .8, .outline = false});
-      cv.fill(roundRect({x0, hedge, x1 - x0, 2.4}), Color::hex(0xa8c884, .8));
-      cv.fill(roundRect({x0, hedge + 11, x1 - x0, 4}), Color::hex(0x2e4a2a, .5));
-    }
-    cv.fill(polygon({{gap - 6, lawn}, {gap + 6, lawn}, {gap + 36, win.bottom()}, {gap - 26, win.bottom()}}),
-            Paint::vertical({0, lawn, 1, win.bottom() - lawn}, {{0, Color::hex(0xc8b890)}, {1, Color::hex(0xa89068)}}));
-    for (int i = 0; i < 30; i++)
-      cv.fill(ellipse(win.x + rng.uniform(0, win.w), rng.uniform(lawn + 4, win.bottom()), rng.uniform(1.5, 3), .8),
-              Color::hex(0x4a7a3a, .5));
-    for (double x : {win.x + 18, win.right() - 20}) {  // two nearer shrubs, darker for being close
-      cv.fill(ellipse(x, win.bottom() - 8, 16, 12), Color::hex(0x2e5428));
-      cv.fill(ellipse(x - 4, win.bottom() - 13, 9, 5), Color::hex(0x7aa456, .6));
-    }
-  });
+  cv.clip(roundRect(win), [&] { gardenView(cv, win); });
   for (double x : {win.x + win.w / 3, win.x + 2 * win.w / 3})
     shade(cv, roundRect({x - 2, win.y, 4, win.h}), Color::hex(0xe8dcc0), {.bevel = .6});
   shade(cv, roundRect({win.x, win.y + win.h / 2 - 2, win.w, 4}), Color::hex(0xe8dcc0), {.bevel = .6});
@@ -901,7 +1134,7 @@ void wallSceneOwn(Canvas& cv, int wall) {
 // What a close-up sees past a wall's ends: the same limewash, brick and stones running on.
 void beyondTheWalls(Canvas& cv) {
   cv.fill(roundRect({-480, -200, 1440, 720}), darken(kDarkOak, .2));
-  layFloor(cv, T, workshopFloor(), -480, 960);
+  layWorkshopFloor(cv, -480, 960);
   workshopFace(cv, {-480, 43, 1440, 197});
 }
 

@@ -27,6 +27,12 @@ inline constexpr Rect kNichePaint{30, 60, 96, 72};
 inline constexpr Rect kNicheNear{130, 100, 320, 240};
 inline constexpr Rect kLooseStone{67, 87, 22, 15};
 
+// The lens, the chamois and the phone, designed to fill their 180 x 180 box, are drawn in this middle part of it, so
+// that each sits inside its slot's well in the top bar; the lens's ring, 84 from its middle in the design, sits so in
+// the stand's clamp on wall 0.
+inline constexpr Rect kItemDrawn{12, 12, 156, 156};
+inline constexpr double kLensRimOnStand = 84 * (kItemDrawn.w / 180) * level15::kPlacedGlassScale;
+
 // The brass rosette plate of the room's pointers, and a pointer turned clockwise from upright.
 void rosettePlate(Canvas& cv, Point c, double radius);
 void pointer(Canvas& cv, Point c, double length, double degrees);

@@ -19,7 +19,13 @@ namespace {
 constexpr Point kMid{90, 90};
 const Finishing kItemLight{.develop = {.vignette = 0, .grain = .4}};
 
-// The lens fills its box, since the stand holds it at a fifth of its size: a knurled brass ring round its glass.
+// A drawing designed to fill the box, brought into kItemDrawn.
+std::function<void(Canvas&)> inset(void (*paint)(Canvas&)) {
+  return [paint](Canvas& cv) { cv.fit(kItemDrawn, 180, 180, [&] { paint(cv); }); };
+}
+
+// The lens is the largest thing in its box, since the stand holds it at a fifth of its size: a knurled brass ring
+// round its glass.
 void lensRing(Canvas& cv) {
   castShadow(cv, 3, 5, 5, .45, [&] { brass(cv, ellipse(kMid.x, kMid.y, 84) + ellipse(kMid.x, kMid.y, 70), 3); });
   for (int k = 0; k < 72; ++k) {
@@ -170,9 +176,11 @@ void stone(Canvas& cv) {
 
 std::vector<Picture> itemPictures() {
   return {
-      item(kPictures, kBigGlass, lens, kItemLight),     item(kPictures, kBigPaper, chamois, kItemLight),
-      item(kPictures, kBigPhone, phone, kItemLight),    item(kPictures, kBigStone, stone, kItemLight),
-      item(kPictures, kGlassDirt, grimyLens, kItemLight),
+      item(kPictures, kBigGlass, inset(lens), kItemLight),
+      item(kPictures, kBigPaper, inset(chamois), kItemLight),
+      item(kPictures, kBigPhone, inset(phone), kItemLight),
+      item(kPictures, kBigStone, stone, kItemLight),
+      item(kPictures, kGlassDirt, inset(grimyLens), kItemLight),
   };
 }
 
