@@ -358,8 +358,8 @@ void wall1(Canvas& cv) {
   brushJar(cv, {376, 96, 20, 26});
 }
 
-// Across the shop the window's tiles show no symbol, so the wall holds true whatever the player has turned them to.
-constexpr int kUnreadTiles[] = {-1, -1, -1};
+// The window's tiles as its close-up starts them: every button begins on the sun.
+constexpr int kStartTiles[] = {kSun, kSun, kSun};
 
 void wall2(Canvas& cv) {
   fitCentered(cv, kBoardNear, kGameOnWall, [&] { gamePanel(cv); });
@@ -367,7 +367,7 @@ void wall2(Canvas& cv) {
   deskNeighbours(cv);
   standsOn(cv, kDeskPaint.centerX(), kDeskPaint.bottom() - .5, kDeskPaint.w * .5, 250);
   schoolDesk(cv, kDeskPaint);
-  fitCentered(cv, kWindowNear, kWindowPaint, [&] { shutteredWindow(cv, false, kUnreadTiles); });
+  fitCentered(cv, kWindowNear, kWindowPaint, [&] { shutteredWindow(cv, false, kStartTiles); });
   // The dusk shows warm through the slats of the shut shutters.
   haze(cv, roundRect({216, 80, 68, 24}, 3), Color::hex(0xffc888, .5), 5);
   // The shop's cat asleep in the warm patch the window lays on the boards.

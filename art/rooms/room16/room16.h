@@ -48,7 +48,7 @@ void gamePanel(Canvas& cv);
 Point gameButtonCentre(int k);
 void gameButton(Canvas& cv, int k, Point centre, bool lit);
 // A tile of the window's row showing a symbol, filling r.
-void windowTile(Canvas& cv, Rect r, int state);  // a state below 0: caught between symbols, none to read
+void windowTile(Canvas& cv, Rect r, int state);
 // The pips that give a place in a row (1, 2, 3), centred on x at y.
 void placePips(Canvas& cv, double x, double y, int count);
 void schoolDesk(Canvas& cv, Rect r);  // the small lidded desk, its lid screwed shut

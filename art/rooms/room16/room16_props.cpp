@@ -264,16 +264,8 @@ void windowTile(Canvas& cv, Rect r, int state) {
   castShadow(cv, 1, 2, 1.5, .4, [&] {
     shade(cv, roundRect(r, 4), Color::hex(0x33405e), {.bevel = 1.4});
     shade(cv, roundRect(r.inset(3), 3), Color::hex(0xf4e4c0), {.bevel = -1});
-    if (state < 0) {
-      // Caught between two symbols: the seam where one face rolls under the next, in the frame's shade, no symbol.
-      const Rect face = r.inset(3);
-      cv.fill(roundRect(face, 3), Paint::vertical(face, {{0, kPlum.alpha(.55)}, {.5, kPlum.alpha(.2)}, {1, kPlum.alpha(.4)}}));
-      cv.stroke(segment(face.x + 1, face.centerY(), face.right() - 1, face.centerY()), kPlum.alpha(.45), 1.2);
-      cv.stroke(segment(face.x + 1, face.centerY() + 1.4, face.right() - 1, face.centerY() + 1.4), kHighlight.alpha(.25), .8);
-    } else {
-      const double s = r.w - 6;
-      emblem(cv, symbolOf(state), {r.centerX() - s / 2, r.centerY() - s / 2, s, s});
-    }
+    const double s = r.w - 6;
+    emblem(cv, symbolOf(state), {r.centerX() - s / 2, r.centerY() - s / 2, s, s});
     // An arrow notch at the foot: the tile turns on to the next symbol.
     cv.fill(
         polygon({{r.centerX() - 3, r.bottom() - 5}, {r.centerX() + 3, r.bottom() - 5}, {r.centerX(), r.bottom() - 2}}),

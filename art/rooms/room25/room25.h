@@ -49,16 +49,19 @@ void brush(Canvas& cv);                           // 180-unit box
 
 // Props in close-up coordinates; `open` draws the solved state's overlay only.
 void strongbox(Canvas& cv);
-void strongboxOnWall(Canvas& cv);                    // its wheels shaded, showing no figure: the wall's view
-void wheelDigit(Canvas& cv, int d, room::Point at);  // a wheel's digit in its kDigitSize square, left top at `at`
+void strongboxOnWall(Canvas& cv);                    // its wheels at their first figures: the wall's view
+void strongboxWindows(Canvas& cv);                   // the wheels' drums behind their glass, no figure on them
+// A wheel's digit in its kDigitSize square, left top at `at`; `weight` thickens its strokes, so that its thin parts
+// hold when the wall shows it small.
+void wheelDigit(Canvas& cv, int d, room::Point at, double weight = 0);
 void strongboxOpen(Canvas& cv);
 void dialBox(Canvas& cv);
-void dialBoxOnWall(Canvas& cv);  // its dials' faces shaded, showing no symbol: the wall's view
+void dialBoxOnWall(Canvas& cv);  // its dials on the faces they start on: the wall's view
 void dialHoles(Canvas& cv);     // the empty holes that the close-up's dial faces stand in
 void dialBoxShut(Canvas& cv);   // its cover closed over the dials: the toilet's close-up, where they do not answer
 void dialBoxOpen(Canvas& cv);
 void knobChest(Canvas& cv);
-void knobChestOnWall(Canvas& cv);  // its knobs shaded, showing no colour: the wall's view
+void knobChestOnWall(Canvas& cv);  // its knobs on the colours they start on: the wall's view
 void knobHoles(Canvas& cv);
 void knobChestOpen(Canvas& cv);
 void bunk(Canvas& cv);

@@ -109,12 +109,14 @@ Near doorNear() {
   return near(1, {165, -330, 290, 1120}, {388, 78, 45, 162});
 }
 
-void wheelDigit(Canvas& cv, int d, room::Point at) {
+void wheelDigit(Canvas& cv, int d, room::Point at, double weight) {
   const std::string text = std::to_string(d);
   const double size = 34;
   Rect b = textBounds(text, size, fonts::kStorybook);
-  cv.fill(textShape(text, at.x + kDigitSize / 2, at.y + (kDigitSize - b.h) / 2, size, fonts::kStorybook, Align::Center),
-          kNavy);
+  const Shape glyph =
+      textShape(text, at.x + kDigitSize / 2, at.y + (kDigitSize - b.h) / 2, size, fonts::kStorybook, Align::Center);
+  cv.fill(glyph, kNavy);
+  if (weight > 0) cv.stroke(glyph, kNavy, weight);
 }
 
 Rect onWallOf(const Near& n, Rect r) {
@@ -132,7 +134,9 @@ std::vector<Picture> closeUpPictures() {
       // panel and handle below running out of the frame.
       nearView(kDoorBg, doorNear(),
                {{"yellow", kSockets[0].spot}, {"blue", kSockets[1].spot}, {"green", kSockets[2].spot}}),
-      nearView(kNumLockBg, strongboxNear(), lockSpots(kNumLock)),
+      // The wheels' drums bare under the game's digits.
+      nearView(kNumLockBg, strongboxNear(), lockSpots(kNumLock), nullptr,
+               [](Canvas& cv) { onWall(cv, strongboxNear(), strongboxWindows); }),
       overlay(kPictures, kNumLockOpen, strongboxOpen, kOverlayLight),
       nearView(kStrLockBg, dialBoxNear(), lockSpots(kStrLock), dialBoxFraming),
       overlay(kPictures, kStrLockOpen, dialBoxOpen, kOverlayLight),

@@ -142,6 +142,17 @@ void boxRivets(Canvas& cv, Rect r, double step) {
 }
 }  // namespace
 
+void strongboxWindows(Canvas& cv) {
+  for (int i = 0; i < 2; i++) {
+    const Point c = centreOf(kNumLock.faceAt[i], kDigitSize);
+    const Rect win{c.x - 31, c.y - 30, 62, 60};
+    const Shape face = roundRect(win, 6);
+    cv.fill(face, kCream);
+    drumCurve(cv, face, win);
+    innerShadow(cv, face, 2, 3, .45);
+  }
+}
+
 void strongbox(Canvas& cv) {
   const Rect body = kStrongbox;
   contactShadow(cv, body.centerX(), body.bottom() + 2, body.w * .55, 9);
@@ -190,10 +201,6 @@ void strongbox(Canvas& cv) {
     shade(cv, roundRect(win.inset(-5), 8), darken(kBrass, .4), {.bevel = 1.4, .gloss = .3});
     for (double dx : {-34.0, 34.0})
       for (double dy : {-33.0, 33.0}) stud(cv, c.x + dx, c.y + dy, 1.6, darken(kBrass, .2));
-    Shape face = roundRect(win, 6);
-    cv.fill(face, kCream);
-    drumCurve(cv, face, win);
-    innerShadow(cv, face, 2, 3, .45);
     // The wheel's tag, enamelled on a brass roundel: a blue triangle on the left, a red circle on the right, as the
     // cards' pips.
     Rect tag{c.x - 8, body.y + 4, 16, 16};
@@ -208,17 +215,15 @@ void strongbox(Canvas& cv) {
     double y = win.bottom() + 12;
     shade(cv, polygon({{c.x - 7, y - 4}, {c.x + 7, y - 4}, {c.x, y + 4}}), darken(kCream, .15), {.bevel = .5});
   }
+  strongboxWindows(cv);
 }
 
 void strongboxOnWall(Canvas& cv) {
   strongbox(cv);
-  // Across the compartment the wheels show no figure, so the wall holds true whatever the player has set on them.
-  for (int i = 0; i < 2; i++) {
-    const Point c = centreOf(kNumLock.faceAt[i], kDigitSize);
-    turnedDrum(cv, {c.x - 31, c.y - 30, 62, 60});
-  }
+  // The wheels stand at their first figures, painted as the close-up's own digit pictures, a little bolder so that
+  // they still read across the compartment.
+  for (int i = 0; i < 2; i++) wheelDigit(cv, kNumLock.start[i], kNumLock.faceAt[i], 3.5);
 }
-
 
 void strongboxOpen(Canvas& cv) {
   const Rect outer = kStrongbox;
@@ -346,12 +351,8 @@ void dialBox(Canvas& cv) {
 
 void dialBoxOnWall(Canvas& cv) {
   dialBox(cv);
-  // Across the compartment the dials' faces sit deep in their bezels' shade: navy discs, no symbol to read.
-  for (int i = 0; i < 2; i++) {
-    const Rect r = square(kStrLock.faceAt[i], kDialFaceSize).inset(1);
-    shade(cv, ellipseIn(r), Color::hex(0x2c3f6b), {.bevel = 1.4, .gloss = .3});
-    cv.fill(ellipseIn(r), Paint::vertical(r, {{0, kPlum.alpha(.6)}, {.6, kPlum.alpha(.25)}, {1, kPlum.alpha(.1)}}));
-  }
+  // The dials show the faces they start on, painted as the close-up's own face pictures.
+  for (int i = 0; i < 2; i++) dialFace(cv, kStrLock.start[i], square(kStrLock.faceAt[i], kDialFaceSize).inset(1));
 }
 
 void dialBoxShut(Canvas& cv) {
@@ -460,12 +461,9 @@ void knobChest(Canvas& cv) {
 
 void knobChestOnWall(Canvas& cv) {
   knobChest(cv);
-  // Across the compartment the knobs' enamel is lost in their holes' shade: plain cream domes, no colour to read.
-  for (int i = 0; i < 3; i++) {
-    const Rect r = square(kColorLock.faceAt[i], kColorFaceSize).inset(1);
-    shade(cv, ellipseIn(r), darken(kCream, .2), {.bevel = 1.2, .gloss = .4});
-    cv.fill(ellipseIn(r), Paint::vertical(r, {{0, kPlum.alpha(.55)}, {.6, kPlum.alpha(.15)}, {1, kPlum.alpha(.05)}}));
-  }
+  // The knobs show the colours they start on, painted as the close-up's own knob pictures.
+  for (int i = 0; i < 3; i++)
+    knobFace(cv, kColorLock.start[i], square(kColorLock.faceAt[i], kColorFaceSize).inset(1));
 }
 
 void knobHoles(Canvas& cv) {
