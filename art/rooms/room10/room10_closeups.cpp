@@ -7,7 +7,6 @@
 #include "kit/materials.h"
 #include "kit/shadow.h"
 #include "kit/text.h"
-#include "props/lock.h"
 #include "rooms/room10/room10.h"
 
 namespace art::room10 {
@@ -335,12 +334,9 @@ void doorPlate(Canvas& cv, Rect r, bool frame) {
     shade(cv, roundRect({244, 176, 190, 62}, 4), Color::hex(0x1e1410), {.bevel = -2.5});
     for (int s = 0; s < 4; ++s) {
       const room::Point at = kWheelAt[s];
-      // Seen from across the room the wheels read as wheels with no value (the wall stays as it is once they are
-      // set); in the close-up the game draws their digits on blank faces.
-      if (frame)
-        shade(cv, roundRect({at.x + 6, at.y + 3, kDigitW - 12, kDigitH - 6}, 3), kIvory, {.bevel = 1});
-      else
-        turnedDrum(cv, {at.x + 6, at.y + 3, kDigitW - 12, kDigitH - 6});
+      shade(cv, roundRect({at.x + 6, at.y + 3, kDigitW - 12, kDigitH - 6}, 3), kIvory, {.bevel = 1});
+      // Seen from across the room the wheels stand as the close-up starts them, at 0; there the game draws them.
+      if (!frame) cv.fill(figure(0, at.x + kDigitW / 2, at.y + kDigitH / 2, 34), kInk);
     }
     // The door's lever handle on its long rose between the two panels.
     castShadow(cv, 2, 3, 4, .45, [&] {
