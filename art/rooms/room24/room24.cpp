@@ -368,8 +368,8 @@ void footstool(Canvas& cv, Rect r) {
   contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 3);
 }
 
-// A standing press of cast iron on its walnut stand: two cheeks under an arched head, the great screw and its bar,
-// the platen down on a pile of boards.
+// A standing press of cast iron on its walnut stand, long out of use: two cheeks under an arched head over a pile
+// of boards and sheets, nothing on it to turn.
 void standingPress(Canvas& cv, Rect r) {
   const Color iron = Color::hex(0x3c4440);
   const double cx = r.centerX(), stand = r.bottom() - 40;
@@ -378,42 +378,39 @@ void standingPress(Canvas& cv, Rect r) {
     for (double x : {r.x + 4, r.right() - 10}) wood(cv, roundRect({x, stand, 6, 40}), r, t.timber, Grain::Along, 1);
     wood(cv, roundRect({r.x + 4, r.bottom() - 12, r.w - 8, 5}), r, darken(t.timber, .1), Grain::Across, .8);
     wood(cv, roundRect({r.x, stand - 6, r.w, 8}, 1.5), r, lighten(t.timber, .1), Grain::Across, 1.2);
-    // The bed and the cheeks, the head arched over them.
+    // The bed and the cheeks, the head arched over them in one casting.
     metal(cv, roundRect({r.x + 6, stand - 14, r.w - 12, 9}, 2), iron, 1.2);
     for (double x : {r.x + 8, r.right() - 17}) metal(cv, roundRect({x, r.y + 24, 9, stand - r.y - 30}, 2), iron, 1.2);
     metal(cv, svgPath("M" + num(r.x + 6) + " " + num(r.y + 34) + " Q" + num(cx) + " " + num(r.y + 6) + " " +
                           num(r.right() - 6) + " " + num(r.y + 34) + " L" + num(r.right() - 6) + " " + num(r.y + 42) +
                           " Q" + num(cx) + " " + num(r.y + 20) + " " + num(r.x + 6) + " " + num(r.y + 42) + " Z"),
           iron, 1.4);
-    // The screw, the bar through its boss and the platen pressing a pile of boards and sheets.
-    metal(cv, roundRect({cx - 3, r.y + 14, 6, stand - r.y - 48}), darken(iron, .1), .8);
-    for (double y = r.y + 28; y < stand - 36; y += 4) cv.stroke(segment(cx - 3, y, cx + 3, y + 2), lighten(iron, .2), .6);
-    brass(cv, ellipse(cx, r.y + 20, 8, 5), 1);
-    tube(cv, segment(cx - r.w * .42, r.y + 14, cx + r.w * .42, r.y + 24), iron, 2.4);
-    for (double k : {-1.0, 1.0}) metal(cv, ellipse(cx + k * r.w * .42, r.y + 14 + (k + 1) * 5, 4), iron, 1);
-    metal(cv, roundRect({r.x + 14, stand - 38, r.w - 28, 7}, 1.5), lighten(iron, .05), 1);
-    shade(cv, roundRect({r.x + 16, stand - 31, r.w - 32, 6}), Color::hex(0x7a5a3a), {.bevel = .6});
-    paper(cv, roundRect({r.x + 17, stand - 25, r.w - 34, 5}), Color::hex(0xeadcb8));
-    shade(cv, roundRect({r.x + 16, stand - 20, r.w - 32, 6}), Color::hex(0x7a5a3a), {.bevel = .6});
+    // A tall pile of boards and folded sheets fills the press from bed to head.
+    for (double y = r.y + 40; y < stand - 16; y += 9) {
+      const bool board = static_cast<int>((y - r.y) / 9) % 2 == 0;
+      if (board) {
+        shade(cv, roundRect({r.x + 18, y, r.w - 36, 8}), Color::hex(0x7a5a3a), {.bevel = .6});
+      } else {
+        paper(cv, roundRect({r.x + 19, y, r.w - 38, 8}), Color::hex(0xeadcb8));
+      }
+    }
   });
 }
 
-// A sewing frame on a bench: a baseboard, a turned post at each end, the crossbar and the cords stretched down to
-// the book being sewn on them, its sections stacked beside it.
+// A sewing frame on a bench: a baseboard, a plain post at each end and the crossbar, a few cords down to the book
+// being sewn on them, its sections stacked beside it.
 void sewingFrame(Canvas& cv, Rect r) {
   const double base = r.y + r.h * .52;
   contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 4);
   castShadow(cv, 3, 4, 5, .45, [&] {
     for (double x : {r.x + 6, r.right() - 12}) wood(cv, roundRect({x, base + 8, 6, r.bottom() - base - 8}), r, t.timber, Grain::Along, 1);
     wood(cv, roundRect({r.x, base, r.w, 9}, 1.5), r, lighten(t.timber, .12), Grain::Across, 1.2);
-    for (double x : {r.x + 10, r.right() - 16}) {
-      tube(cv, segment(x + 3, r.y + 6, x + 3, base), darken(t.timber, .05), 4);
-      shade(cv, ellipse(x + 3, base - 1, 6, 2.5), t.timber, {.bevel = .6});
-    }
+    for (double x : {r.x + 10, r.right() - 16})
+      wood(cv, roundRect({x, r.y + 6, 6, base - r.y - 6}), r, darken(t.timber, .05), Grain::Along, .8);
     wood(cv, roundRect({r.x + 6, r.y + 4, r.w - 12, 6}, 2), r, t.timber, Grain::Across, 1);
   });
-  for (double x = r.x + 28; x < r.right() - 26; x += 11.5)
-    cv.stroke(segment(x, r.y + 10, x, base), Color::hex(0xf0e4c8).alpha(.85), 1);
+  for (double x : {r.x + 36, r.centerX(), r.right() - 36})
+    cv.stroke(segment(x, r.y + 10, x, base - 14), Color::hex(0xf0e4c8).alpha(.5), .8);
   // The book on the cords: sewn sections, a few more waiting at the side.
   castShadow(cv, 1, 2, 2, .4, [&] {
     paper(cv, roundRect({r.x + 22, base - 14, r.w - 48, 14}, 1), Color::hex(0xf0e2c0));

@@ -152,11 +152,13 @@ void boxCase(Canvas& cv) {
   cv.stroke(roundRect(Rect(kBoxFront).inset(8), 3), kGoldLeaf.alpha(.85), 1.4);
   for (int k = 0; k < 2; k++) {
     const Point tag = at(k == 0 ? kLeafTagAt : kStarTagAt);
-    brass(cv, ellipse(tag.x, tag.y, 15, 11), 1.2);
+    // A cream label in a brass rim over each wheel, its emblem printed large in the sheet's ink.
+    brass(cv, roundRect({tag.x - 24, tag.y - 17, 48, 33}, 5), 1.2);
+    paper(cv, roundRect({tag.x - 20, tag.y - 13.5, 40, 26}, 3), kParchment);
     if (k == 0) {
-      leafOrnament(cv, tag, 17, kInk);
+      leafOrnament(cv, {tag.x, tag.y - .5}, 24, kInk);
     } else {
-      printStar(cv, tag, 18, kInk);
+      printStar(cv, {tag.x, tag.y - .5}, 25, kInk);
     }
     shade(cv, roundRect(Rect(kWheelWindows[k]).inset(-5), 5), kBrass, {.bevel = 1.6, .gloss = .5});
   }
@@ -462,7 +464,7 @@ void tallMirror(Canvas& cv) {
   shade(cv, roundRect({150, 60, 28, 300}, 6), kGilt, {.bevel = 3, .gloss = .6});
 }
 
-// ---- the pinned sheet: a printer's proof of endpapers with a band of tiny print ----
+// ---- the pinned sheet: a printed specimen sheet with a boxed line of tiny print ----
 
 namespace {
 constexpr Rect kSheet{66, 78, 348, 322};
@@ -495,49 +497,119 @@ void combedPaper(Canvas& cv, Rect r, Color ground, std::initializer_list<Color> 
 
 }  // namespace
 
+namespace {
+
+// A run of printed words, each a string of letters set at `size`, clipped to the measure [x, x + w].
+void printLine(Canvas& cv, const std::string& words, double x, double y, double w, double size, Color ink) {
+  cv.clip(roundRect({x, y - size, w, size * 2.2}), [&] { cv.fill(textShape(words, x, y, size, fonts::kStorybook), ink); });
+}
+
+// A column of small type: lines of words on a fixed leading, the last line of each paragraph short.
+void typeColumn(Canvas& cv, Rect r, double size, int seed) {
+  static const char* kWords[] = {"bound in full calf with raised bands and gilt tooling on the spine,",
+                                 "sewn on tapes, the edges sprinkled, marbled endpapers of the house,",
+                                 "half cloth over boards, the corners in vellum, titled on a label,",
+                                 "quarter morocco, the sides in combed paper, headbands worked by hand,"};
+  int k = seed;
+  for (double y = r.y; y + size < r.bottom(); y += size * 1.7, ++k) {
+    // Whole words only: drop words off the end until the line fits its measure (or, a paragraph's end, half of it).
+    const double measure = k % 5 == 4 ? r.w * .55 : r.w;
+    std::string words = kWords[k % 4];
+    while (textBounds(words, size, fonts::kStorybook).w > measure && words.find(' ') != std::string::npos)
+      words.erase(words.rfind(' '));
+    printLine(cv, words, r.x, y, r.w, size, kInk.alpha(.8));
+  }
+}
+
+}  // namespace
+
 void pinnedSheet(Canvas& cv) {
-  // The proof is pinned on the binder's walnut board; the endpapers are printed on it in a combed pattern.
+  // A printed specimen sheet pinned on the binder's walnut board: a border, a title, two ruled columns of small type,
+  // one printed sample of endpaper, and a boxed line of type set so small that it wants a glass.
   castShadow(cv, 4, 6, 8, .5, [&] { wood(cv, roundRect({60, 70, 360, 336}, 3), {60, 70, 360, 336}, Color::hex(0x6a4a30), Grain::Across, 1.6); });
-  castShadow(cv, 2, 3, 4, .45, [&] { paper(cv, roundRect(kSheet, 1), Color::hex(0xf2e6c8)); });
-  combedPaper(cv, {90, 96, 300, 34}, Color::hex(0x3a6a52), {Color::hex(0xe8d4a0), Color::hex(0x8e4a3a), Color::hex(0x2a3a5a)});
-  combedPaper(cv, {90, 180, 300, 200}, Color::hex(0x8e4a3a),
-              {Color::hex(0xe8cc90), Color::hex(0x3a5a7a), Color::hex(0x3a6a52), Color::hex(0xf2e6c8)});
-  // The band of tiny print between two pencil rules, as long as the bar glass: too small to read bare.
-  for (double y : {kBand.y - 2, kBand.bottom() + 2})
-    cv.stroke(segment(kBand.x - 6, y, kBand.right() + 6, y), Color::hex(0x7a7070, .7), .8);
-  for (double x : {kBand.x - 6, kBand.right() + 6})
-    cv.stroke(segment(x, kBand.y - 6, x, kBand.bottom() + 6), Color::hex(0x7a7070, .7), .8);
-  for (double x = kBand.x + 4; x < kBand.right() - 2; x += 4.5)
-    for (double y : {kBand.y + 8, kBand.y + 15}) cv.fill(ellipse(x, y, .9), kInk.alpha(.45));
+  castShadow(cv, 2, 3, 4, .45, [&] { paper(cv, roundRect(kSheet, 1), Color::hex(0xf4ead0)); });
+  const Color rule = Color::hex(0x6a3a2a);
+  cv.stroke(roundRect({kSheet.x + 8, kSheet.y + 8, kSheet.w - 16, kSheet.h - 16}), rule.alpha(.8), 1.6);
+  cv.stroke(roundRect({kSheet.x + 12, kSheet.y + 12, kSheet.w - 24, kSheet.h - 24}), rule.alpha(.6), .7);
+  // The title and its rule.
+  cv.fill(textShape("SPECIMEN OF BINDINGS", 240, 95, 15, fonts::kStorybook, Align::Center), kInk);
+  cv.stroke(segment(96, 122, 384, 122), rule.alpha(.7), 1);
+  cv.stroke(segment(96, 125, 384, 125), rule.alpha(.5), .5);
+  // The line of minute type in its box: a row of words far too small to read or count bare.
+  cv.stroke(roundRect({kBand.x - 6, kBand.y - 4, kBand.w + 12, kBand.h + 8}), rule.alpha(.75), .8);
+  for (double y : {kBand.y + 6.5, kBand.y + 13.5})
+    printLine(cv, "set in the least type of the foundry and printed here once at its true size, a line of the house "
+                  "ornaments in their order, set in the least type of the foundry and printed here once at its true "
+                  "size, a line of the house ornaments in their order",
+              kBand.x, y, kBand.w, 2, kInk);
+  cv.fill(textShape("MINION", kBand.right() + 14, kBand.y + 6, 6, fonts::kStorybook), kInk.alpha(.8));
+  // Two ruled columns of small type; the right one holds a sample of the house's endpaper.
+  cv.stroke(segment(96, 174, 384, 174), rule.alpha(.6), .8);
+  cv.stroke(segment(240, 182, 240, 312), rule.alpha(.5), .7);
+  typeColumn(cv, {96, 184, 134, 130}, 4.2, 0);
+  combedPaper(cv, {252, 184, 128, 60}, Color::hex(0x8e4a3a),
+              {Color::hex(0xe8cc90), Color::hex(0x3a5a7a), Color::hex(0x3a6a52)});
+  cv.stroke(roundRect({252, 184, 128, 60}), rule.alpha(.6), .8);
+  typeColumn(cv, {252, 254, 128, 60}, 4.2, 2);
   for (Point p : {Point{74, 86}, Point{406, 86}, Point{74, 392}, Point{406, 392}}) {
     contactShadow(cv, p.x + 1, p.y + 2, 4, 2);
     brass(cv, ellipse(p.x, p.y, 4), 1);
   }
 }
 
-void barGlass(Canvas& cv) {
-  castShadow(cv, 3, 5, 5, .4, [&] {
-    glass(cv, roundRect({-80, -18, 160, 36}, 18), Color::hex(0xd8ecf0, .45));
-    for (double x : {-88.0, 80.0}) brass(cv, roundRect({x, -19, 10, 38}, 4), 1.4);
+namespace {
+
+// The bar glass in its own box, centred on 0, 0 and `len` long: a D-section rod of clear glass, its thick edges dark
+// with refraction, the bright dome along its top, a red reading line along its flat, brass caps at both ends. What
+// lies under it shows through `under`, already drawn larger by the caller.
+void lensBar(Canvas& cv, double len, double h, const Fn& under) {
+  const Rect lens{-len / 2, -h / 2, len, h};
+  const Shape body = roundRect(lens, h / 2);
+  castShadow(cv, 3, 5, 6, .45, [&] { cv.fill(body, Color::hex(0xeef4f0, .35)); });
+  cv.clip(body, [&] {
+    under();
+    // The thick edges: a narrow dark band of bent light along each long side, a bright line inside it; the dome's
+    // highlight at the left end and the red reading line along the flat, all clear of the enlarged print.
+    cv.fill(roundRect({lens.x, lens.y, lens.w, h * .1}), Color::hex(0x3a5a60, .55));
+    cv.fill(roundRect({lens.x, lens.bottom() - h * .1, lens.w, h * .1}), Color::hex(0x3a5a60, .6));
+    cv.stroke(segment(lens.x, lens.y + h * .12, lens.right(), lens.y + h * .12), kCream.alpha(.8), h * .03);
+    cv.fill(roundRect({lens.x + h * .45, lens.y + h * .16, h * 1.2, h * .08}, h * .04), kCream.alpha(.7));
+    cv.stroke(segment(lens.x, lens.y + h * .88, lens.right(), lens.y + h * .88), Color::hex(0xc8302a, .9), h * .045);
   });
-  cv.fill(roundRect({-74, -13, 148, 6}, 3), kCream.alpha(.55));
+  cv.stroke(body, Color::hex(0x2a4048, .8), h * .045);
+  for (double x : {lens.x - h * .26, lens.right() - h * .3})
+    brass(cv, roundRect({x, lens.y - h * .04, h * .56, h * 1.08}, h * .18), 1.4);
+}
+
+}  // namespace
+
+void barGlass(Canvas& cv) {
+  // The glass lies along a line of a printed slip: small print beside it, the same line large under it.
+  castShadow(cv, 2, 3, 4, .4, [&] { paper(cv, roundRect({-62, -34, 124, 68}, 1), Color::hex(0xf6ecd2)); });
+  const char* line = "fine bindings in cloth, calf and vellum";
+  for (double y : {-28.0, -20.0, 14.0, 22.0}) printLine(cv, line, -56, y, 112, 4.5, kInk.alpha(.75));
+  lensBar(cv, 150, 40, [&] {
+    cv.fill(roundRect({-75, -20, 150, 40}), Color::hex(0xf6ecd2));
+    glass(cv, roundRect({-75, -20, 150, 40}, 20), Color::hex(0xd8ecf0, .1));
+    printLine(cv, "bindings in cloth", -62, -9, 130, 14, kInk);
+  });
 }
 
 void sheetUnderGlass(Canvas& cv) {
   const Rect lens{kBand.x - 6, kBand.centerY() - 22, kBand.w + 12, 44};
-  castShadow(cv, 3, 5, 6, .45, [&] {
-    cv.fill(roundRect(lens.inset(-2), 22), Color::hex(0xf8eed4));
+  cv.at(lens.centerX(), lens.centerY(), 0, 1, [&] {
+    lensBar(cv, lens.w, lens.h, [&] {
+      cv.fill(roundRect({-lens.w / 2, -lens.h / 2, lens.w, lens.h}), Color::hex(0xf8eed4));
+      glass(cv, roundRect({-lens.w / 2, -lens.h / 2, lens.w, lens.h}, lens.h / 2), Color::hex(0xd8ecf0, .1));
+      // The print as the glass shows it: two leaf ornaments, then eight stars in two rows of four.
+      cv.at(-lens.centerX(), -lens.centerY(), 0, 1, [&] {
+        for (int k = 0; k < kLeafCount; k++)
+          leafOrnament(cv, {kLeafGroupAt.x - 12 + k * 24.0, kLeafGroupAt.y}, 22, kInk);
+        for (int k = 0; k < kStarCount; k++)
+          printStar(cv, {kStarGroupAt.x - 27 + (k % 4) * 18.0, kStarGroupAt.y - 9 + (k / 4) * 18.0}, 15, kInk);
+      });
+    });
   });
-  // The print as the glass shows it: two leaf ornaments, then eight stars in two rows of four.
-  cv.clip(roundRect(lens, 22), [&] {
-    cv.fill(roundRect(lens), Color::hex(0xf8eed4));
-    for (int k = 0; k < kLeafCount; k++) leafOrnament(cv, {kLeafGroupAt.x - 12 + k * 24.0, kLeafGroupAt.y}, 22, kInk);
-    for (int k = 0; k < kStarCount; k++)
-      printStar(cv, {kStarGroupAt.x - 27 + (k % 4) * 18.0, kStarGroupAt.y - 9 + (k / 4) * 18.0}, 15, kInk);
-    glass(cv, roundRect(lens, 22), Color::hex(0xd8ecf0, .18));
-  });
-  cv.fill(roundRect({lens.x + 12, lens.y + 4, lens.w - 24, 5}, 2.5), kCream.alpha(.45));
-  for (double x : {lens.x - 10, lens.right()}) brass(cv, roundRect({x, lens.y - 1, 10, lens.h + 2}, 4), 1.4);
 }
 
 // ---- the button box: two buttons in a square teal and an oval gilt frame, a hatch at the top ----
