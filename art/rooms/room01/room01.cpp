@@ -785,9 +785,12 @@ void desk(Canvas& cv) {
   cv.fill(roundRect({104, 182.5, 14, 5}, 1.5), kInk);
   shade(cv, ellipse(146, 185, 6, 4), Color::hex(0x7a9ab0), {.bevel = .8, .gloss = .6});
   // The rule card lies under a paperweight; the card 3xx is pinned to the left pedestal.
-  const Rect rule = onWall(kDeskTopCam, kCards[3].at, kRuleCardSize);
+  // Drawn on the desk top's near half, where its tap area starts (y 186), its front edge over the desk's lip: the
+  // camera alone would lay it on the far half, above the spot that opens it.
+  const Rect rule = onWall(kDeskTopCam, kCards[3].at, kRuleCardSize).moved(0, 6);
   blankCard(cv, rule);
-  shade(cv, roundRect({rule.x - 4, 192, rule.w + 12, 3.4}, 1), Color::hex(0x4a4a52), {.bevel = .6, .gloss = .5});
+  shade(cv, roundRect({rule.x - 4, rule.y + 4, rule.w + 12, 3.4}, 1), Color::hex(0x4a4a52),
+        {.bevel = .6, .gloss = .5});
   blankCard(cv, onWall(kDeskSideCam, kCards[0].at, kCardSize));
   stud(cv, onWall(kDeskSideCam, kCards[0].at).x + 2, onWall(kDeskSideCam, kCards[0].at).y + 2, 1, kVermilion);
 }
