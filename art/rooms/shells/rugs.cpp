@@ -91,7 +91,7 @@ void braided(const Cloth& c) {
   }
 }
 
-// A row of octagonal guls along the rug, each quartered in two colours, inside a border.
+// A row of small octagonal guls along the rug, each quartered in two colours, inside a border.
 void guls(const Cloth& c) {
   Canvas& cv = c.cv;
   const Rect r = c.r;
@@ -99,8 +99,9 @@ void guls(const Cloth& c) {
   cv.stroke(c.ring(9.5), c.accent, 1.6, 2.2);
   cv.fill(c.ring(12), c.field);
   const Rect in = r.inset(12);
-  const double ry = std::min(in.h * .3, 22.0), rx = ry * 1.25;
-  const int n = std::clamp(static_cast<int>(in.w / (rx * 2.4)), 2, 6);
+  // Too many to read as a number: a gul about every two widths of itself, smaller on a small rug.
+  const int n = std::clamp(static_cast<int>(in.w / (std::min(in.h * .3, 15.0) * 1.25 * 2.2)), 5, 12);
+  const double rx = std::min(std::min(in.h * .3, 15.0) * 1.25, in.w / (n * 2.2)), ry = rx / 1.25;
   auto octagon = [](double a, double b) {
     std::vector<Point> p;
     for (int i = 0; i < 8; i++) {
