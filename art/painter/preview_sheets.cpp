@@ -100,10 +100,23 @@ bool writeShellSheet(const std::string& path) {
                     "Room shells", path, 2);
 }
 
+// A rug of `pattern` on boards as a room lays it, seen at the same slant, so the patterns can be told apart by eye.
+Picture rugCard(RugPattern pattern) {
+  return {rugModel(pattern), 480, 160, [pattern](Canvas& cv) {
+            const Theme& t = themes::kParlour;
+            ambient(cv, t.ambient);
+            cv.fill(roundRect({0, 0, 240, 80}), darken(t.floor, .2));
+            cv.at(-24, -126, 0, .6, [&] {
+              rug(cv, pattern, t, 140, 340, .1, .95, Color::hex(0x8a4034), Color::hex(0xd8c090),
+                  pattern == RugPattern::Braided);
+            });
+            develop(cv, {.vignette = .1});
+          }};
+}
+
 bool writePropSheet(const std::string& path) {
   const Theme& t = themes::kParlour;
-  return writeSheet(
-      {
+  std::vector<Picture> cards{
           propCard("door, arched",
                    [&](Canvas& cv) {
                      door(cv, t, {40, 10, 40, 86});
@@ -188,8 +201,9 @@ bool writePropSheet(const std::string& path) {
                                      Emblem::Leaf, Emblem::Heart, Emblem::Drop};
                      for (int i = 0; i < 6; i++) emblem(cv, all[i], {8.0 + (i % 3) * 38, 8.0 + (i / 3) * 38, 28, 28});
                    }),
-      },
-      "Props", path, 4);
+  };
+  for (RugPattern p : kRugPatterns) cards.push_back(rugCard(p));
+  return writeSheet(cards, "Props", path, 4);
 }
 
 }  // namespace art

@@ -746,7 +746,7 @@ void magazineBundle(Canvas& cv, double x, double floor) {
 // The door wall: a flush teak door with a round keyhole plate, a hall mirror, a coat hook and a shelf of books.
 void wall2(Canvas& cv) {
   shell(cv);
-  rug(cv, kFlat, 130, 350, .04, .7, Color::hex(0x8a6a4a), Color::hex(0x5a8a84), false);
+  rug(cv, RugPattern::Scales, kFlat, 130, 350, .04, .7, Color::hex(0x8a6a4a), Color::hex(0x5a8a84), false);
   chassis(cv, {290, 264, 80, 34}, 8);
   magazineBundle(cv, 66, 288);
   testCard(cv, {364, 140, 56, 42});
@@ -992,7 +992,7 @@ void wall3(Canvas& cv) { tvWall(cv, Set::Dark); }
 // anglepoise lamp and a shelving unit with a radio.
 void wall4(Canvas& cv) {
   shell(cv);
-  rug(cv, kFlat, 60, 420, .15, .7, Color::hex(0x5a7a74), Color::hex(0xc8a060), false);
+  rug(cv, RugPattern::Ombre, kFlat, 60, 420, .15, .7, Color::hex(0x5a7a74), Color::hex(0xc8a060), false);
   wasteBasket(cv, 268, 268);
   // The desk, its top seen from above and its apron, on splayed legs.
   floorShadow(cv, 140, 282, 220, 14, 221, .32);

@@ -944,7 +944,7 @@ void wall1(Canvas& cv) {
   teapotSign(cv, {372, 142, 52, 36});  // above the leaning board's tap area, which starts at y 180
   tinSconce(cv, {292, 112});
   // A round rag rug where the sign-writer stands at the swan sign.
-  rug(cv, t, 180, 360, .3, .7, Color::hex(0x3a5a86), Color::hex(0xe0c890), true);
+  rug(cv, RugPattern::Braided, t, 180, 360, .3, .7, Color::hex(0x3a5a86), Color::hex(0xe0c890), true);
   limePail(cv, {364, 282, 30, 28});
   // The grinding table along the stone under the swan, and a low stool pulled out before it near the viewer.
   grindingTable(cv, {184, 196, 144, 46});

@@ -491,8 +491,8 @@ void leaningSledge(Canvas& cv, Rect r) {
 }
 
 // A plain rag rug in the attic's red and ochre, different in size on each wall.
-void ragRug(Canvas& cv, double x1, double x2, double d1, double d2) {
-  rug(cv, t, x1, x2, d1, d2, darken(t.cloth, .05), t.accent, false);
+void ragRug(Canvas& cv, double x1, double x2, double d1, double d2, RugPattern pattern = RugPattern::Chosen) {
+  rug(cv, pattern, t, x1, x2, d1, d2, darken(t.cloth, .05), t.accent, false);
 }
 
 void wall0(Canvas& cv) {
@@ -647,7 +647,7 @@ void loftDoor(Canvas& cv) {
 }
 
 void wall3(Canvas& cv) {
-  ragRug(cv, 120, 320, .3, .85);
+  ragRug(cv, 120, 320, .3, .85, RugPattern::Waves);
   pendantLamp(cv, {212, 71, 26, 46});
   loftDoor(cv);
   sheetedChair(cv, {46, 170, 66, 72}, Color::hex(0xd8d0bc));

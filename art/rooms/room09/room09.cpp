@@ -308,16 +308,18 @@ void magazines(Canvas& cv, Rect r) {
   }
 }
 
-// Each wall's braided rug, on the floor as the wall and its close-ups see it.
+// Each wall's rug, each woven in a pattern of its own, on the floor as the wall and its close-ups see it.
 void wallRug(Canvas& cv, int wall) {
-  struct Spread { double x1, x2, d1, d2; bool round; };
-  constexpr Spread spreads[4] = {{90, 380, .35, .9, false}, {180, 310, .42, .8, true}, {200, 440, .45, .95, false},
-                                 {150, 330, .55, .95, true}};
+  struct Spread { double x1, x2, d1, d2; bool round; RugPattern pattern; };
+  constexpr Spread spreads[4] = {{90, 380, .35, .9, false, RugPattern::Bias},
+                                 {180, 310, .42, .8, true, RugPattern::Tweed},
+                                 {200, 440, .45, .95, false, RugPattern::Shag},
+                                 {150, 330, .55, .95, true, RugPattern::Scales}};
   const Spread& s = spreads[wall & 3];
   // Faded by years of sun through the bay: a dusty slate field and a soft old-gold trim.
   Theme faded = t;
   faded.accent = Color::hex(0xa88a5e);
-  rug(cv, faded, s.x1, s.x2, s.d1, s.d2, Color::hex(0x5a6a78), Color::hex(0xa8946c), s.round);
+  rug(cv, s.pattern, faded, s.x1, s.x2, s.d1, s.d2, Color::hex(0x5a6a78), Color::hex(0xa8946c), s.round);
 }
 
 void wall0(Canvas& cv) {

@@ -210,7 +210,7 @@ void sofaNear(Canvas& cv) {
   // The wall's rug, nearer: the sofa stands on its back half as it does across the room.
   Theme faded = t;
   faded.accent = Color::hex(0xa88a5e);
-  rug(cv, faded, 30, 560, .12, 1.05, Color::hex(0x5a6a78), Color::hex(0xa8946c), false);
+  rug(cv, RugPattern::Shag, faded, 30, 560, .12, 1.05, Color::hex(0x5a6a78), Color::hex(0xa8946c), false);
   sofa(cv, t, {64, 106, 352, 176}, {.upholstery = t.cloth, .arms = SofaArms::Rolled, .seats = 3, .throwCushion = false});
   throwBlanket(cv, {358, 146, 58, 70});  // the blanket over the right arm, as on the wall
   finishNear(cv, {240, 190});

@@ -614,7 +614,7 @@ void wall0(Canvas& cv) {
   leatherApron(cv, {60, 72, 38, 74});
   warmingPan(cv, {205, 72, 30, 74});
   // A hooked rug in madder and cream on the tiles before the settle, which stands on its far edge.
-  rug(cv, kCottageTheme, 120, 340, .2, .8, Color::hex(0x8a3b2f), Color::hex(0xe6d2a8), false);
+  rug(cv, RugPattern::Spandrels, kCottageTheme, 120, 340, .2, .8, Color::hex(0x8a3b2f), Color::hex(0xe6d2a8), false);
   // The settle by the hearth wall, standing forward on the tiles: the book lies on its seat.
   settle(cv, 152, 268, 248);
   // A long squab cushion on its seat, in the room's teal, its welt piped: the book lies on it.

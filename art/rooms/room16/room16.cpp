@@ -305,7 +305,7 @@ void shopWalls(Canvas& cv, int wall) {
     return;
   }
   const double spans[4][2] = {{120, 360}, {-150, 70}, {0, 0}, {410, 630}};
-  rug(cv, kToyTheme, spans[wall][0], spans[wall][1], .2, .85, field, trim, true);
+  rug(cv, RugPattern::Ikat, kToyTheme, spans[wall][0], spans[wall][1], .2, .85, field, trim, true);
   // Before the bench a plain rag runner of its own colours, so the boards there are not bare.
   if (wall == 1) rug(cv, kToyTheme, 150, 350, .45, .9, Color::hex(0x5a6e8a), Color::hex(0xd8b878), false);
 }

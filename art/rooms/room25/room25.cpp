@@ -572,15 +572,16 @@ void berthCurtain(Canvas& cv, Rect r) {
 }
 
 // A carpet of the coach's, its inner band muted to the field's own colour so that it stays quieter than the props.
-void carpet(Canvas& cv, double x1, double x2, double d1, double d2, Color field, Color trim) {
+void carpet(Canvas& cv, double x1, double x2, double d1, double d2, Color field, Color trim,
+            RugPattern pattern = RugPattern::Chosen) {
   Theme t = kTrainTheme;
   t.accent = darken(mix(field, trim, .35), .1);
-  rug(cv, t, x1, x2, d1, d2, field, trim, false);
+  rug(cv, pattern, t, x1, x2, d1, d2, field, trim, false);
 }
 
 // The compartment's runner, a dark wine carpet with an old-gold border, on the boards of the walls with room for it.
 void runner(Canvas& cv, double x1, double x2) {
-  carpet(cv, x1, x2, .06, .5, Color::hex(0x5e2432), Color::hex(0xa07c40));
+  carpet(cv, x1, x2, .06, .5, Color::hex(0x5e2432), Color::hex(0xa07c40), RugPattern::Runner);
 }
 
 void wall0(Canvas& cv) {

@@ -661,7 +661,7 @@ void pineTable(Canvas& cv, Rect r) {
 void wall2Room(Canvas& cv) {
   chaletShell(cv, kChaletStyle);
   duskAway(cv, 2, .45);
-  rug(cv, kChalet, 150, 340, .2, .95, kChalet.cloth, kCream, false);
+  rug(cv, RugPattern::Guls, kChalet, 150, 340, .2, .95, kChalet.cloth, kCream, false);
   wallShelf(cv, kChalet, {40, 120, 96, 12});
   books(cv, {44, 88, 88, 32});
   pineTable(cv, {150, 198, 190, 56});

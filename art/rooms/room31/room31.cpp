@@ -420,7 +420,7 @@ void writingTable(Canvas& cv, Rect r) {
 // Wall 3: the payphone and the night window; the desk lamp is its light.
 void wall3(Canvas& cv) {
   innShell(cv);
-  rug(cv, kInnTheme, 170, 370, .06, .7, Color::hex(0x5e4c40), Color::hex(0x8a9ab0), false);
+  rug(cv, RugPattern::Felt, kInnTheme, 170, 370, .06, .7, Color::hex(0x5e4c40), Color::hex(0x8a9ab0), false);
   Rect box = payphoneBox();
   payphoneMount(cv, box, box.w / kPayphoneNear.w);
   // Its keys as the close-up starts them, their faces in shadow: no value that a solved lock would contradict.

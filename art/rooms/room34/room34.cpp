@@ -1229,7 +1229,7 @@ void wall2(Canvas& cv) {
 void wall3Round(Canvas& cv, bool withFishBox) {
   watchShell(cv);
   fallOff(cv, {kDoorLantern.centerX() + 20, kDoorLantern.centerY() + 30}, 240);
-  rug(cv, kWatchTheme, 240, 362, .05, .66, Color::hex(0x7a5a3a), Color::hex(0xc8a070), false);
+  rug(cv, RugPattern::Cartouche, kWatchTheme, 240, 362, .05, .66, Color::hex(0x7a5a3a), Color::hex(0xc8a070), false);
   watchDoor(cv, kDoorLeafOnWall);
   // The phone lies on an upturned fish box by the wall, lifted off the tiles into the lantern's light.
   if (withFishBox) fishBox(cv, Rect(kPhoneOnWall.spot));

@@ -71,48 +71,4 @@ void ragRug(Canvas& cv, double x1, double x2, double d1, double d2, const std::v
   });
 }
 
-void rug(Canvas& cv, const Theme& theme, double x1, double x2, double d1, double d2, Color field, Color trim,
-         bool round, const FloorPlane& floor) {
-  castShadow(cv, 0, 1.6, 1, .5, [&] {
-    floor.paint(cv, x1, x2, d1, d2, [&] {
-      Rect r{0, 0, x2 - x1, (d2 - d1) * 190};
-      Rng& rng = cv.rng();
-      if (!round) {
-        for (double y = 2; y < r.h - 1; y += 3)
-          cv.mirror(r.centerX(),
-                    [&] { cv.stroke(segment(rng.uniform(0, 2), y + rng.uniform(-1, 1), 9, y), kCream, 1.5); });
-        r.x += 7;
-        r.w -= 14;
-      }
-      auto ring = [&](double d) {
-        Rect q = r.inset(d);
-        return round ? ellipseIn(q) : roundRect(q, 1);
-      };
-      cv.fill(ring(0), darken(field, .25));
-      cv.fill(ring(3), trim);
-      cv.fill(ring(5), theme.accent);
-      cv.stroke(ring(10), trim, 3.6, .1);
-      cv.fill(ring(15), trim);
-      cv.fill(ring(17), field);
-      cv.stroke(ring(21), lighten(field, .35), 1, 3);
-      cv.at(r.centerX(), r.centerY(), 0, 1, [&] {
-        // A lozenge medallion: stars, suns and flowers are what clues are made of, so the floor keeps clear of them.
-        Shape lozenge = polygon({{-38, 0}, {0, -27}, {38, 0}, {0, 27}});
-        cv.fill(lozenge, trim);
-        cv.at(0, 0, 0, .8, [&] { cv.fill(lozenge, theme.accent); });
-        cv.at(0, 0, 0, .45, [&] { cv.fill(lozenge, trim); });
-        cv.at(0, 0, 0, .25, [&] { cv.fill(lozenge, field); });
-        cv.mirror(0, [&] { cv.at(25, 0, 0, (r.w / 2 - 52) / 29, [&] { flourish(cv, trim.alpha(.85), 1.1); }); });
-      });
-      cv.clip(ring(0), [&] {
-        for (int i = 0; i < 2500; i++) {
-          double x = rng.uniform(0, r.right()), y = rng.uniform(0, r.h);
-          cv.stroke(segment(x, y, x + 2.5, y), i % 2 ? kPlum.alpha(.1) : kCream.alpha(.08), .9);
-        }
-      });
-      form(cv, ring(0));
-    });
-  });
-}
-
 }  // namespace art

@@ -38,7 +38,47 @@ inline constexpr FloorPlane kShellFloor{};
 void wallFace(Canvas& cv, const ShellStyle& style, Rect area, WallLines lines = {});
 // A floor of planks or tiles painted flat into a w x h box (for FloorPlane::paint).
 void flatFloor(Canvas& cv, const ShellStyle& style, double w, double h);
-// A rug laid on the floor between x1..x2 and depths d1..d2; round or rectangular with fringes.
+// The patterns a rug is woven in, each a different rug from across a room: its central figure and the layout of its
+// field differ, not only its colours. None carries a star, sun, flower or anything that could be counted: those are
+// what clues are made of.
+enum class RugPattern {
+  Chosen,     // one of the rest, chosen from the rug's colours and form
+  Lozenge,    // a stepped lozenge medallion with flourishes inside ring bands
+  Stripes,    // flat-woven bands across the rug, mirrored about its middle
+  Braided,    // concentric plaited bands (best round)
+  Guls,       // a row of quartered octagons inside a border
+  Trellis,    // a fine diagonal lattice of threads over the field
+  Chevron,    // zigzag bands running the rug's length
+  Felt,       // a plain mottled field inside a wide border of blocks
+  Runner,     // plain along its length, panelled at both ends, a long fringe
+  Shag,       // deep tufts and no pattern, no fringe
+  Spandrels,  // an oval medallion with pendants, and spandrels in the corners
+  Ikat,       // wide bands across, their edges blurred as if the yarn had bled
+  Tartan,     // a plaid of broad and narrow bands crossing over the field
+  Sisal,      // a natural mat in a herringbone weave, bound at its edge
+  Waves,      // smooth waves running the rug's length
+  Bias,       // stripes slanting across inside a plain border
+  Tweed,      // a flat field flecked all over, no figure
+  Scales,     // rows of overlapping scallops rimmed in the trim
+  Ombre,      // dip-dyed from the trim at one end to the accent at the other
+  Cartouche,  // a long round-ended panel along the middle inside a border
+};
+
+inline constexpr RugPattern kRugPatterns[] = {
+    RugPattern::Lozenge, RugPattern::Stripes,   RugPattern::Braided, RugPattern::Guls,   RugPattern::Trellis,
+    RugPattern::Chevron, RugPattern::Felt,      RugPattern::Runner,  RugPattern::Shag,   RugPattern::Spandrels,
+    RugPattern::Ikat,    RugPattern::Tartan,    RugPattern::Sisal,   RugPattern::Waves,  RugPattern::Bias,
+    RugPattern::Tweed,   RugPattern::Scales,    RugPattern::Ombre,   RugPattern::Cartouche};
+
+// The model a rug of `pattern` is recorded under in the painter's records ("rug stripes"); Chosen has none.
+const char* rugModel(RugPattern pattern);
+
+// A rug laid on the floor between x1..x2 and depths d1..d2, round or rectangular, coloured by its field, its trim and
+// the theme's accent, in `pattern`. Each records itself under its pattern's model, so the look's variety check counts
+// it with the other props.
+void rug(Canvas& cv, RugPattern pattern, const Theme& theme, double x1, double x2, double d1, double d2, Color field,
+         Color trim, bool round, const FloorPlane& floor = kShellFloor);
+// The same in the pattern its colours and form choose, alike wherever that rug is seen.
 void rug(Canvas& cv, const Theme& theme, double x1, double x2, double d1, double d2, Color field, Color trim,
          bool round, const FloorPlane& floor = kShellFloor);
 

@@ -245,7 +245,10 @@ KeyLight scene(Canvas& cv, int k) {
   const Theme& t = kAtticTheme;
   atticShell(cv, t, kFloor);
   roofBand(cv);
-  rug(cv, t, k % 2 ? 150 : 120, k % 2 ? 330 : 360, .3, .85, t.accent, t.motif, k % 2 == 1, kFloor);
+  // A rug of its own on every wall, square and round in turn.
+  constexpr RugPattern patterns[] = {RugPattern::Ombre, RugPattern::Braided, RugPattern::Cartouche,
+                                     RugPattern::Spandrels};
+  rug(cv, patterns[k % 4], t, k % 2 ? 150 : 120, k % 2 ? 330 : 360, .3, .85, t.accent, t.motif, k % 2 == 1, kFloor);
   const KeyLight key = dressing(cv, k);
   const double box = kItemUnits * tutorial::kBoxScale, bottle = kItemUnits * tutorial::kBottleScale;
   // On the daylight wall the two ledges run on past their things and hold something of the attic's own, so that

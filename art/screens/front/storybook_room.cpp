@@ -20,7 +20,7 @@ void paintStorybookRoom(Canvas& cv, RoomCentre centre) {
   const Theme& t = themes::kParlour;
   ambient(cv, Color::hex(0xbfb0b0));
   parlourShell(cv, {t, Wallpaper::Sprigs, FloorKind::Planks});
-  rug(cv, t, 130, 350, .3, .9, t.cloth, Color::hex(0xf0d6a0), true);
+  rug(cv, RugPattern::Braided, t, 130, 350, .3, .9, t.cloth, Color::hex(0xf0d6a0), true);
   if (centre == RoomCentre::Door) door(cv, t, {205, 100, 70, 150}, {.keyholeGlow = true});
   window(cv, t, {338, 78, 84, 92}, false);
   curtains(cv, t, {324, 70, 112, 120});
