@@ -83,6 +83,9 @@ TEST(LookSafeAreas, PropsStandClearOfTheBarArrowsBackButtonAndBadges) {
       bool closeup = std::find(closeups.begin(), closeups.end(), d.picture) != closeups.end();
       if (!wall && !closeup) continue;
       for (const Cover& c : wall ? wallCovers : onCloseups) {
+        // A rug is the ground, as the boards are: the corner badges stand over its near corners as over the floor,
+        // and nothing of a puzzle lies there. The bar, the arrows and the back button still count.
+        if (d.model.rfind("rug ", 0) == 0 && c.name.find("badge") != std::string::npos) continue;
         double area = overlap(c, d);
         bool clear = area <= kSliver;
         if (!clear) {
