@@ -542,7 +542,6 @@ void pinnedSheet(Canvas& cv) {
                   "ornaments in their order, set in the least type of the foundry and printed here once at its true "
                   "size, a line of the house ornaments in their order",
               kBand.x, y, kBand.w, 2, kInk);
-  cv.fill(textShape("MINION", kBand.right() + 14, kBand.y + 6, 6, fonts::kStorybook), kInk.alpha(.8));
   // Two ruled columns of small type; the right one holds a sample of the house's endpaper.
   cv.stroke(segment(96, 174, 384, 174), rule.alpha(.6), .8);
   cv.stroke(segment(240, 182, 240, 312), rule.alpha(.5), .7);

@@ -99,9 +99,10 @@ void guls(const Cloth& c) {
   cv.stroke(c.ring(9.5), c.accent, 1.6, 2.2);
   cv.fill(c.ring(12), c.field);
   const Rect in = r.inset(12);
-  // Too many to read as a number: a gul about every two widths of itself, smaller on a small rug.
-  const int n = std::clamp(static_cast<int>(in.w / (std::min(in.h * .3, 15.0) * 1.25 * 2.2)), 5, 12);
-  const double rx = std::min(std::min(in.h * .3, 15.0) * 1.25, in.w / (n * 2.2)), ry = rx / 1.25;
+  // Never a number to read: two staggered rows (three on a deep rug) that run on under the border at both ends, so
+  // no row holds a whole count of guls.
+  const int rows = in.h > 60 ? 3 : 2;
+  const double rx = std::min(in.h / rows * .42, 13.0) * 1.25, ry = rx / 1.25, pitch = rx * 2.4;
   auto octagon = [](double a, double b) {
     std::vector<Point> p;
     for (int i = 0; i < 8; i++) {
@@ -110,18 +111,23 @@ void guls(const Cloth& c) {
     }
     return polygon(p);
   };
-  for (int i = 0; i < n; i++)
-    cv.at(in.x + in.w * (i + .5) / n, in.centerY(), 0, 1, [&] {
-      cv.fill(octagon(rx, ry), c.trim);
-      cv.fill(octagon(rx * .82, ry * .82), c.accent);
-      cv.clip(octagon(rx * .82, ry * .82), [&] {
-        cv.fill(roundRect({-rx, -ry, rx, ry}), darken(c.field, .2));
-        cv.fill(roundRect({0, 0, rx, ry}), darken(c.field, .2));
-      });
-      cv.stroke(segment(-rx * .82, 0, rx * .82, 0), c.trim, 1.4);
-      cv.stroke(segment(0, -ry * .82, 0, ry * .82), c.trim, 1.4);
-      cv.fill(octagon(rx * .3, ry * .3), c.trim);
-    });
+  cv.clip(c.ring(12), [&] {
+    for (int row = 0; row < rows; row++) {
+      const double y = in.y + in.h * (row + .5) / rows, shift = row % 2 ? pitch / 2 : 0;
+      for (double x = in.x - pitch * .35 + shift; x < in.right() + pitch; x += pitch)
+        cv.at(x, y, 0, 1, [&] {
+          cv.fill(octagon(rx, ry), c.trim);
+          cv.fill(octagon(rx * .82, ry * .82), c.accent);
+          cv.clip(octagon(rx * .82, ry * .82), [&] {
+            cv.fill(roundRect({-rx, -ry, rx, ry}), darken(c.field, .2));
+            cv.fill(roundRect({0, 0, rx, ry}), darken(c.field, .2));
+          });
+          cv.stroke(segment(-rx * .82, 0, rx * .82, 0), c.trim, 1.4);
+          cv.stroke(segment(0, -ry * .82, 0, ry * .82), c.trim, 1.4);
+          cv.fill(octagon(rx * .3, ry * .3), c.trim);
+        });
+    }
+  });
 }
 
 // Fine threads crossing on the diagonal over the whole field, a bead of colour where they cross.
@@ -417,9 +423,21 @@ void cartouche(const Cloth& c) {
   const Rect in = r.inset(8);
   const double ch = in.h * .5, cw = std::max(in.w * .62, ch * 1.5);
   const Rect box{in.centerX() - cw / 2, in.centerY() - ch / 2, cw, ch};
-  cv.fill(roundRect(box, ch / 2), c.trim);
-  cv.fill(roundRect(box.inset(3), ch / 2 - 3), c.accent);
-  cv.fill(roundRect(box.inset(ch * .28), ch * .22), darken(c.field, .25));
+  // A panel of the field's own darker shade edged in a fine line, not a bright ring that reads as a letter or a hole.
+  cv.fill(roundRect(box, ch / 2), darken(c.field, .12));
+  cv.stroke(roundRect(box.inset(1.5), ch / 2 - 1.5), c.trim.alpha(.7), 1.2);
+  const Rect core = box.inset(ch * .22);
+  cv.fill(roundRect(core, ch * .25), darken(c.field, .28));
+  // A twisted cord runs the length of it, so the cartouche reads as woven ornament and not as a ring or a letter.
+  cv.clip(roundRect(core, ch * .22), [&] {
+    for (double phase : {0.0, M_PI}) {
+      std::vector<Point> cord;
+      for (double x = core.x - 4; x <= core.right() + 4; x += 1.5)
+        cord.push_back({x, core.centerY() + core.h * .28 * std::sin((x - core.x) / (core.h * .55) + phase)});
+      for (size_t k = 1; k < cord.size(); k++)
+        cv.stroke(segment(cord[k - 1].x, cord[k - 1].y, cord[k].x, cord[k].y), phase == 0 ? c.trim : c.accent, 1.6);
+    }
+  });
   cv.stroke(c.ring(11.5), c.trim.alpha(.8), 1.2);
 }
 
