@@ -75,14 +75,15 @@ void paintItemFrame(Canvas& cv) {
 void paintWordBar(Canvas& cv) {
   constexpr text_panels::Panel b = text_panels::kWordBand;
   Rect band{b.x1, b.y1, b.x2 - b.x1, b.y2 - b.y1};
+  // Dark enough that a line of text reads as standing on a band of its own over any floor or rug, its edges soft.
   cv.fill(roundRect(band), Paint::vertical(band, {{0, kPlum.alpha(0)},
-                                                  {.1, kPlum.alpha(.5)},
-                                                  {.5, kPlum.alpha(.6)},
-                                                  {.9, kPlum.alpha(.5)},
+                                                  {.1, kPlum.alpha(.74)},
+                                                  {.5, kPlum.alpha(.82)},
+                                                  {.9, kPlum.alpha(.74)},
                                                   {1, kPlum.alpha(0)}}));
   for (double y : {band.y + 6, band.bottom() - 6}) {
-    cv.fill(roundRect({60, y - .4, 360, .8}),
-            Paint::linear({60, 0}, {420, 0}, {{0, kBrass.alpha(0)}, {.5, kBrass.alpha(.6)}, {1, kBrass.alpha(0)}}));
+    cv.fill(roundRect({30, y - .5, 420, 1}),
+            Paint::linear({30, 0}, {450, 0}, {{0, kBrass.alpha(0)}, {.5, kBrass.alpha(.85)}, {1, kBrass.alpha(0)}}));
   }
 }
 
