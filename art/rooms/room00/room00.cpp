@@ -366,7 +366,8 @@ void bed(Canvas& cv) {
 // A studio backdrop pulled down from its roll: painted canvas mottled in grey-blue, darker at its edges, its bottom
 // curling out on a weighted bar.
 void backdropRoll(Canvas& cv) {
-  const Rect r{226, 62, 188, 80};
+  // Its roll and brackets hang below the top bar (y 66), the canvas a little shorter to keep its foot where it was.
+  const Rect r{226, 76, 188, 68};
   castShadow(cv, 3, 4, 5, .35, [&] {
     cv.fill(roundRect(r), Paint::vertical(r, {{0, Color::hex(0x7e9eaa)}, {1, Color::hex(0x9cb8b4)}}));
   });
@@ -376,7 +377,7 @@ void backdropRoll(Canvas& cv) {
       softShape(cv, ellipse(rng.uniform(r.x, r.right()), rng.uniform(r.y, r.bottom()), rng.uniform(8, 20)),
                 (k % 3 ? palette::kHighlight : palette::kPlum).alpha(.1), 7);
     // Painted on the canvas for portraits: a soft evening sky over low hills, its clouds brushed in.
-    for (const auto& [x, y, w] : {std::tuple{258.0, 84.0, 26.0}, {330.0, 76.0, 34.0}, {390.0, 92.0, 20.0}})
+    for (const auto& [x, y, w] : {std::tuple{258.0, 92.0, 26.0}, {330.0, 86.0, 34.0}, {390.0, 98.0, 20.0}})
       for (int k = 0; k < 3; ++k)
         softShape(cv, ellipse(x + (k - 1) * w * .4, y - (k == 1 ? 3 : 0), w * .4, 4.5), Color::hex(0xf4ead8).alpha(.5),
                   3);
