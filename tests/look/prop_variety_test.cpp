@@ -26,7 +26,7 @@ TEST(LookPropVariety, AModelStandsInAtMostThreeRoomsAndOnceARoom) {
   for (const look::RoomWalls& room : look::rooms()) {
     std::map<std::string, int> inRoom;
     for (const look::Drawn& d : look::drawnProps(room))
-      if (d.model != "fitted" && std::find(room.walls.begin(), room.walls.end(), d.picture) != room.walls.end())
+      if (d.model != "fitted" && d.model != "key light" && std::find(room.walls.begin(), room.walls.end(), d.picture) != room.walls.end())
         ++inRoom[d.model];
     for (const auto& [model, times] : inRoom) {
       roomsOf[model].insert(room.name);

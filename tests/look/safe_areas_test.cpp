@@ -81,7 +81,7 @@ TEST(LookSafeAreas, PropsStandClearOfTheBarArrowsBackButtonAndBadges) {
     for (const look::Drawn& d : drawn) {
       bool wall = std::find(room.walls.begin(), room.walls.end(), d.picture) != room.walls.end();
       bool closeup = std::find(closeups.begin(), closeups.end(), d.picture) != closeups.end();
-      if (!wall && !closeup) continue;
+      if ((!wall && !closeup) || d.model == "key light") continue;  // a pool of light is not a prop
       for (const Cover& c : wall ? wallCovers : onCloseups) {
         // A rug is the ground, as the boards are: the corner badges stand over its near corners as over the floor,
         // and nothing of a puzzle lies there. The bar, the arrows and the back button still count.

@@ -1,6 +1,7 @@
 // The key light of a wall: where its one source stands, its colour and reach; and the shade away from it.
 #include <cmath>
 
+#include "kit/canvas.h"
 #include "kit/light.h"
 #include "kit/shadow.h"
 #include "rooms/shells/shells.h"
@@ -36,6 +37,8 @@ void keyLight(Canvas& cv, const KeyLight& key) {
   double floorY = key.source == KeySource::Window ? 282 : 262;
   lightPool(cv, key.at.x, key.at.y, l.wallRx, l.wallRy, l.c, k);
   lightPool(cv, key.at.x, floorY, l.floorRx, l.floorRy, l.c, k * .8);
+  // Where its pool lies on the floor, for the look's check that the floor shows it.
+  DrawnHere pool(cv, "key light", {key.at.x - l.floorRx * .3, floorY - l.floorRy * .3, l.floorRx * .6, l.floorRy * .6});
   // The fall-off: the whole wall is a little lifted towards the source.
   lightPool(cv, key.at.x, (key.at.y + floorY) / 2, l.wallRx * 2.4, 190, l.c, k * .35);
 }
