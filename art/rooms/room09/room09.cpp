@@ -14,6 +14,7 @@
 #include "props/door.h"
 #include "props/sofa.h"
 #include "props/study.h"
+#include "props/word_lock.h"
 
 namespace art {
 
@@ -171,8 +172,8 @@ void teaChest(Canvas& cv, Rect r) {
   }
 }
 
-// The box of gauges as it stands on its base: a green tin box, its lid's lip over four glass windows whose columns
-// stay in the dark of the glass (the close-up shows the bars the player sets).
+// The box of gauges as it stands on its base: a green tin box, its lid's lip over four glass windows, each with its
+// amber bar one mark high as the close-up starts.
 void gaugeBox(Canvas& cv, Rect r) {
   const DrawnHere drawn(cv, "gauge box", r);
   castShadow(cv, 3, 3, 4, .5, [&] {
@@ -188,14 +189,11 @@ void gaugeBox(Canvas& cv, Rect r) {
                                                                  {.9, kPlum.alpha(0)}, {1, kCream.alpha(.12)}}));
     softShape(cv, roundRect({r.x, r.bottom() - 5, r.w, 8}), kPlum.alpha(.3), 3);
   });
-  for (int i = 0; i < 4; ++i) {
-    const double x = r.x + r.w * (i + .5) / 4;
-    shade(cv, roundRect({x - 4, r.y + 10, 8, r.h - 18}, 2), Color::hex(0x1e2a26), {.bevel = -1});
-    for (int m = 1; m <= 3; ++m) {
-      const double y = r.bottom() - 8 - m * (r.h - 18) / 3.4;
-      cv.stroke(segment(x + 5, y, x + 8, y), kCream.alpha(.7), .8);
-    }
-  }
+  // The close-up's windows brought to the wall, their bars standing at the height the close-up starts them on.
+  fitCentered(cv, kBoxNear, r, [&] {
+    gaugeWindows(cv);
+    for (int i = 0; i < 4; ++i) gaugeBar(cv, i, kBarsAtStart);
+  });
 }
 
 // The shelf and its four bottles, as the close-up shows them.

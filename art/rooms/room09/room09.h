@@ -39,6 +39,15 @@ void glyph(Canvas& cv, int g, Point c, double size, Color ink);
 // A door button's mark in its colour c (DoorColour): waves, chevron, cross or rays, centred on p.
 void colourMark(Canvas& cv, int c, Point p, double size);
 Color doorColour(int c);
+// The gauge box as its close-up shows it (kBoxNear) and the bars' first height, the lowest the game lets them stand.
+inline constexpr Rect kBoxNear{96, 100, 288, 160};
+inline constexpr int kBarsAtStart = level09::kBoxLock.low;
+// The box's four glass windows, each with its three marks and its baseline, in the close-up's units.
+void gaugeWindows(Canvas& cv);
+// Gauge bar i at `height` marks, as the game draws its picture: stretched upwards from the baseline.
+void gaugeBar(Canvas& cv, int i, int height);
+// The bar's own picture, kBarWidth x kBarUnit.
+void barFace(Canvas& cv);
 // A bottle with three marks, filled to `level` of them, its foot centred at (x, foot), one mark `mark` high.
 void markedBottle(Canvas& cv, double x, double foot, double mark, int level, int seed);
 // The computer on its desk: a beige case with a card slot and a monitor on it, its screen dark or lit.

@@ -86,7 +86,6 @@ void drawerOpen(Canvas& cv) {
 }
 
 // ---- the box on the tea chest ----
-constexpr Rect kBoxNear{96, 100, 288, 160};
 
 // The tea chest as the box's close-up sees it below the box: its plywood and the aluminium strips along its top and
 // its corners, nailed.
@@ -116,18 +115,7 @@ void boxBody(Canvas& cv) {
 void boxShut(Canvas& cv) {
   nearWall(cv, kNear, 0, kScreen, {104, 196, 112, 74}, {240, 170});
   boxBody(cv);
-  // Four glass gauge windows, each with three marks up from the baseline, where the bars stand.
-  for (int i = 0; i < 4; ++i) {
-    const room::Point foot = barAt(i, 0);
-    const Rect window{foot.x - 6, kBarBaseline - 3 * kBarUnit - 6, kBarWidth + 12, 3 * kBarUnit + 12};
-    shade(cv, roundRect(window, 6), Color::hex(0x1e2a26), {.bevel = -2});
-    innerShadow(cv, roundRect(window, 6), 3, 4, .7);
-    for (int m = 1; m <= 3; ++m) {
-      const double y = kBarBaseline - m * kBarUnit;
-      cv.stroke(segment(window.right() + 2, y, window.right() + 12, y), kCream, 2);
-    }
-    cv.stroke(segment(window.x, kBarBaseline, window.right(), kBarBaseline), kCream.alpha(.6), 1.5);
-  }
+  gaugeWindows(cv);  // bare: the game draws the bars in them
   finishNear(cv, {240, 170});
 }
 
@@ -267,6 +255,32 @@ void doorPlate(Canvas& cv, bool onWall) {
     if (onWall)
       shade(cv, roundRect(well.inset(4), 3), Color::hex(0x5a5460), {.bevel = 1});
   }
+}
+
+// Four glass gauge windows, each with three marks up from the baseline, where the bars stand.
+void gaugeWindows(Canvas& cv) {
+  for (int i = 0; i < 4; ++i) {
+    const room::Point foot = barAt(i, 0);
+    const Rect window{foot.x - 6, kBarBaseline - 3 * kBarUnit - 6, kBarWidth + 12, 3 * kBarUnit + 12};
+    shade(cv, roundRect(window, 6), Color::hex(0x1e2a26), {.bevel = -2});
+    innerShadow(cv, roundRect(window, 6), 3, 4, .7);
+    for (int m = 1; m <= 3; ++m) {
+      const double y = kBarBaseline - m * kBarUnit;
+      cv.stroke(segment(window.right() + 2, y, window.right() + 12, y), kCream, 2);
+    }
+    cv.stroke(segment(window.x, kBarBaseline, window.right(), kBarBaseline), kCream.alpha(.6), 1.5);
+  }
+}
+
+void barFace(Canvas& cv) {
+  cv.fill(roundRect({1, 0, kBarWidth - 2, kBarUnit}, 2),
+          Paint::vertical({0, 0, kBarWidth, kBarUnit}, {{0, lighten(kAmber, .25)}, {1, darken(kAmber, .1)}}));
+  cv.fill(roundRect({3, 0, 3, kBarUnit}), kHighlight.alpha(.35));
+}
+
+void gaugeBar(Canvas& cv, int i, int height) {
+  const room::Point at = barAt(i, height);
+  cv.place(at.x, at.y, 1, height, [&] { barFace(cv); });
 }
 
 void enamel(Canvas& cv, const Shape& rim, const Shape& face, Color c) {
@@ -422,14 +436,7 @@ std::vector<Picture> closeUpPictures() {
   out.push_back(closeUp(kPictures, kDrawerOpenBg, drawerOpen, {{"card", kCardInDrawer.spot}}));
   out.push_back(closeUp(kPictures, kFlowerpotBg, flowerpotNear, {{"ice", kIceInPot.spot}}));
   out.push_back(closeUp(kPictures, kSofaBg, sofaNear, {{"lighter", kLighterInSofa.spot}}));
-  out.push_back(sprite(kPictures, kBoxBar, kBarWidth, kBarUnit,
-                       [](Canvas& cv) {
-                         cv.fill(roundRect({1, 0, kBarWidth - 2, kBarUnit}, 2),
-                                 Paint::vertical({0, 0, kBarWidth, kBarUnit},
-                                                 {{0, lighten(kAmber, .25)}, {1, darken(kAmber, .1)}}));
-                         cv.fill(roundRect({3, 0, 3, kBarUnit}), kHighlight.alpha(.35));
-                       },
-                       overlayLight(t.ambient, {8, 12}, 0)));
+  out.push_back(sprite(kPictures, kBoxBar, kBarWidth, kBarUnit, barFace, overlayLight(t.ambient, {8, 12}, 0)));
   return out;
 }
 

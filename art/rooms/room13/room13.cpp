@@ -1320,12 +1320,8 @@ void wallCupboard(Canvas& cv, Rect r, bool knobs) {
     cv.stroke(roundRect(front.inset(3 * k), 1 * k), Color::hex(0xd8a040).alpha(.7), .8 * k);
     for (int i = 0; i < 2; ++i) {
       const Point p = knobOnCupboard(r, i);
-      if (knobs) {
-        shade(cv, ellipse(p.x, p.y, 5 * k), kBrass, {.bevel = 1 * k, .gloss = .6});
-        continue;
-      }
-      // Seen close, the knob's rose: a brass ring sunk in the front with four ticks round it.
-      const double rose = kKnobSize / 2 * 1.25 * k / 3.5;
+      // The knob's rose: a brass ring sunk in the front with four ticks round it.
+      const double rose = kKnobSize / 2 * 1.25 * k / kCupboardScale;
       shade(cv, ellipse(p.x, p.y, rose * 1.1), darken(Color::hex(0x4a7aaa), .25), {.bevel = -.4 * k});
       brushedBrass(cv, ellipse(p.x, p.y, rose), .3 * k);
       for (int q = 0; q < 4; ++q) {
@@ -1334,6 +1330,10 @@ void wallCupboard(Canvas& cv, Rect r, bool knobs) {
                           p.y + rose * std::sin(a)),
                   darken(kBrass, .5), .5 * k);
       }
+      // The knob as the close-up's picture of it at its first turn, brought to the wall's size.
+      if (knobs)
+        cv.at(p.x, p.y, 0, k / kCupboardScale,
+              [&] { pointerKnob(cv, {0, 0}, kKnobRadius, kKnobStart); });
     }
   });
 }

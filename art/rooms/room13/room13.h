@@ -46,12 +46,17 @@ void litStud(Canvas& cv, Point c, double r);
 // its three: in a palm-wood frame (make 0), in a raised mud roundel washed in indigo (1), or hung on a cord in a
 // beaten copper tray (2).
 void rosetteTile(Canvas& cv, Point c, double size, level13::TileStud stud, int make = 0);
-// The wall cupboard filling r, its drawer below with two plain knobs (`knobs`), or with the two empty brass roses,
-// each ticked up, right, down and left, that the drawer's close-up sets its knobs in.
+// How much nearer the drawer's close-up sees the wall cupboard than wall 2 does.
+inline constexpr double kCupboardScale = 3.5;
+// The wall cupboard filling r, its drawer below with two brass roses, each ticked up, right, down and left: with the
+// knobs in them turned as the close-up starts them (`knobs`, as the wall shows it), or empty, for the close-up's
+// ground under the game's knobs.
 void wallCupboard(Canvas& cv, Rect r, bool knobs);
 // A dial's hand turned clockwise by `quarters` from up about c, `r` long: an arrowhead, a stubby counterweight, a hub.
 void dialHand(Canvas& cv, Point c, double r, int quarters, Color ink);
-// A brass knob with one pointer, turned clockwise by `quarters` from up, centred on c.
+// A brass knob with one pointer, turned clockwise by `quarters` from up, centred on c; the close-up's knobs are
+// kKnobRadius.
+inline constexpr double kKnobRadius = 19;
 void pointerKnob(Canvas& cv, Point c, double r, int quarters);
 // The plank door filling `leaf`, its lock box at `lock`.
 void plankDoor(Canvas& cv, Rect leaf, Point lock, double lockScale);

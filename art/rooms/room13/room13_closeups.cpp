@@ -25,7 +25,6 @@ Rect seenAround(Point from, Point to, double scale) {
 
 constexpr double kCircleScale = 95.0 / 33;
 constexpr double kDoorScale = 1.5 / .45;
-constexpr double kCupboardScale = 3.5;
 constexpr double kTableScale = 2.0;
 
 void circleNear(Canvas& cv) {
@@ -266,16 +265,16 @@ std::vector<Picture> closeUpPictures() {
       closeUp(kPictures, kDrawerBg, drawerNear, {{"knob 1", kDrawerLock.wheels[0]}, {"knob 2", kDrawerLock.wheels[1]}}),
       overlay(kPictures, kDrawerOpen, drawerOpen, overlayLight(t.ambient, {250, 190})),
       sprite(kPictures, kKnob0 + 0, kKnobSize, kKnobSize,
-             [](Canvas& cv) { pointerKnob(cv, {kKnobSize / 2, kKnobSize / 2}, 19, 0); },
+             [](Canvas& cv) { pointerKnob(cv, {kKnobSize / 2, kKnobSize / 2}, kKnobRadius, 0); },
              overlayLight(t.ambient, {22, 22}, 0)),
       sprite(kPictures, kKnob0 + 1, kKnobSize, kKnobSize,
-             [](Canvas& cv) { pointerKnob(cv, {kKnobSize / 2, kKnobSize / 2}, 19, 1); },
+             [](Canvas& cv) { pointerKnob(cv, {kKnobSize / 2, kKnobSize / 2}, kKnobRadius, 1); },
              overlayLight(t.ambient, {22, 22}, 0)),
       sprite(kPictures, kKnob0 + 2, kKnobSize, kKnobSize,
-             [](Canvas& cv) { pointerKnob(cv, {kKnobSize / 2, kKnobSize / 2}, 19, 2); },
+             [](Canvas& cv) { pointerKnob(cv, {kKnobSize / 2, kKnobSize / 2}, kKnobRadius, 2); },
              overlayLight(t.ambient, {22, 22}, 0)),
       sprite(kPictures, kKnob0 + 3, kKnobSize, kKnobSize,
-             [](Canvas& cv) { pointerKnob(cv, {kKnobSize / 2, kKnobSize / 2}, 19, 3); },
+             [](Canvas& cv) { pointerKnob(cv, {kKnobSize / 2, kKnobSize / 2}, kKnobRadius, 3); },
              overlayLight(t.ambient, {22, 22}, 0)),
       closeUp(kPictures, kFloorBg, floorNear, {{"dig", kDigSpot}}),
       overlay(kPictures, kFloorDugOverlay, floorDug, overlayLight(t.ambient, {248, 185})),

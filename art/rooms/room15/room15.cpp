@@ -732,7 +732,9 @@ void ragBox(Canvas& cv, Rect r) {
   });
 }
 
-void wall1(Canvas& cv) {
+// `knobs`: the panel's knobs in their holes as its close-up starts them, as the wall shows them; else the holes bare,
+// for the close-up's ground under the game's knobs.
+void wall1(Canvas& cv, bool knobs) {
   toolBoard(cv, {250, 78, 120, 50});
   // The bench: an oak top on a carcass of drawers left and right, the cupboard of knobs in the middle.
   contactShadow(cv, 240, 241, 180, 4);
@@ -746,7 +748,10 @@ void wall1(Canvas& cv) {
   cv.fill(roundRect({66, 191, 348, 5}), kPlum.alpha(.3));  // the top's shade on the drawers
   for (double x : {133.0, 357.0}) metal(cv, roundRect({x - 7, 205, 14, 4}, 2), kBrass, .4);
   metal(cv, roundRect({126, 226, 14, 4}, 2), kBrass, .4);
-  fitCentered(cv, kPanelNear, kPanelPaint, [&] { knobPanel(cv, false); });
+  fitCentered(cv, kPanelNear, kPanelPaint, [&] {
+    knobPanel(cv, false);
+    if (knobs) panelKnobsAt(cv, kKnobsAtStart);
+  });
   oilShelf(cv, {66, 72, 130, 40});
   grindingWheel(cv, {82, 126, 86, 54});
   benchLamp(cv, {330, 120, 50, 60}, true);
@@ -1117,8 +1122,7 @@ void wall3(Canvas& cv) {
   clogs(cv, {96, 268, 58, 26});
 }
 
-void wallSceneOwn(Canvas& cv, int wall) {
-  void (*const walls[])(Canvas&) = {wall0, wall1, wall2, wall3};
+void wallSceneOwn(Canvas& cv, int wall, bool knobs) {
   workshopShell(cv);
   // A rag rug of the workshop's offcuts on the stones, each wall its own stretch of it.
   const double rug[4][4] = {{120, 250, .25, .85}, {180, 320, .3, .7}, {150, 300, .35, .8}, {170, 300, .3, .95}};
@@ -1128,7 +1132,12 @@ void wallSceneOwn(Canvas& cv, int wall) {
       {Color::hex(0x3e6a6a), Color::hex(0xd8c8a0), Color::hex(0x5a7a5a)},
       {Color::hex(0x9a5a3a), Color::hex(0xc8b08a), Color::hex(0x4a4a52)}};
   ragRug(cv, rug[wall][0], rug[wall][1], rug[wall][2], rug[wall][3], rags[wall]);
-  walls[wall](cv);
+  switch (wall) {
+    case 0: wall0(cv); return;
+    case 1: wall1(cv, knobs); return;
+    case 2: wall2(cv); return;
+    default: wall3(cv);
+  }
 }
 
 // What a close-up sees past a wall's ends: the same limewash, brick and stones running on.
@@ -1146,7 +1155,7 @@ const KeyLight kKeys[] = {{KeySource::Lamp, {402, 120}, 1.4},
 }  // namespace
 
 void wallScene(Canvas& cv, int wall) {
-  wallSceneOwn(cv, wall);
+  wallSceneOwn(cv, wall, true);
 }
 
 void wallLight(Canvas& cv, int wall) {
@@ -1182,6 +1191,11 @@ void wallLight(Canvas& cv, int wall) {
 }
 
 const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .24, .beyond = beyondTheWalls};
+const RoomWalls kBareKnobs = [] {
+  RoomWalls r = kRoom;
+  r.scene = [](Canvas& cv, int wall) { wallSceneOwn(cv, wall, false); };
+  return r;
+}();
 
 namespace {
 constexpr const char* kCloseupNames[kCloseupEnd] = {nullptr, "cabinet", "door", "stone", "knob panel"};

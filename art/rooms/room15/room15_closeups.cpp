@@ -127,8 +127,22 @@ void plankDoor(Canvas& cv) {
   metal(cv, ellipse(d.x + 20, 200, 7) + ellipse(d.x + 20, 200, 4.5), kIronStrap, .8);  // the ring pull
 }
 
-namespace {
+// A panel knob: a round brass boss with a teal bar across it whose arrow points up until it is turned.
+void panelKnob(Canvas& cv) {
+  const Point c{kKnobSize / 2, kKnobSize / 2};
+  castShadow(cv, 1, 2, 2, .5, [&] { brass(cv, ellipse(c.x, c.y, 14.5), 1.4); });
+  shade(cv, svgPath("M16.5 2.5 L23 11 L19.5 11 L19.5 26 L13.5 26 L13.5 11 L10 11Z"), kEnamel, {.bevel = .8, .gloss = .4});
+}
 
+// Each knob's picture at its top-left point, turned about its middle as the game turns it.
+void panelKnobsAt(Canvas& cv, double degrees) {
+  for (int k = 0; k < 2; ++k) {
+    const Point c = knobCentre(k);
+    cv.at(c.x, c.y, degrees, 1, [&] { cv.at(-kKnobSize / 2, -kKnobSize / 2, 0, 1, [&] { panelKnob(cv); }); });
+  }
+}
+
+namespace {
 
 // A slider knob: a brass block a cell wide with a grip of three ridges.
 void sliderKnob(Canvas& cv) {
@@ -138,12 +152,6 @@ void sliderKnob(Canvas& cv) {
   });
 }
 
-// A panel knob: a round brass boss with a teal bar across it whose arrow points up until it is turned.
-void panelKnob(Canvas& cv) {
-  const Point c{kKnobSize / 2, kKnobSize / 2};
-  castShadow(cv, 1, 2, 2, .5, [&] { brass(cv, ellipse(c.x, c.y, 14.5), 1.4); });
-  shade(cv, svgPath("M16.5 2.5 L23 11 L19.5 11 L19.5 26 L13.5 26 L13.5 11 L10 11Z"), kEnamel, {.bevel = .8, .gloss = .4});
-}
 
 // ---- close-ups ----
 
@@ -205,11 +213,11 @@ std::vector<Picture> closeUpPictures() {
               subjectLight({255, 200}), {{"lens", kGlassInCabinet}}),
       closeUp(kPictures, kDoorBg, [](Canvas& cv) { wallSeenNear(cv, kRoom, 3, kDoorNear, kDoorPaint); },
               subjectLight({253, 166}), socketSpots),
-      closeUp(kPictures, kWallBg, [](Canvas& cv) { wallSeenNear(cv, kRoom, 1, kPanelNear, kPanelPaint); },
+      closeUp(kPictures, kWallBg, [](Canvas& cv) { wallSeenNear(cv, kBareKnobs, 1, kPanelNear, kPanelPaint); },
               subjectLight({240, 190}), knobSpots),
       closeUp(kPictures, kWallOpen,
               [](Canvas& cv) {
-                wallSeenNear(cv, kRoom, 1, kPanelNear, kPanelPaint);
+                wallSeenNear(cv, kBareKnobs, 1, kPanelNear, kPanelPaint);
                 knobPanel(cv, true);
               },
               subjectLight({240, 200}), {{"chamois", kPaperInPanel}}),
