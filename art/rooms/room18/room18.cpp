@@ -243,6 +243,36 @@ void wallPanel(Canvas& cv) {
   brass(cv, roundRect({402, 168, 8, 22}, 2), .8);
 }
 
+void wallButton(Canvas& cv, int value) {
+  const double s = kWallButtonSize, c = s / 2;
+  castShadow(cv, 1, 2, 2, .45, [&] {
+    brass(cv, ellipse(c, c, c - 1), 1.4);
+    shade(cv, ellipse(c, c, c - 6), Color::hex(0xf2ead2), {.bevel = 1.2, .gloss = .3});
+  });
+  emblem(cv, symbolOf(value), {c - 15, c - 15, 30, 30});
+}
+
+void wallButtonsAtStart(Canvas& cv) {
+  // The close-up's own button pictures at the values it starts on, in the wells' shade.
+  for (int i = 0; i < 2; i++) {
+    const room::Point at = kWallButtonAt[i];
+    cv.at(at.x, at.y, 0, 1, [&] { wallButton(cv, kWallStart[i]); });
+    innerShadow(cv, ellipse(at.x + kWallButtonSize / 2, at.y + kWallButtonSize / 2, kWallButtonSize / 2 - 6), 3, 4,
+                .35);
+  }
+}
+
+void wallButtonsBare(Canvas& cv) {
+  for (const room::Point& at : kWallButtonAt) {
+    const Point c{at.x + kWallButtonSize / 2, at.y + kWallButtonSize / 2};
+    castShadow(cv, 1, 2, 2, .45, [&] {
+      brass(cv, ellipse(c.x, c.y, kWallButtonSize / 2 - 1), 1.4);
+      shade(cv, ellipse(c.x, c.y, kWallButtonSize / 2 - 6), Color::hex(0xd8ceb4), {.bevel = 1.2, .gloss = .3});
+    });
+    innerShadow(cv, ellipse(c.x, c.y, kWallButtonSize / 2 - 6), 4, 6, .55);
+  }
+}
+
 void wallPanelOpen(Canvas& cv) {
   // The door swung out to the left, seen edge on; the niche behind it.
   const Rect niche{162, 92, 240, 168};
@@ -770,17 +800,7 @@ void wall0(Canvas& cv) {
   rolledBlind(cv, 44, 190, Color::hex(0x6a8a7a));
   onWall(cv, panelNear(), [&] {
     wallPanel(cv);
-    // Seen across the room the two buttons sit in their wells, brass rims round ivory faces in the wells' shade,
-    // too far off to read which symbol each shows.
-    for (const room::Point& at : kWallButtonAt) {
-      const Point c{at.x + kWallButtonSize / 2, at.y + kWallButtonSize / 2};
-      castShadow(cv, 1, 2, 2, .45, [&] {
-        brass(cv, ellipse(c.x, c.y, kWallButtonSize / 2 - 1), 1.4);
-        shade(cv, ellipse(c.x, c.y, kWallButtonSize / 2 - 6), Color::hex(0xd8ceb4), {.bevel = 1.2, .gloss = .3});
-      });
-      innerShadow(cv, ellipse(c.x, c.y, kWallButtonSize / 2 - 6), 4, 6, .55);
-      softShape(cv, ellipse(c.x - 7, c.y - 9, 9, 5), kCream.alpha(.35), 3);
-    }
+    wallButtonsAtStart(cv);
   });
   fitCentered(cv, lanternNear().near, lanternNear().onWall, [&] { lantern(cv, false); });
   pottedPalm(cv, 96, 300, 46);

@@ -47,6 +47,10 @@ void starSocket(Canvas& cv, Point c, double r, int points, Color ring);
 // Props in close-up coordinates; the open states paint over them.
 void lantern(Canvas& cv, bool lit);
 void wallPanel(Canvas& cv);
+// A button of the wall panel in its kWallButtonSize box: a brass ring round an ivory face that shows value's symbol.
+void wallButton(Canvas& cv, int value);
+void wallButtonsAtStart(Canvas& cv);  // both buttons on the symbols their close-up starts on: the wall's view
+void wallButtonsBare(Canvas& cv);     // their ivory faces with no symbol, under the close-up's button pictures
 void wallPanelOpen(Canvas& cv);
 void cabinet(Canvas& cv);
 void cabinetOpen(Canvas& cv);

@@ -23,6 +23,8 @@ Picture nearView(int id, const Near& n, Point subject, std::vector<Hotspot> spot
       kPictures, id,
       [id, n, open, subject](Canvas& cv) {
         wallSeenNear(cv, kRoom, n.wall, n.near, n.onWall, [&] {
+          // The panel's own close-ups keep its wells bare under the game's button pictures.
+          if (id == kWallBg || id == kWallOpen) onWall(cv, panelNear(), wallButtonsBare);
           if (open) fitCentered(cv, n.near, n.onWall, [&] { open(cv); });
         });
         lightPool(cv, subject.x, subject.y, 210, 150, kLamplight, .1);
@@ -43,16 +45,6 @@ void litLantern(Canvas& cv) {
 
 const Finishing kSpriteLight{.light = [](Canvas& cv) { ambient(cv, Color::hex(0xfff0dc)); },
                              .develop = {.vignette = 0, .grain = .3, .bloom = 0}};
-
-// A button of the wall panel: a brass ring round an ivory face that shows its symbol.
-void wallButton(Canvas& cv, int value) {
-  const double s = kWallButtonSize, c = s / 2;
-  castShadow(cv, 1, 2, 2, .45, [&] {
-    brass(cv, ellipse(c, c, c - 1), 1.4);
-    shade(cv, ellipse(c, c, c - 6), Color::hex(0xf2ead2), {.bevel = 1.2, .gloss = .3});
-  });
-  emblem(cv, symbolOf(value), {c - 15, c - 15, 30, 30});
-}
 
 }  // namespace
 

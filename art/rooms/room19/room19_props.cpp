@@ -65,6 +65,10 @@ void tilePicture(Canvas& cv) {
   for (auto [x, y, r] : {std::tuple{228.0, 84.0, 13.0}, {246.0, 74.0, 17.0}, {268.0, 82.0, 13.0}, {284.0, 88.0, 9.0}})
     cv.fill(ellipse(x, y, r), Color::hex(0xffffff, .92));
   cv.fill(roundRect({214, 86, 80, 10}, 5), Color::hex(0xffffff, .92));
+  // Lit from the sun above, its flat underside in a band of blue-grey shade: the cloud reads one way up from the
+  // tile's middle, where the top bar's plate hides the tile's top.
+  cv.fill(roundRect({216, 89, 76, 8}, 4), Color::hex(0xb8c8e0));
+  cv.fill(roundRect({222, 88, 64, 3}, 1.5), Color::hex(0xd8e2f0));
   cv.stroke(segment(216, 97, 292, 97), Color::hex(0x7a9ac8), 1.4);
   for (auto [x, y] : {std::pair{214.0, 108.0}, {258.0, 112.0}, {330.0, 140.0}})
     cv.stroke(svgPath("M" + n(x - 8) + " " + n(y - 4) + " Q" + n(x - 4) + " " + n(y - 6) + " " + n(x) + " " + n(y) +
@@ -78,12 +82,17 @@ void tilePicture(Canvas& cv) {
   cv.fill(roundRect({140, 158, 24, 18}), Color::hex(0xf8f2e0));
   cv.fill(polygon({{136, 159}, {152, 146}, {168, 159}}), Color::hex(0xc0462e));
   cv.fill(roundRect({149, 166, 6, 10}), Color::hex(0x5a3a2a));
-  tube(cv, segment(106, 172, 110, 104), Color::hex(0x6a4228), 5);
+  // The trunk rises into a fork under the crown, the fork and the crown's shaded underside in the top-left tile's
+  // middle and lower part, so that it reads upright though the top bar's plate hides the tile's top.
+  tube(cv, segment(106, 172, 110, 96), Color::hex(0x6a4228), 5);
   tube(cv, segment(108, 130, 124, 112), Color::hex(0x6a4228), 2.6);
-  for (auto [x, y, r] : {std::tuple{96.0, 98.0, 20.0}, {122.0, 86.0, 24.0}, {148.0, 100.0, 18.0}, {112.0, 70.0, 18.0}}) {
-    cv.fill(ellipse(x, y, r), Color::hex(0x3e7a3c));
-    cv.fill(ellipse(x - r * .25, y - r * .3, r * .6), Color::hex(0x6aa850));  // lit from the sun above
-  }
+  tube(cv, segment(109, 108, 94, 86), Color::hex(0x6a4228), 3);
+  tube(cv, segment(110, 106, 130, 84), Color::hex(0x6a4228), 3);
+  const std::tuple<double, double, double> crown[] = {{94, 79, 16}, {122, 71, 20}, {148, 81, 15}, {110, 60, 16}};
+  for (auto [x, y, r] : crown) cv.fill(ellipse(x, y, r), Color::hex(0x3e7a3c));
+  for (auto [x, y, r] : crown)
+    cv.clip(ellipse(x, y, r), [&] { cv.fill(ellipse(x + r * .1, y + r * .95, r * .95, r * .6), Color::hex(0x24502a)); });
+  for (auto [x, y, r] : crown) cv.fill(ellipse(x - r * .25, y - r * .3, r * .6), Color::hex(0x6aa850));  // sunlit
   // The lighthouse on its rock far out to the right.
   cv.fill(svgPath("M318 " + n(kHorizon + 1) + " Q340 170 362 172 Q390 174 408 " + n(kHorizon + 1) + " Z"),
           Color::hex(0x8a8270));
@@ -119,9 +128,36 @@ void tilePicture(Canvas& cv) {
   shade(cv, svgPath("M84 275 L92 236 Q100 222 112 226 L124 238 Q134 246 138 275 Z"), Color::hex(0x5a5650), {.bevel = .8});
   cv.fill(svgPath("M96 232 Q106 224 114 230"), Color::hex(0xa8a49a, .7));
   for (double x = 90; x < 136; x += 7) cv.stroke(segment(x, 275, x + 2, 262), Color::hex(0x3e6a2e), 2);
+  // A bell buoy riding the swell in the bottom middle tile: a red float, a cage and bell above it, a pennant at
+  // its top; it stands one way up wherever the tile is seen.
+  {
+    const Color red = Color::hex(0xc0462e), ivory = Color::hex(0xf8f2e0);
+    const double bx = 270, water = 258;
+    shade(cv, svgPath("M" + n(bx - 11) + " " + n(water) + " Q" + n(bx - 10) + " " + n(water - 12) + " " + n(bx) + " " +
+                      n(water - 13) + " Q" + n(bx + 10) + " " + n(water - 12) + " " + n(bx + 11) + " " + n(water) + " Z"),
+          red, {.bevel = .6});
+    cv.fill(roundRect({bx - 10, water - 8, 20, 3}), ivory);
+    for (double dx : {-5.0, 5.0}) cv.stroke(segment(bx + dx, water - 13, bx + dx * .4, water - 29), Color::hex(0x3a3a48), 1.4);
+    cv.fill(polygon({{bx - 4, water - 18}, {bx + 4, water - 18}, {bx + 2.6, water - 24}, {bx - 2.6, water - 24}}),
+            Color::hex(0xe8a030));
+    cv.stroke(segment(bx, water - 29, bx, water - 38), Color::hex(0x3a3a48), 1.4);
+    cv.fill(polygon({{bx, water - 38}, {bx + 9, water - 35.5}, {bx, water - 33}}), red);
+    cv.fill(roundRect({bx - 15, water - 1, 30, 4}, 2), Color::hex(0xf4f4ee, .85));  // the swell round its foot
+  }
   const Point fish{360, 238};
+  // The splash it leapt from: spray thrown up off a crest below its tail, drops falling back.
+  for (auto [dx, h] : {std::pair{-8.0, 7.0}, {-3.0, 11.0}, {2.0, 9.0}, {7.0, 6.0}})
+    cv.fill(polygon({{331 + dx - 2, 262}, {331 + dx * 1.3, 262 - h}, {331 + dx + 2, 262}}), Color::hex(0xf4f4ee, .9));
+  cv.fill(roundRect({319, 261, 26, 4}, 2), Color::hex(0xf4f4ee, .9));
+  for (auto [x, y] : {std::pair{322.0, 246.0}, {342.0, 244.0}, {318.0, 252.0}})
+    cv.fill(ellipse(x, y, 1.6), Color::hex(0xf4f4ee, .9));
   cv.at(fish.x, fish.y, -28, 1, [&] {
-    shade(cv, svgPath("M-18 0 Q-4 -10 14 -2 Q18 0 14 2 Q-4 10 -18 0 Z"), Color::hex(0xe8a030), {.bevel = .6});
+    // Its fin up on its back, its belly pale below: upside down it would float belly up.
+    cv.fill(polygon({{-8, -5}, {0, -15}, {6, -5}}), Color::hex(0xc0661a));
+    const Shape body = svgPath("M-18 0 Q-4 -10 14 -2 Q18 0 14 2 Q-4 10 -18 0 Z");
+    shade(cv, body, Color::hex(0xe8a030), {.bevel = .6});
+    cv.clip(body, [&] { cv.fill(ellipse(-2, 7, 18, 5), Color::hex(0xfae8c0)); });
+    cv.fill(polygon({{-2, 4}, {-8, 11}, {2, 6}}), Color::hex(0xc0661a));
     cv.fill(polygon({{-16, 0}, {-28, -8}, {-26, 0}, {-28, 8}}), Color::hex(0xe8a030));
     cv.fill(ellipse(8, -1.5, 1.8), Color::hex(0x1e2a48));
   });

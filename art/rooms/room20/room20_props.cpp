@@ -191,11 +191,15 @@ void cabinetButtonFace(Canvas& cv, const CabinetButton& b, bool lit) {
 }
 
 namespace {
-// A button's face: the upper pair are pills in the lower part of their rectangles, the rest round.
+// A button's face: the upper pair are pills in the lower part of their rectangles, the rest round. A pill's face
+// stands at y 70..92 round its label, so that its brass rim (grown by at most 4 above) starts below the top bar's tab
+// at y 66.
 Shape buttonFace(const CabinetButton& b, double grow) {
-  if (b.label == 12 || b.label == 13)
-    return roundRect({b.spot.x1 + 8 - grow, 67 - grow, b.spot.x2 - b.spot.x1 - 16 + 2 * grow, 25 + 2 * grow},
-                     12 + grow);
+  if (b.label == 12 || b.label == 13) {
+    const double up = std::min(grow, 4.0);
+    return roundRect({b.spot.x1 + 8 - grow, 70 - up, b.spot.x2 - b.spot.x1 - 16 + 2 * grow, 22 + up + grow},
+                     11 + grow);
+  }
   return ellipse(b.labelAt.x, b.labelAt.y, 34 + grow);
 }
 }  // namespace

@@ -897,7 +897,7 @@ void wall1(Canvas& cv) {
   lampAir(cv, {308, 146}, 16, .8);
   onWall(cv, bagNear(), beachBag);
   chestBody(cv, {329, 196, 102, 86}, kSeaGreen);
-  onWall(cv, knobChestNear(), knobChest);
+  onWall(cv, knobChestNear(), knobChestOnWall);
   // A thick driftwood board laid over the chest's top, the hamper standing on it: its lit top face and front edge.
   castShadow(cv, 2, 3, 3, .45, [&] {
     wood(cv, roundRect({330, 187, 100, 7}, 1.5), {330, 187, 100, 7}, kDriftwood, Grain::Across, 1);
@@ -926,7 +926,7 @@ void wall2(Canvas& cv) {
     contactShadow(cv, box.centerX(), box.bottom() - 1, box.w * .5, 3);
   chestBody(cv, {43, 214, 62, 52}, kSeaGreen);
   chestBody(cv, {375, 218, 62, 47}, kCoral);
-  fitCentered(cv, knobChestNear().near, kKnobChestOnWall2, [&] { knobChest(cv); });
+  fitCentered(cv, knobChestNear().near, kKnobChestOnWall2, [&] { knobChestOnWall(cv); });
   fitCentered(cv, wheelChestNear().near, kWheelChestOnWall2, [&] { wheelChest(cv); });
   ragRug(cv, 150, 330, .1, .6, {Color::hex(0xd8684e), Color::hex(0xf2e4c6), Color::hex(0x6cb2ac)});
   duneGrass(cv, {318, 226, 36, 72});

@@ -49,6 +49,8 @@ void boardedDoor(Canvas& cv);
 void beachBag(Canvas& cv);
 void hamper(Canvas& cv);
 void knobChest(Canvas& cv);
+void knobChestOnWall(Canvas& cv);  // its knobs on the pointers they start on: the walls' view
+void knobSeats(Canvas& cv);        // the knobs' empty seats, under the close-up's knob pictures
 void knobChestOpen(Canvas& cv);
 void wheelChest(Canvas& cv);
 void wheelChestOpen(Canvas& cv);

@@ -40,7 +40,8 @@ std::vector<Picture> closeUpPictures() {
   out.push_back(openOverlay(kBallLockOpen, ballLockOpen, {320, 214}));
   out.push_back(nearCloseUp(kPictures, kRoom, kBasketBg, basketNear(), {258, 170}, {{"ice", kIceInBasket.spot}}));
   out.push_back(nearCloseUp(kPictures, kRoom, kDoorBg, doorNear(), {290, 200}, {{"door", kDoorLeaf}}));
-  out.push_back(nearCloseUp(kPictures, kRoom, kKnobDrawerBg, knobChestNear(), {258, 210}, lockSpots(kKnobLock, "knob")));
+  out.push_back(nearCloseUp(kPictures, kRoom, kKnobDrawerBg, knobChestNear(), {258, 210}, lockSpots(kKnobLock, "knob"),
+                            knobSeats));
   out.push_back(openOverlay(kKnobDrawerOpen, knobChestOpen, {258, 232}));
   out.push_back(sprite(kPictures, kLeftKnob, kKnobSize, kKnobSize,
                        [](Canvas& cv) { knob(cv, {kKnobSize / 2, kKnobSize / 2}, kKnobSize / 2 - 1.5, 0); },

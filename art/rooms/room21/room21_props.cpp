@@ -324,6 +324,10 @@ void knobChest(Canvas& cv) {
   chestCarcass(cv, kKnobBody, kSeaGreen);
   wood(cv, roundRect(kKnobFront, 3), kKnobFront, lighten(kSeaGreen, .06), Grain::Across, 1.8);
   cv.stroke(roundRect(kKnobFront.inset(6), 3), darken(kSeaGreen, .3), 1.4);
+  knobSeats(cv);
+}
+
+void knobSeats(Canvas& cv) {
   // The knobs' seats: brass rosettes, each with a tick at the top, where the arrow starts.
   for (const room::Point& at : {kLeftKnobAt, kRightKnobAt}) {
     const Point c{at.x + kKnobSize / 2, at.y + kKnobSize / 2};
@@ -332,6 +336,14 @@ void knobChest(Canvas& cv) {
     cv.fill(polygon({{c.x, c.y - kKnobSize / 2 - 4}, {c.x + 3, c.y - kKnobSize / 2 - 9}, {c.x - 3, c.y - kKnobSize / 2 - 9}}),
             Color::hex(0x28324e));
   }
+}
+
+void knobChestOnWall(Canvas& cv) {
+  knobChest(cv);
+  // The knobs as the close-up starts them, painted as its own knob picture: both arrows pointing up.
+  const room::Point at[2] = {kLeftKnobAt, kRightKnobAt};
+  for (int i = 0; i < 2; i++)
+    knob(cv, {at[i].x + kKnobSize / 2, at[i].y + kKnobSize / 2}, kKnobSize / 2 - 1.5, kKnobLock.low);
 }
 
 void knobChestOpen(Canvas& cv) {
