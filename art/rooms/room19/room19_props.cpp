@@ -124,10 +124,24 @@ void tilePicture(Canvas& cv) {
     for (double x = all.x - 10 + (row % 2) * w * .5; x < all.right(); x += w * 1.15)
       wave(cv, x, y, w, Color::hex(0xf4f4ee, .85));
   }
-  // A rock near the shore on the left, dark above the water, weed at its foot.
+  // A rock near the shore on the left, dark above the water, the surf breaking white round its foot and a gull
+  // standing on its top: upside down the gull would hang from it and the foam float over it.
   shade(cv, svgPath("M84 275 L92 236 Q100 222 112 226 L124 238 Q134 246 138 275 Z"), Color::hex(0x5a5650), {.bevel = .8});
   cv.fill(svgPath("M96 232 Q106 224 114 230"), Color::hex(0xa8a49a, .7));
-  for (double x = 90; x < 136; x += 7) cv.stroke(segment(x, 275, x + 2, 262), Color::hex(0x3e6a2e), 2);
+  cv.fill(roundRect({78, 270, 66, 6}, 3), Color::hex(0xf4f4ee, .92));
+  for (auto [x, h] : {std::pair{82.0, 7.0}, {90.0, 10.0}, {132.0, 9.0}, {140.0, 6.0}})
+    cv.fill(polygon({{x - 3, 272}, {x, 272 - h}, {x + 3, 272}}), Color::hex(0xf4f4ee, .9));
+  {
+    const double gx = 106, gy = 217;  // the gull's body, standing on the rock's crown
+    for (double dx : {-2.0, 2.0}) cv.stroke(segment(gx + dx, gy + 4, gx + dx, gy + 8), Color::hex(0xd8882a), 1.2);
+    shade(cv, ellipse(gx, gy, 8, 4.6), Color::hex(0xf8f8f2), {.bevel = .5});
+    cv.fill(svgPath("M" + n(gx - 8) + " " + n(gy - 1) + " Q" + n(gx - 1) + " " + n(gy - 4) + " " + n(gx + 4) + " " +
+                    n(gy + 1) + " Q" + n(gx - 2) + " " + n(gy + 3) + " " + n(gx - 8) + " " + n(gy - 1) + " Z"),
+            Color::hex(0x8a96a4));
+    shade(cv, ellipse(gx + 7, gy - 5, 3.4), Color::hex(0xf8f8f2), {.bevel = .4});
+    cv.fill(polygon({{gx + 10, gy - 5.5}, {gx + 14, gy - 4.6}, {gx + 10, gy - 3.8}}), Color::hex(0xe8a030));
+    cv.fill(ellipse(gx + 8, gy - 6, .8), Color::hex(0x2a2a30));
+  }
   // A bell buoy riding the swell in the bottom middle tile: a red float, a cage and bell above it, a pennant at
   // its top; it stands one way up wherever the tile is seen.
   {
