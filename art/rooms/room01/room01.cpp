@@ -151,6 +151,17 @@ void shell(Canvas& cv) {
   roomDepth(cv, 2.4);
 }
 
+// A tie beam across the back wall between the corner posts, at `y`, dividing the plaster under the head rail
+// from the plaster below as the posts divide it side to side.
+void tieBeam(Canvas& cv, double y) {
+  castShadow(cv, 0, 3, 4, .4, [&] {
+    wood(cv, roundRect({39, y - 5, 403, 10}, 1), {39, y - 5, 403, 10}, kPost, Grain::Across, 1);
+  });
+  cv.stroke(segment(39, y - 4.2, 442, y - 4.2), palette::kHighlight.alpha(.3), .8);
+  cv.fill(roundRect({39, y + 5, 403, 22}),
+          Paint::vertical({0, y + 5, 1, 22}, {{0, palette::kPlum.alpha(.16)}, {1, palette::kPlum.alpha(0)}}));
+}
+
 // A paper-lattice window: a dark frame, the paper glowing amber with the low sun behind it, warmest where the sun
 // stands, a branch's shadow on it and the lattice dark across the glow.
 void latticeWindow(Canvas& cv, Rect r) {
@@ -851,11 +862,12 @@ void wall0(Canvas& cv) {
 void wall1(Canvas& cv) {
   shell(cv);
   wovenMat(cv, 120, 300, .12, .6, Color::hex(0x5a7464), Color::hex(0x3e4a44));
+  tieBeam(cv, 104);
   floorLantern(cv, {70, 168, 30, 72});
   teaTable(cv, {124, 238, 86, 38});
   bookShelf(cv, {52, 70, 70, 26});
   scroll(cv, {106, 133, 24, 54}, Ink::Orchid);
-  scroll(cv, {244, 68, 104, 30}, Ink::PlumBranch);
+  scroll(cv, {232, 67, 82, 25}, Ink::PlumBranch);  // hung clear of the futon and the pillow
   // The platform's posts and its deck; the shelf of the cubby between the second and third posts.
   contactShadow(cv, 296, 244, 120, 5);
   castShadow(cv, 4, 5, 6, .4, [&] {
@@ -863,6 +875,16 @@ void wall1(Canvas& cv) {
       wood(cv, roundRect({x, 120, 8, 124}, 1), {x, 120, 8, 124}, kPost, Grain::Along, 1);
     wood(cv, roundRect({184, 118, 220, 10}, 1), {184, 118, 220, 10}, kPost, Grain::Across, 1);
   });
+  // The frame in depth: each post shows the side turned to the room's middle, and the deck its underside running
+  // back to the wall, the front beam standing proud of it.
+  for (double x : {188.0, 226.0, 288.0, 396.0}) {
+    const double side = x < 240 ? x + 8 : x - 3;
+    cv.fill(roundRect({side, 128, 3, 116}), darken(kPost, .35));
+  }
+  wood(cv, polygon({{188, 128}, {400, 128}, {392, 135}, {196, 135}}), {188, 128, 212, 7}, darken(kPost, .3),
+       Grain::Across, .6);
+  cv.stroke(segment(188, 128.4, 400, 128.4), palette::kPlum.alpha(.6), .8);
+  cv.stroke(segment(185, 118.6, 403, 118.6), palette::kHighlight.alpha(.4), .8);
   // The plaster under the deck lies in the platform's shade, deepest just below it.
   cv.fill(roundRect({196, 128, 200, 112}),
           Paint::vertical({0, 128, 1, 112}, {{0, palette::kPlum.alpha(.38)}, {.6, palette::kPlum.alpha(.1)}, {1, palette::kPlum.alpha(0)}}));
@@ -895,6 +917,10 @@ void wall1(Canvas& cv) {
     fabric(cv, roundRect({190, 104, 212, 16}, 5), kPaperWhite, 2);
     fabric(cv, roundRect({190, 100, 100, 18}, 6), kIndigo, 2);
   });
+  // The bedding's thickness: the mattress's front falling into shade towards the deck, the quilt's folded edge.
+  cv.fill(roundRect({192, 114, 208, 5}, 2), palette::kPlum.alpha(.22));
+  cv.fill(roundRect({192, 112, 96, 5}, 2), palette::kPlum.alpha(.25));
+  cv.stroke(segment(196, 101.5, 284, 101.5), lighten(kIndigo, .35).alpha(.6), .8);
   cv.stroke(segment(196, 108, 284, 108), lighten(kIndigo, .25), 1, 3);
   castShadow(cv, 1, 2, 3, .35, [&] { fabric(cv, roundRect({320, 92, 54, 17}, 7), Color::hex(0xd8b070), 2); });
   // Card x1x pinned to the plaster beside the platform's foot.
@@ -1001,16 +1027,24 @@ void wall2(Canvas& cv) {
   // The cushions pushed apart: between them a deep slot opens down to the seat's boards, the one place on the
   // settee to search. The left cushion lies square; the right one is shoved aside, its inner end lifted and askew.
   const Shape slot = polygon({{206, 161}, {234, 158}, {262, 152}, {268, 168}, {262, 194}, {208, 194}});
-  // Shaded, not black: the cushions' blue cloth runs down its sides, so it reads as a gap in the settee, not a hole.
-  cv.fill(slot, Paint::vertical({0, 152, 1, 42}, {{0, Color::hex(0x2a2a44)}, {.6, Color::hex(0x3c3650)},
-                                                   {1, Color::hex(0x5a4034)}}));
+  // A tuck, not a hole: the back cushion's cloth runs down into it and the two seat cushions' flanks close over it,
+  // the whole of it in the cushions' own blue, only its deepest fold in shadow.
+  cv.fill(slot, Paint::vertical({0, 152, 1, 42}, {{0, darken(kIndigo, .42)}, {.5, darken(kIndigo, .3)},
+                                                   {1, darken(kIndigo, .18)}}));
   cv.clip(slot, [&] {
-    wood(cv, roundRect({200, 186, 72, 10}), {200, 186, 72, 10}, Color::hex(0x6a4630), Grain::Across, 0);
-    // The cushions' shadow falling into the slot, deepest at its back.
-    softShape(cv, roundRect({196, 148, 80, 20}, 6), Color::hex(0x1c0e16).alpha(.5), 6);
-    // The cloth of both cushions turning down into the gap, catching a little of the lantern's light.
-    for (double x : {208.0, 262.0}) softShape(cv, roundRect({x - 4, 156, 8, 38}, 3), lighten(kIndigo, .15).alpha(.55), 3);
-    innerShadow(cv, slot, 4, 8, .7);
+    // The back cushion's cloth folding down behind the tuck.
+    fabric(cv, roundRect({204, 150, 64, 14}, 5), darken(kIndigo, .2), 1.5);
+    // The seat cushions' flanks rounding down into the gap, lit a little by the lantern on the right one.
+    softShape(cv, roundRect({200, 158, 16, 40}, 6), darken(kIndigo, .08).alpha(.8), 4);
+    softShape(cv, roundRect({254, 154, 16, 44}, 6), lighten(kIndigo, .1).alpha(.7), 4);
+    // The cushions' own shadow in the fold, deepest at its back and down its middle.
+    softShape(cv, polygon({{222, 160}, {248, 156}, {246, 194}, {226, 194}}), palette::kPlum.alpha(.35), 6);
+    // The folds: the back cushion's cloth sagging into the tuck, creased down each side.
+    for (const char* d : {"M210 162 C222 168 246 166 262 156", "M214 170 C220 178 222 186 220 194",
+                          "M256 166 C252 176 250 186 252 194"})
+      cv.stroke(svgPath(d), palette::kPlum.alpha(.45), 1.4);
+    cv.stroke(svgPath("M211 160 C223 166 245 164 261 154"), lighten(kIndigo, .3).alpha(.45), .8);
+    innerShadow(cv, slot, 3, 6, .5);
   });
   castShadow(cv, 1, 2, 3, .45, [&] { fabric(cv, roundRect({154, 158, 56, 36}, 8), kIndigo, 2); });
   // The seat board bared under the lifted end lies in that cushion's shade.
@@ -1131,6 +1165,7 @@ void doorLock(Canvas& cv) {
 void wall3(Canvas& cv) {
   shell(cv);
   wovenMat(cv, 160, 300, .22, .8, Color::hex(0x8a3a2e), darken(kIndigo, .15));
+  tieBeam(cv, 104);
   hangingLantern(cv, 390, 88, 1.5);
   bambooRoundel(cv, 100, 122, 30);
   hangingBasketVase(cv, 164, 115);
@@ -1213,7 +1248,7 @@ void wallLight(Canvas& cv, int wall) {
   const Rect windows[4] = {kDeskWindow, {}, kSetteeWindow, {}};
   if (const Rect w = windows[wall]; w.w > 0) {
     lightPool(cv, w.centerX(), w.centerY(), w.w * .8, w.h * .8, Color::hex(0xffe8bc), .45);
-    lightPatch(cv, daylightPatch(w), Color::hex(0xffe2a8), .85, 8);
+    lightPatch(cv, daylightPatch(w), Color::hex(0xffe2a8), 1.0, 6);
     // The shaft of daylight between the paper and the patch, faint in the room's air.
     haze(cv, polygon({{w.x + 6, w.bottom() - 4}, {w.right() - 6, w.bottom() - 4}, {w.right() + 90, 300}, {w.x + 50, 300}}),
          Color::hex(0xfff0d0).alpha(.1), 10);

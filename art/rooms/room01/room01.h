@@ -12,7 +12,7 @@
 
 namespace art::room01 {
 
-constexpr Color kClay = Color::hex(0xdac8a8);  // the plaster, a pale cream clay
+constexpr Color kClay = Color::hex(0xd0bc9a);  // the plaster, a pale cream clay
 constexpr Color kPost = Color::hex(0x4e2c24);  // persimmon-stained timber, darkened with age
 constexpr Color kPaperWhite = Color::hex(0xf4ead2);
 constexpr Color kInk = Color::hex(0x2a1e24);

@@ -491,53 +491,56 @@ void bedEnd(Canvas& cv, double x, double top, double floorY, double dx, double d
 std::string num(double v) { return std::to_string(v); }
 
 void bedstead(Canvas& cv) {
-  // Near and far sides of the frame: the near legs on the boards at y 254, the far ones against the wall at y 240.
-  // The mattress's top is seen from above the eye, so it shows as a deep face going back to the head frame.
-  constexpr double kFootX = 104, kHeadX = 318, kDx = 18, kDy = 18, kNearFloor = 254, kTop = 232;
+  // The whole frame in the room's one perspective: its near side along the wall at y 254, each end running back
+  // towards the middle of the room, the foot's to the right and the head's to the left, to far posts against the
+  // wainscot at y 236. The mattress's top shows as a face narrowing as it goes back.
+  constexpr double kFootX = 128, kHeadX = 318, kDy = 18, kNearFloor = 254, kTop = 232, kBack = .173, kMidX = 240;
+  auto back = [&](double x, double k = 1) { return x + (kMidX - x) * kBack * k; };
+  const double dxFoot = back(kFootX) - kFootX, dxHead = back(kHeadX) - kHeadX;
   const Color linen = Color::hex(0xece0c8);
-  const Shape drape = svgPath("M104 230 L270 230 Q276 236 274 244 L276 250 Q262 254 248 250 Q232 255 216 250 "
-                              "Q198 255 180 250 Q162 255 144 250 Q126 254 108 250 Q102 240 104 230 Z");
+  const Shape drape = svgPath("M128 230 L270 230 Q276 236 274 244 L276 250 Q262 254 248 250 Q232 255 216 250 "
+                              "Q198 255 180 250 Q162 255 146 250 Q136 254 132 250 Q126 240 128 230 Z");
   // The bed's shadow on the boards: a dark hollow under it, and a softer cast away from the bracket's flame.
-  floorShadow(cv, 214, kNearFloor, 228, 18, 398, .4);
-  softShape(cv, polygon({{kFootX, kNearFloor - 10}, {kHeadX, kNearFloor - 10}, {kHeadX + kDx, 240}, {kFootX + kDx, 240}}),
+  floorShadow(cv, 223, kNearFloor, 200, 18, 398, .4);
+  softShape(cv, polygon({{kFootX, kNearFloor - 10}, {kHeadX, kNearFloor - 10}, {back(kHeadX), 240}, {back(kFootX), 240}}),
             palette::kPlum.alpha(.45), 4);
-  contactShadow(cv, 214, kNearFloor, 112, 4);
+  contactShadow(cv, 223, kNearFloor, 100, 4);
   castShadow(cv, 5, 5, 6, .35, [&] {
     // The head frame behind everything else.
-    bedEnd(cv, kHeadX, 140, kNearFloor, kDx, kDy);
+    bedEnd(cv, kHeadX, 140, kNearFloor, dxHead, kDy);
     // The side rail under the mattress, its far twin hidden, the counterpane falling over it.
     tube(cv, segment(kFootX, 246, kHeadX, 246), palette::kBrass, 2.4);
     // The mattress: its top going back into depth to the head frame, and a thick near side ticked in stripes.
-    fabric(cv, polygon({{kFootX + 2, kTop}, {kHeadX, kTop}, {kHeadX + kDx - 2, kTop - kDy}, {kFootX + kDx, kTop - kDy}}),
+    fabric(cv, polygon({{kFootX + 2, kTop}, {kHeadX, kTop}, {back(kHeadX) - 1, kTop - kDy}, {back(kFootX) + 1, kTop - kDy}}),
            lighten(linen, .06), 1.2);
     fabric(cv, roundRect({kFootX + 2, kTop - 2, kHeadX - kFootX - 2, 14}, 4), linen, 1.5);
     for (double y : {kTop + 3, kTop + 7}) cv.stroke(segment(kFootX + 4, y, kHeadX - 2, y), Color::hex(0xb8c4d0, .5), .6);
-    // Two pillows against the head frame, lying on the mattress's top, the far one higher; both end short of the
-    // frame's posts, so that the mattress carries them.
-    fabric(cv, svgPath("M286 220 Q280 208 294 204 L326 202 Q334 206 330 216 Q310 222 286 220 Z"),
+    // Two pillows against the head frame, lying on the mattress's top, the far one higher and further left as the
+    // frame runs back; both end short of the frame, so that the mattress carries them.
+    fabric(cv, svgPath("M256 220 Q250 208 264 204 L292 202 Q300 206 298 216 Q280 222 256 220 Z"),
            Color::hex(0xf0e6d0), 2);
-    fabric(cv, svgPath("M274 228 Q268 214 284 210 L312 209 Q322 213 318 224 Q298 230 274 228 Z"),
+    fabric(cv, svgPath("M262 228 Q256 214 272 210 L300 209 Q310 213 306 224 Q286 230 262 228 Z"),
            Color::hex(0xf4ecd8), 2);
     // The green counterpane: over the mattress's top as far as the pillows, turned down there, and draped over the
     // near side in folds that fall almost to the boards.
-    fabric(cv, polygon({{kFootX + 2, kTop + 1}, {268, kTop + 1}, {268 + kDx * .7, kTop - kDy + 2}, {kFootX + kDx, kTop - kDy + 2}}),
+    fabric(cv, polygon({{kFootX + 2, kTop + 1}, {262, kTop + 1}, {back(262, .9), kTop - kDy + 2}, {back(kFootX, .9) + 1, kTop - kDy + 2}}),
            lighten(kVelvet, .12), 1);
     fabric(cv, drape, kVelvet, 2);
     // The head's near post stands in front of the pillows, and the foot frame in front of all.
     bedPost(cv, kHeadX, 140, kNearFloor);
-    bedEnd(cv, kFootX, 196, kNearFloor, kDx, kDy);
+    bedEnd(cv, kFootX, 196, kNearFloor, dxFoot, kDy);
   });
   // The lit top of the counterpane, brightest towards the bracket; the turned-down hem by the pillows.
-  cv.fill(polygon({{kFootX + 4, kTop}, {266, kTop}, {266 + kDx * .7, kTop - kDy + 3}, {kFootX + kDx, kTop - kDy + 3}}),
+  cv.fill(polygon({{kFootX + 4, kTop}, {258, kTop}, {back(258, .85), kTop - kDy + 3}, {back(kFootX, .85) + 2, kTop - kDy + 3}}),
           Paint::linear({kFootX, 0}, {280, 0}, {{0, palette::kCream.alpha(0)}, {1, palette::kCream.alpha(.14)}}));
-  shade(cv, polygon({{262, kTop + 1}, {272, kTop + 1}, {272 + kDx * .7, kTop - kDy + 2}, {262 + kDx * .7, kTop - kDy + 2}}),
+  shade(cv, polygon({{256, kTop + 1}, {266, kTop + 1}, {back(266, .9), kTop - kDy + 2}, {back(256, .9), kTop - kDy + 2}}),
         lighten(kVelvet, .22), {.bevel = .8});
   // The drape falls away from the light towards its hem.
   cv.fill(drape, Paint::vertical({0, kTop, 10, 24}, {{0, palette::kPlum.alpha(0)}, {1, palette::kPlum.alpha(.3)}}));
   // The edge where the cover breaks over the mattress, then its folds: each a lit ridge beside a shaded trough.
-  softShape(cv, roundRect({108, kTop + 1, 162, 3}, 1.5), darken(kVelvet, .3).alpha(.45), 1.5);
-  cv.stroke(segment(108, kTop - .5, 268, kTop - .5), lighten(kVelvet, .35).alpha(.7), .8);
-  for (double x = 126; x < 268; x += 18) {
+  softShape(cv, roundRect({132, kTop + 1, 138, 3}, 1.5), darken(kVelvet, .3).alpha(.45), 1.5);
+  cv.stroke(segment(132, kTop - .5, 268, kTop - .5), lighten(kVelvet, .35).alpha(.7), .8);
+  for (double x = 146; x < 268; x += 18) {
     softShape(cv, svgPath("M" + num(x) + " " + num(kTop + 4) + " Q" + num(x - 4) + " 242 " + num(x + 1) + " 251 L" +
                           num(x + 6) + " 251 Q" + num(x + 1) + " 242 " + num(x + 4) + " " + num(kTop + 4) + " Z"),
               darken(kVelvet, .4).alpha(.75), 1.5);
@@ -613,9 +616,12 @@ void wall1(Canvas& cv) {
     fabric(cv, roundRect({224, 146, 200, 60}, 14), kVelvet, 3);
     fabric(cv, svgPath("M216 200 L432 200 L436 236 L212 236 Z"), darken(kVelvet, .06), 2);
     // Each seat cushion's top going back to the crease under the buttoned back, then its front.
-    for (double x : {230.0, 325.0}) fabric(cv, shapeIn({x, 184, 94, 12}, {{.02, 1}, {.98, 1}, {.94, 0}, {.06, 0}}, false),
-                                           lighten(kVelvet, .2), 1.5);
-    for (double x : {230.0, 325.0}) fabric(cv, roundRect({x, 194, 94, 16}, 6), lighten(kVelvet, .08), 2.5);
+    // The right one sits square; the left one is pulled forward over the seat's edge, its top a deep face to set
+    // things on, its front low on the base.
+    fabric(cv, shapeIn({325, 184, 94, 12}, {{.02, 1}, {.98, 1}, {.94, 0}, {.06, 0}}, false), lighten(kVelvet, .2), 1.5);
+    fabric(cv, roundRect({325, 194, 94, 16}, 6), lighten(kVelvet, .08), 2.5);
+    fabric(cv, shapeIn({226, 184, 100, 44}, {{0, 1}, {1, 1}, {.95, 0}, {.05, 0}}, false), lighten(kVelvet, .2), 1.5);
+    fabric(cv, roundRect({226, 224, 100, 13}, 6), lighten(kVelvet, .08), 2.5);
     for (double x : {206.0, 418.0}) {
       fabric(cv, roundRect({x, 172, 26, 66}, 10), darken(kVelvet, .03), 3);
       fabric(cv, ellipse(x + 13, 176, 14, 9), lighten(kVelvet, .06), 2);  // the rolled arm's scroll
@@ -629,7 +635,10 @@ void wall1(Canvas& cv) {
       stud(cv, x + dx, y, 1.4, darken(kVelvet, .35));
     }
   softShape(cv, roundRect({232, 181, 186, 4}, 2), darken(kVelvet, .45).alpha(.6), 2);  // the crease behind the seat
-  cv.stroke(segment(324, 196, 324, 208), darken(kVelvet, .25), 1);
+  cv.stroke(segment(325, 196, 325, 208), darken(kVelvet, .25), 1);
+  // The pulled cushion's top: lit along its front edge, the seat's shadow under its back where it left the crease.
+  cv.stroke(segment(229, 224.5, 323, 224.5), lighten(kVelvet, .35).alpha(.6), .8);
+  softShape(cv, roundRect({232, 185, 90, 6}, 3), darken(kVelvet, .3).alpha(.35), 3);
   for (double x : {219.0, 431.0}) cv.stroke(ellipse(x, 176, 6, 4), darken(kVelvet, .2), .8);
   // The side table: its top seen from above the eye, its pedestal and three claw feet.
   contactShadow(cv, 172, 246, 30, 4);
@@ -682,8 +691,28 @@ void wall2(Canvas& cv) {
   shadeBelow(cv, {178, 99, 124, 12}, .45);
   cv.fill(roundRect({178, 99, 12, 143}),
           Paint::linear({178, 0}, {190, 0}, {{0, palette::kPlum.alpha(.35)}, {1, palette::kPlum.alpha(0)}}));
-  for (const auto& [y, h] : {std::pair{108.0, 56.0}, {172.0, 60.0}})
-    shade(cv, roundRect({190, y, 100, h}, 2), darken(kWalnut, .06), {.bevel = -1.2});
+  for (const auto& [y, h] : {std::pair{108.0, 56.0}, {172.0, 60.0}}) {
+    const Rect panel{190, y, 100, h}, field = panel.inset(8);
+    shade(cv, roundRect(panel, 2), darken(kWalnut, .06), {.bevel = -1.2});
+    // The sunk moulding round the panel: its lower and right edges catch the sconce's light from the upper left.
+    cv.stroke(segment(panel.x + 2, panel.bottom() - 1, panel.right() - 1, panel.bottom() - 1), lighten(kWalnut, .4).alpha(.6), .8);
+    cv.stroke(segment(panel.right() - 1, panel.y + 2, panel.right() - 1, panel.bottom() - 1), lighten(kWalnut, .3).alpha(.5), .8);
+    // The raised field, its bevels falling away on four sides, the figure of the walnut running up it.
+    wood(cv, roundRect(field, 1.5), field, lighten(kWalnut, .05), Grain::Along, 1.4);
+    cv.clip(roundRect(field, 1.5), [&] {
+      for (double x = field.x + 9; x < field.right() - 4; x += 13)
+        cv.stroke(svgPath("M" + num(x) + " " + num(field.y) + " C" + num(x + 3) + " " + num(field.y + field.h * .35) +
+                          " " + num(x - 3) + " " + num(field.y + field.h * .65) + " " + num(x + 1) + " " + num(field.bottom())),
+                  darken(kWalnut, .3).alpha(.3), .7);
+      softShape(cv, ellipse(field.x + field.w * .3, field.y + field.h * .3, field.w * .3, field.h * .25),
+                palette::kLamplight.alpha(.12), 8);
+    });
+    cv.stroke(segment(field.x, field.y + .5, field.right(), field.y + .5), lighten(kWalnut, .45).alpha(.7), .8);
+    cv.stroke(segment(field.x + .5, field.y, field.x + .5, field.bottom()), lighten(kWalnut, .35).alpha(.6), .8);
+    cv.stroke(segment(field.x, field.bottom() - .5, field.right(), field.bottom() - .5), darken(kWalnut, .4).alpha(.6), .8);
+  }
+  // The lock rail between the panels, a lit arris along its top.
+  cv.stroke(segment(190, 166.5, 290, 166.5), lighten(kWalnut, .4).alpha(.55), .8);
   brass(cv, roundRect({282, 152, 10, 26}, 3), 1.2);
   shade(cv, roundRect({285, 157, 4, 16}, 2), darken(palette::kBrass, .5), {.bevel = -.6});
   // The threshold: an oak sill a step proud of the boards, its nosing catching the light.
@@ -692,6 +721,8 @@ void wall2(Canvas& cv) {
          Grain::Across, 1);
   });
   cv.stroke(segment(165, 246.6, 315, 246.6), lighten(Color::hex(0xb08a5e), .4).alpha(.8), .8);
+  // The door's shadow on the boards before the sill, thrown away from the sconce.
+  softShape(cv, polygon({{176, 248}, {318, 248}, {338, 258}, {190, 258}}), palette::kPlum.alpha(.3), 4);
   // The washstand: a marble top on a walnut cupboard, a jug in its basin, a towel on the rail, a looking glass over it.
   floorShadow(cv, 375, 245, 92, 12, 150, .32);
   contactShadow(cv, 375, 245, 50, 4);

@@ -252,7 +252,7 @@ std::vector<Picture> itemPictures() {
   };
   const Lying lying[] = {
       {kUpTriangleOnFloor, kUpTriangleSize, onBoards([](Canvas& cv) { triangle(cv, 0); }), true},
-      {kCopperBoxOnSofa, kCopperBoxSize, [](Canvas& cv) { casket(cv, kCopperMetal, Latch::Nut, false); }},
+      {kCopperBoxOnSofa, kCopperBoxSize, [](Canvas& cv) { casket(cv, kCopperMetal, Latch::Nut, true); }},
       {kDownTriangleOnFloor, kDownTriangleSize, onBoards([](Canvas& cv) { triangle(cv, 1); }), true},
       {kGoldBoxOnTable, kGoldBoxSize, [](Canvas& cv) { casket(cv, kGoldMetal, Latch::Catch, false); }},
       {kGreenBatteryOnDesk, kGreenBatterySize, lyingCell(Color::hex(0x3c9a4a))},
