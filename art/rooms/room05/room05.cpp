@@ -31,8 +31,8 @@ using namespace level05;
 namespace {
 
 constexpr double kFloorY = 240, kDadoY = 184;
-constexpr Color kFrieze = Color::hex(0xb8a47c);  // the distemper over the picture rail
-constexpr Color kLine = Color::hex(0x4a2c20, .8);  // the dark brown line the furniture is drawn with
+constexpr Color kFrieze = Color::hex(0xcab894);  // the distemper over the picture rail
+constexpr Color kLine = Color::hex(0x2e1a12, .92);  // the dark brown line the furniture is drawn with
 constexpr Theme kFlat{kMustard,           kStarInk, kDado, Color::hex(0x9c7c5e), Color::hex(0x84684e), kTeak, kTweed,
                       kDado, Color::hex(0xaea292)};
 
@@ -433,7 +433,7 @@ void shadeSconce(Canvas& cv, Point m, double w) {
 // rug at the bed's foot where the purple key lies.
 void wall0(Canvas& cv) {
   shell(cv);
-  rug(cv, kFlat, 316, 408, .02, .58, Color::hex(0x587a8a), Color::hex(0xd8a048), true);
+  rug(cv, RugPattern::Braided, kFlat, 316, 408, .02, .58, Color::hex(0x587a8a), Color::hex(0xd8a048), true);
   print(cv, {132, 92, 120, 52}, 4);
   wallHanging(cv, {276, 100, 26, 38}, 5);
   wood(cv, roundRect({330, 116, 50, 5}, 1), {330, 116, 50, 5}, kTeak, Grain::Across, 1);
@@ -441,59 +441,82 @@ void wall0(Canvas& cv) {
     shade(cv, svgPath("M340 116 Q334 104 340 96 L346 96 Q352 104 346 116 Z"), kDado, {.bevel = 1, .gloss = .5});
     shade(cv, roundRect({356, 104, 18, 12}, 2), Color::hex(0xc8704c), {.bevel = 1});
   });
-  // The bed seen from its side and a little above: the headboard's end at the left, a turned post capped in brass
-  // rising above the pillow; the counterpane's top lying back to the wall in the lamp's light, the mattress's
-  // thickness under its rolled front edge, and its valance falling in folds to the frame; a low footboard that
-  // stops short of the night table.
-  const Shape valance = svgPath("M102 204 Q196 200 292 203 L292 236 Q280 242 264 237 Q246 242 228 237 "
-                                "Q210 242 192 237 Q174 242 156 237 Q138 242 120 237 Q110 240 102 237 Z");
-  const Shape mattress = svgPath("M102 190 Q196 184 292 187 L292 204 Q196 200 102 205 Z");
-  const Shape top = svgPath("M102 177 Q196 170 292 173 Q296 180 292 187 Q196 184 102 190 Z");
+  // The bed seen from its side and a little above: the headboard's post at the left capped in brass, the red
+  // counterpane's top lying back to the wall in the lamp's light with a sheet turned down over it at the head, the
+  // counterpane falling over the mattress's side to a cream-banded hem, the striped ticking under it, a dark teak rail
+  // on splayed legs; a low footboard that stops short of the night table.
+  const Color quilt = Color::hex(0xb4443a), sheet = Color::hex(0xf2e8d4);
+  const Shape top = polygon({{104, 165}, {290, 163}, {294, 186}, {102, 189}});
+  const Shape drop = svgPath("M102 189 L294 186 L294 209 Q284 213 272 209 Q260 213 248 209 Q236 213 224 209 "
+                             "Q212 213 200 209 Q188 213 176 209 Q164 213 152 209 Q140 213 128 209 Q116 213 102 210 Z");
+  const Shape ticking = roundRect({103, 204, 190, 19}, 2);
   // Its shade on the dado behind it, thrown to the left away from the lamp, and on the boards under it.
-  softShape(cv, svgPath("M78 170 Q180 160 282 166 L282 240 L78 240 Z"), palette::kPlum.alpha(.34), 9);
-  floorShadow(cv, 196, 246, 220, 16, 338, .42);
+  softShape(cv, svgPath("M78 158 Q180 150 282 156 L282 240 L78 240 Z"), palette::kPlum.alpha(.4), 9);
+  floorShadow(cv, 196, 246, 220, 16, 338, .5);
   contactShadow(cv, 190, 246, 122, 6);
-  castShadow(cv, 5, 5, 6, .42, [&] {
-    wood(cv, svgPath("M88 242 L88 156 Q88 146 95 146 Q102 146 102 156 L102 242 Z"), {88, 146, 14, 96}, kTeak,
+  castShadow(cv, 5, 5, 6, .45, [&] {
+    wood(cv, svgPath("M88 242 L88 150 Q88 140 95 140 Q102 140 102 150 L102 242 Z"), {88, 140, 14, 102}, kTeak,
          Grain::Along, 1.5);
     shade(cv, roundRect({86, 176, 18, 5}, 2), lighten(kTeak, .12), {.bevel = .8});
-    brass(cv, ellipse(95, 144, 4.5, 3.5), 1);
-    splayedLegs(cv, 100, 296, 226, 246);
-    wood(cv, roundRect({100, 208, 194, 20}, 3), {100, 208, 194, 20}, darken(kTeak, .08), Grain::Across, 1.5);
-    fabric(cv, valance, darken(kTweed, .08), 2);
-    fabric(cv, mattress, kTweed, 1.5);
-    fabric(cv, top, lighten(kTweed, .42), 1.2);
-    // The pillow lies on the counterpane's top against the headboard, its own top lit and its front in shade.
-    fabric(cv, svgPath("M104 184 Q98 168 124 165 Q152 164 158 178 Q132 188 104 184 Z"), Color::hex(0xf0e6d0), 2);
-    softShape(cv, svgPath("M106 184 Q132 188 158 178 L158 181 Q132 191 106 187 Z"), palette::kPlum.alpha(.3), 1.5);
+    brass(cv, ellipse(95, 138, 4.5, 3.5), 1);
+    splayedLegs(cv, 100, 296, 232, 246);
+    shade(cv, ticking, Color::hex(0xe0d6c0), {.bevel = .8});
+    cv.clip(ticking, [&] {
+      for (double x = 104; x < 294; x += 5) cv.fill(roundRect({x, 204, 1.6, 19}), Color::hex(0x4a6a8a, .45));
+    });
+    wood(cv, roundRect({100, 221, 194, 13}, 2), {100, 221, 194, 13}, darken(kTeak, .1), Grain::Across, 1.5);
+    cv.stroke(ticking + roundRect({100, 221, 194, 13}, 2), kLine, 1);
+    fabric(cv, drop, quilt, 1.5);
+    fabric(cv, top, lighten(quilt, .18), 1.2);
+    // The counterpane's quilting, a lattice of diamonds drawn in the top's perspective, and the patches of its side.
+    cv.clip(top, [&] {
+      for (double k = -200; k < 200; k += 16) {
+        cv.stroke(segment(104 + k, 189, 130 + k, 163), darken(quilt, .3).alpha(.55), .7);
+        cv.stroke(segment(130 + k, 189, 104 + k, 163), darken(quilt, .3).alpha(.55), .7);
+      }
+    });
+    cv.clip(drop, [&] {
+      for (double x = 126; x < 292; x += 24) cv.stroke(segment(x, 188, x + .5, 212), darken(quilt, .32).alpha(.6), .8);
+      cv.fill(polygon({{102, 203}, {294, 200}, {294, 204}, {102, 207}}), sheet.alpha(.9));
+    });
+    // The sheet turned down over the counterpane at the head, and the pillow on it against the headboard: a plump
+    // cushion of white linen, its top lit, its front rounded into shade and dented where the head lay.
+    const Shape fold = polygon({{104, 165}, {140, 164.6}, {143, 188.4}, {102, 189}});
+    shade(cv, fold, Color::hex(0xfff0d4), {.bevel = .8});
+    shade(cv, polygon({{138, 164.6}, {143, 164.5}, {146, 188.4}, {141, 188.5}}), lighten(sheet, .3), {.bevel = .5});
+    cv.stroke(fold, kLine.alpha(.6), .8);
+    softShape(cv, svgPath("M106 182 Q126 188 142 182 L142 186 Q126 191 106 186 Z"), palette::kPlum.alpha(.35), 2);
+    const Shape pillow = svgPath("M106 159 Q124 151 142 157 Q150 170 144 182 Q124 188 104 183 Q98 171 106 159 Z");
+    shade(cv, pillow, Color::hex(0xfff2cc), {.bevel = 1.4});
+    cv.fill(pillow, Paint::vertical({0, 154, 8, 30}, {{0, palette::kHighlight.alpha(.4)}, {.6, palette::kPlum.alpha(0)},
+                                                     {1, palette::kPlum.alpha(.14)}}));
+    cv.fill(ellipse(124, 163, 15, 5), palette::kHighlight.alpha(.35));
+    softShape(cv, svgPath("M112 172 Q124 168 136 173 Q124 176 112 172 Z"), palette::kPlum.alpha(.14), 2);
+    cv.stroke(svgPath("M108 157 Q123 152 138 156"), palette::kHighlight.alpha(.7), 1);
+    cv.stroke(svgPath("M107 161 Q124 154 140 159"), kDado, 1.2);  // the pillowslip's piped seam
+    cv.stroke(pillow, kLine, 1.1);
     // A low footboard closing the bed's foot, capped like the headboard.
-    wood(cv, svgPath("M288 244 L288 178 Q288 172 295 172 Q302 172 302 178 L302 244 Z"), {288, 172, 14, 72}, kTeak,
+    wood(cv, svgPath("M288 244 L288 172 Q288 166 295 166 Q302 166 302 172 L302 244 Z"), {288, 166, 14, 78}, kTeak,
          Grain::Along, 1.5);
     shade(cv, roundRect({286, 196, 18, 5}, 2), lighten(kTeak, .12), {.bevel = .8});
-    brass(cv, ellipse(295, 171, 4, 3), 1);
+    brass(cv, ellipse(295, 165, 4, 3), 1);
   });
-  // The valance darkens towards the floor; the mattress's rolled edge catches the lamp, its welt in shade.
-  cv.fill(valance, Paint::vertical({0, 204, 10, 36}, {{0, palette::kPlum.alpha(.12)}, {1, palette::kPlum.alpha(.38)}}));
-  cv.fill(mattress, Paint::vertical({0, 188, 10, 16}, {{0, palette::kPlum.alpha(0)}, {1, palette::kPlum.alpha(.18)}}));
-  cv.stroke(svgPath("M104 190.5 Q196 184.5 290 187.5"), lighten(kTweed, .5).alpha(.85), 1.1);
-  softShape(cv, svgPath("M102 204 Q196 200 292 203 L292 207 Q196 203 102 208 Z"), darken(kTweed, .5).alpha(.5), 1.5);
-  cv.stroke(svgPath("M102 204.5 Q196 200.5 292 203.5"), lighten(kTweed, .25).alpha(.6), .7);
+  // The counterpane's side darkens down to its hem; its rolled front edge catches the lamp.
+  cv.fill(drop, Paint::vertical({0, 188, 10, 24}, {{0, palette::kPlum.alpha(.05)}, {1, palette::kPlum.alpha(.3)}}));
+  cv.stroke(svgPath("M146 188.6 L292 186.2"), lighten(quilt, .5).alpha(.85), 1.2);
+  softShape(cv, svgPath("M103 210 Q196 214 293 209 L293 214 Q196 218 103 214 Z"), palette::kPlum.alpha(.4), 1.5);
   // The lamp at the bed's foot lights the counterpane's top towards it; the head end lies in the room's shade.
-  cv.fill(top, Paint::linear({100, 0}, {300, 0}, {{0, palette::kPlum.alpha(.16)}, {.55, palette::kPlum.alpha(0)},
-                                                  {1, palette::kHighlight.alpha(.22)}}));
-  cv.fill(mattress, Paint::linear({100, 0}, {300, 0}, {{.5, palette::kHighlight.alpha(0)}, {1, palette::kHighlight.alpha(.14)}}));
+  cv.fill(top, Paint::linear({100, 0}, {300, 0}, {{0, palette::kPlum.alpha(.12)}, {.55, palette::kPlum.alpha(0)},
+                                                  {1, palette::kHighlight.alpha(.2)}}));
   Rng folds(hashName("room05 counterpane"));
-  for (double x = 116 + folds.uniform(0, 6); x < 282; x += folds.uniform(13, 27)) {
-    softShape(cv, svgPath("M" + std::to_string(x) + " 207 Q" + std::to_string(x - 4) + " 222 " +
-                          std::to_string(x + 1) + " 237 L" + std::to_string(x + 6) + " 237 Q" +
-                          std::to_string(x + 1) + " 222 " + std::to_string(x + 4) + " 207 Z"),
-              darken(kTweed, .45).alpha(.6), 1.5);
-    cv.stroke(svgPath("M" + std::to_string(x + 9) + " 208 Q" + std::to_string(x + 6) + " 222 " +
-                      std::to_string(x + 10) + " 237"),
-              lighten(kTweed, .2).alpha(.4), 1.4);
-  }
+  for (double x = 152 + folds.uniform(0, 6); x < 282; x += folds.uniform(18, 30))
+    softShape(cv, svgPath("M" + std::to_string(x) + " 190 Q" + std::to_string(x - 3) + " 200 " +
+                          std::to_string(x + 1) + " 210 L" + std::to_string(x + 5) + " 210 Q" +
+                          std::to_string(x + 1) + " 200 " + std::to_string(x + 3) + " 190 Z"),
+              darken(quilt, .5).alpha(.5), 1.5);
   // The outline the room's furniture is drawn with: a dark brown line round the bed's cover.
-  cv.stroke(top + mattress + valance, kLine, 1.3);
+  cv.stroke(svgPath("M144 164.6 L290 163 L294 186 L294 209"), kLine, 1.3);
+  cv.stroke(drop, kLine, 1.3);
   // The night table and its lamp: the wall's light.
   contactShadow(cv, 338, 244, 24, 3);
   castShadow(cv, 3, 4, 4, .4, [&] {
@@ -596,6 +619,8 @@ void wall1(Canvas& cv) {
   // Its shade on the wall behind, thrown to the right away from the floor lamp.
   softShape(cv, roundRect({196, 150, 230, 90}, 14), palette::kPlum.alpha(.32), 10);
   floorShadow(cv, 292, 246, 250, 16, 142, .42);
+  // Its shadow laid forward over the rug, away from the lamp.
+  softShape(cv, polygon({{174, 243}, {412, 243}, {438, 262}, {198, 264}}), palette::kPlum.alpha(.45), 6);
   softShape(cv, polygon({{176, 228}, {408, 228}, {412, 246}, {172, 246}}), palette::kPlum.alpha(.45), 4);
   contactShadow(cv, 290, 246, 128, 6);
   castShadow(cv, 5, 6, 7, .4, [&] {
@@ -610,12 +635,23 @@ void wall1(Canvas& cv) {
     cv.stroke(back, kLine, 1.2);
     for (int k = 0; k < 2; ++k) {
       const double x = 188 + k * 105.0;
-      const Shape seat = polygon({{x + 1, 206}, {x + 103, 206}, {x + 100, 194}, {x + 4, 194}});
-      fabric(cv, seat, lighten(kTweed, .26), 1.5);
-      cv.fill(seat, Paint::vertical({0, 194, 8, 12}, {{0, palette::kPlum.alpha(.15)}, {1, palette::kPlum.alpha(0)}}));
-      const Shape front = roundRect({x, 204, 104, 18}, 5);
-      fabric(cv, front, darken(kTweed, .04), 2.5);
-      cv.fill(front, Paint::vertical({0, 204, 8, 18}, {{0, palette::kPlum.alpha(0)}, {1, palette::kPlum.alpha(.3)}}));
+      // Each cushion's top a plane running back to the crease, lit towards its front; its boxed front a shade
+      // darker, the welts along both edges and a seam down its middle where two panels of tweed are sewn.
+      const std::string l = std::to_string(x), m = std::to_string(x + 52), r = std::to_string(x + 104);
+      const Shape seat = svgPath("M" + std::to_string(x + 1) + " 206 Q" + m + " 202.5 " + std::to_string(x + 103) +
+                                 " 206 L" + std::to_string(x + 99) + " 189 Q" + m + " 187.6 " + std::to_string(x + 5) +
+                                 " 189 Z");
+      fabric(cv, seat, lighten(kTweed, .3), 1.5);
+      cv.fill(seat, Paint::vertical({0, 189, 8, 17}, {{0, palette::kPlum.alpha(.22)}, {1, palette::kHighlight.alpha(.12)}}));
+      cv.stroke(segment(x + 52, 190, x + 52, 205), darken(kTweed, .3).alpha(.6), .7);
+      const Shape front = svgPath("M" + l + " 208 Q" + l + " 204 " + std::to_string(x + 5) + " 205.5 Q" + m +
+                                  " 202 " + std::to_string(x + 99) + " 205.5 Q" + r + " 204 " + r + " 208 L" + r +
+                                  " 218 Q" + r + " 223 " + std::to_string(x + 99) + " 223 Q" + m + " 225 " +
+                                  std::to_string(x + 5) + " 223 Q" + l + " 223 " + l + " 218 Z");
+      fabric(cv, front, darken(kTweed, .1), 2.5);
+      cv.fill(front, Paint::vertical({0, 204, 8, 18}, {{0, palette::kPlum.alpha(0)}, {1, palette::kPlum.alpha(.35)}}));
+      cv.stroke(segment(x + 52, 206, x + 52, 221), darken(kTweed, .4).alpha(.7), .8);
+      cv.stroke(segment(x + 53, 206, x + 53, 221), lighten(kTweed, .2).alpha(.4), .5);
       cv.stroke(seat + front, kLine, 1.1);
     }
     for (double x : {168.0, 400.0}) {
@@ -632,13 +668,19 @@ void wall1(Canvas& cv) {
     for (double x : {188.0, 396.0}) softShape(cv, roundRect({x - 3, 192, 6, 30}, 3), palette::kPlum.alpha(.35), 2.5);
   });
   // The crease behind the seat, the cushions' piping and the lamp's light along their front edges.
-  softShape(cv, roundRect({188, 191, 210, 5}, 2), darken(kTweed, .45).alpha(.6), 2.5);
+  softShape(cv, roundRect({188, 187, 210, 4}, 2), darken(kTweed, .5).alpha(.6), 2);
   for (int k = 0; k < 2; ++k) {
     const double x = 188 + k * 105.0;
-    cv.stroke(segment(x + 3, 204.6, x + 101, 204.6), lighten(kTweed, .35).alpha(.8), .9);
-    softShape(cv, roundRect({x + 2, 218, 100, 4}, 2), darken(kTweed, .35).alpha(.45), 1.5);
+    tube(cv, svgPath("M" + std::to_string(x + 4) + " 205.4 Q" + std::to_string(x + 52) + " 202 " +
+                     std::to_string(x + 100) + " 205.4"),
+         lighten(kTweed, .2), 1.6);
+    tube(cv, segment(x + 4, 220.6, x + 100, 220.6), darken(kTweed, .12), 1.3);
+    softShape(cv, roundRect({x + 2, 216, 100, 4}, 2), darken(kTweed, .35).alpha(.4), 1.5);
   }
-  fabric(cv, roundRect({216, 170, 34, 26}, 8), kDado, 2);  // a teal cushion
+  // The back in two cushions, the seam between them and a row of buttons in each.
+  softShape(cv, roundRect({290, 158, 4, 30}, 2), darken(kTweed, .5).alpha(.55), 1.5);
+  for (double x : {267.0, 317.0, 343.0, 369.0})
+    shade(cv, ellipse(x, 172, 2), darken(kTweed, .3), {.bevel = -.6});
   // A kidney-shaped coffee table before the sofa, a magazine and a fruit bowl on it.
   contactShadow(cv, 296, 284, 56, 5);
   castShadow(cv, 4, 5, 6, .4, [&] {
@@ -652,6 +694,7 @@ void wall1(Canvas& cv) {
     for (double x : {314.0, 322.0}) shade(cv, ellipse(x, 248, 4), x < 318 ? Color::hex(0xa8683a) : Color::hex(0xd8883a), {.bevel = 1, .gloss = .5});
   });
   for (double x = 196; x < 396; x += 16) cv.stroke(segment(x, 158, x, 190), darken(kTweed, .1), .5);
+  fabric(cv, roundRect({216, 170, 34, 26}, 8), kDado, 2);  // a teal cushion
   leaningSleeves(cv, 360, 292);
   // The record cabinet: teak on splayed legs, its left door shut and its right one swung open on its hinge at the
   // cabinet's edge onto the records inside, the record player on its top.
@@ -888,7 +931,7 @@ void tvWall(Canvas& cv, Set set, bool near = false) {
   caneTray(cv, 74, 108, 22);
   potteryShelf(cv, 244, 378, 100);
   print(cv, {402, 88, 36, 46}, 7);
-  rug(cv, kFlat, 124, 380, .3, .72, Color::hex(0x5a7a74), Color::hex(0xc8a060), false);
+  rug(cv, RugPattern::Tartan, kFlat, 124, 380, .3, .72, Color::hex(0x5a7a74), Color::hex(0xc8a060), false);
   shadeSconce(cv, {136, 122}, 18);
   // The valve tester on a wall shelf: its grey case, its dial and its blue lamp, dark until it blinks. Nearer, it
   // falls under the top bar, so the close-ups leave it out.

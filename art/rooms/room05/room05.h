@@ -11,11 +11,11 @@
 
 namespace art::room05 {
 
-constexpr Color kMustard = Color::hex(0xc0a878);
+constexpr Color kMustard = Color::hex(0xdcc89a);
 constexpr Color kStarInk = Color::hex(0x6a5a44);
-constexpr Color kDado = Color::hex(0x5a8a84);
-constexpr Color kTeak = Color::hex(0xa27452);
-constexpr Color kTweed = Color::hex(0xb4785a);
+constexpr Color kDado = Color::hex(0x3f7c78);
+constexpr Color kTeak = Color::hex(0x744830);
+constexpr Color kTweed = Color::hex(0xc06a40);
 constexpr Color kCream = Color::hex(0xeadcc0);
 constexpr Color kBakelite = Color::hex(0x4a3830);
 
