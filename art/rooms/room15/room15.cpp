@@ -750,7 +750,7 @@ void wall1(Canvas& cv, bool knobs) {
   metal(cv, roundRect({126, 226, 14, 4}, 2), kBrass, .4);
   fitCentered(cv, kPanelNear, kPanelPaint, [&] {
     knobPanel(cv, false);
-    if (knobs) panelKnobsAt(cv, kKnobsAtStart);
+    if (knobs) panelKnobsAt(cv, kKnobStart);
   });
   oilShelf(cv, {66, 72, 130, 40});
   grindingWheel(cv, {82, 126, 86, 54});

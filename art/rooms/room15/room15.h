@@ -45,9 +45,8 @@ extern const RoomWalls kBareKnobs;  // the walls with the knob panel's holes bar
 // The locks in their close-ups' units, as the wall shows them and the close-up starts.
 void sliderCabinet(Canvas& cv, bool open);
 void knobPanel(Canvas& cv, bool open);
-// The knob panel's knobs as the game draws its picture of them (kWallKnob), both turned clockwise by `degrees`; the
-// room starts them at kKnobsAtStart, pointing right (the game's own start, in level15.h).
-inline constexpr double kKnobsAtStart = 90;
+// The knob panel's knobs as the game draws its picture of them (kWallKnob), both turned clockwise by `degrees` (the
+// room starts them at the layout's kKnobStart).
 void panelKnobsAt(Canvas& cv, double degrees);
 void panelKnob(Canvas& cv);
 void plankDoor(Canvas& cv);

@@ -15,7 +15,7 @@ struct State {
   std::array<int, kItemEnd - 1> itemId = {kGlass, kPaper, kPhone, kStone};
   std::array<int, 4> viewId = {kCabinetView, kDoorView, kStoneView, kWallView};
   std::array<int, kSliderRows> slider{};
-  std::array<int, 2> knob = {90, 90};
+  std::array<int, 2> knob = {kKnobStart, kKnobStart};
   int glassClean = 0;
   int glassPlaced = 0;
   int lightState = 0;  // 0 off, 1 on, 2 on with the lens on its stand

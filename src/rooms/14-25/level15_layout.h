@@ -138,6 +138,7 @@ inline constexpr Point kGlassInCabinetAt{240, 216};
 // ---- close-up 4: the knob panel: two knobs turned a quarter clockwise a tap, silently ----
 inline constexpr float kKnobSize = 33;
 inline constexpr Point kKnobAt[2] = {{155, 174}, {298, 174}};
+inline constexpr int kKnobStart = 90;  // both knobs point right when the room starts
 inline constexpr room::WheelLock kKnobLock{2,
                                            {{155, 188, 174, 207}, {298, 331, 174, 207}},
                                            {0, 180},
