@@ -14,6 +14,7 @@
 #include "kit/shading.h"
 #include "kit/shadow.h"
 #include "kit/text.h"
+#include "rooms/shells/shells.h"
 #include "kit/warp.h"
 #include "painter/groups.h"
 #include "props/decor.h"
@@ -1197,6 +1198,7 @@ void wallLight(Canvas& cv, int wall) {
   lightPool(cv, k.lamp.x, k.lamp.y + 20, 70, 60, palette::kLamplight, .3);  // the lamp's own warm spill on the brick
   lightPool(cv, k.floorX, 272, 150, 34, palette::kLamplight, .3);
   lightPool(cv, k.floorX, 262, 80, 20, palette::kLamplight, .15);
+  markFloorPool(cv, {k.floorX - 45, 262, 90, 20});
   lightPool(cv, 240, 170, 300, 160, palette::kLamplight, .12);
   if (k.window.w > 0) {
     lightPool(cv, k.window.centerX(), k.window.centerY(), k.window.w * .7, k.window.h * .7, palette::kMoonlight, .12);

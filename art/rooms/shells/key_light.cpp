@@ -37,11 +37,12 @@ void keyLight(Canvas& cv, const KeyLight& key) {
   double floorY = key.source == KeySource::Window ? 282 : 262;
   lightPool(cv, key.at.x, key.at.y, l.wallRx, l.wallRy, l.c, k);
   lightPool(cv, key.at.x, floorY, l.floorRx, l.floorRy, l.c, k * .8);
-  // Where its pool lies on the floor, for the look's check that the floor shows it.
-  DrawnHere pool(cv, "key light", {key.at.x - l.floorRx * .3, floorY - l.floorRy * .3, l.floorRx * .6, l.floorRy * .6});
+  markFloorPool(cv, {key.at.x - l.floorRx * .3, floorY - l.floorRy * .3, l.floorRx * .6, l.floorRy * .6});
   // The fall-off: the whole wall is a little lifted towards the source.
   lightPool(cv, key.at.x, (key.at.y + floorY) / 2, l.wallRx * 2.4, 190, l.c, k * .35);
 }
+
+void markFloorPool(Canvas& cv, Rect pool) { DrawnHere here(cv, "key light", pool); }
 
 void fallOff(Canvas& cv, const FallOff& f) {
   using palette::kPlum;

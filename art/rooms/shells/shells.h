@@ -178,6 +178,10 @@ struct KeyLight {
   double strength = 1;
 };
 void keyLight(Canvas& cv, const KeyLight& key);
+// Where a wall's key light lies on the floor, for the look's check that the finished floor still shows it: the kit's
+// key light marks its own pool; a wall that lights its floor itself (a window's patch thrown in its shape, a loft's
+// own lamps) marks the pool it paints.
+void markFloorPool(Canvas& cv, Rect pool);
 
 // The wall falling into shade away from its one light, so that the light's pools read by contrast: a shade growing
 // from nothing near the source to `far` at `reach` and past it (an oval `aspect` times wider than high), a band

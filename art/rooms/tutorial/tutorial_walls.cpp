@@ -296,6 +296,7 @@ void light(Canvas& cv, int k, const KeyLight& key) {
     lightPatch(cv, polygon({{198, 213}, {248, 213}, {300, 290}, {226, 290}}), kWarmLight, .4, 10);
     lightPatch(cv, polygon({{200, 214}, {246, 214}, {274, 252}, {214, 252}}), kLamplight, .35, 6);
     lightPatch(cv, polygon({{204, 214}, {242, 214}, {254, 230}, {210, 230}}), kLamplight, .25, 4);
+    markFloorPool(cv, {226, 238, 40, 24});
   }
   // What the lesson asks for stands in light of its own.
   lightPool(cv, a.boxAt.x + box / 2, a.boxAt.y + box / 2, 40, 30, kLamplight, .3);
