@@ -862,6 +862,9 @@ void wallLight(Canvas& cv, int wall) {
     lightPool(cv, 99, 280, 96, 18, kWarmLight, .55);
     lightPool(cv, 190, 262, 150, 36, kWarmLight, .32);
     lightPool(cv, 305, 244, 48, 22, kWarmLight, .32);
+    // The stove stands over the floor under its fire, so the fire's pool is the one on the slab and the boards
+    // before it.
+    markFloorPool(cv, {60, 286, 78, 14});
   }
   const std::vector<Point> portholes[] = {{{110, 97}, {330, 97}}, {{170, 96}, {330, 96}}, {{300, 96}}, {{390, 145}}};
   for (Point p : portholes[wall]) {

@@ -789,7 +789,8 @@ void windowWall(Canvas& cv) {
 
 void wallLight(Canvas& cv, int wall) {
   ambient(cv, kTrainTheme.ambient);
-  keyLight(cv, {KeySource::Lamp, kLamps[wall]});
+  // The cabin wall's lamp stands low on its table, so it lights the rug before it the more.
+  keyLight(cv, {KeySource::Lamp, kLamps[wall], wall == 2 ? 1.3 : 1.0});
   // What can be tapped stands out: a soft pool on each lock and container, the night's blue on the windows.
   const std::vector<LightPool> pools[] = {
       {{292, 225, 110, 60, .22, kLamplight}},
