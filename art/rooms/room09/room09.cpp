@@ -109,7 +109,7 @@ void frontRoomShell(Canvas& cv, int wall) {
   });
 }
 
-// The bureau: a walnut chest on turned feet, its one wide drawer at the top with four blank enamel buttons.
+// The bureau: a walnut chest on turned feet, its one wide drawer at the top with its four enamel glyph buttons.
 void bureau(Canvas& cv, Rect body, Rect drawer) {
   const DrawnHere drawn(cv, "bureau", body);
   contactShadow(cv, body.centerX(), body.bottom() - 1, body.w * .5, 4);
@@ -127,12 +127,15 @@ void bureau(Canvas& cv, Rect body, Rect drawer) {
                      {body.right() - 30, body.y + 46.5}}),
             kCream.alpha(.18));
   });
-  // The drawer's front, sunk in its frame, its four buttons waiting blank in a row.
+  // The drawer's front, sunk in its frame, its four buttons in their sockets showing the glyph the close-up starts
+  // them on.
   wood(cv, roundRect(drawer, 2), drawer, lighten(t.timber, .06), Grain::Across, 1.2);
   innerShadow(cv, roundRect(drawer, 2), 1.5, 2, .5);
   for (int i = 0; i < 4; ++i) {
     const double x = drawer.x + drawer.w * (i + .5) / 4;
-    shade(cv, roundRect({x - 7, drawer.y + 8, 14, 14}, 2), Color::hex(0x23302a), {.bevel = -1});
+    shade(cv, roundRect({x - 7, drawer.y + 8, 14, 14}, 2), darken(t.timber, .5), {.bevel = -1});
+    cv.fit({x - 6, drawer.y + 9, 12, 12}, kDrawerButtonSize, kDrawerButtonSize,
+           [&] { drawerButtonFace(cv, kDrawerButtonsAtStart); });
   }
   // Two plain panels below, doors that stay shut and sink into the shade.
   for (double x : {body.x + 6, body.centerX() + 2})

@@ -52,8 +52,16 @@ void barFace(Canvas& cv);
 void markedBottle(Canvas& cv, double x, double foot, double mark, int level, int seed);
 // The computer on its desk: a beige case with a card slot and a monitor on it, its screen dark or lit.
 void homeComputer(Canvas& cv, Rect r, bool cardIn, bool lit);
-// The door's lock plate in kDoorPlateNear's size from its corner; on the wall its buttons stand blank and dull.
+// The door's lock plate in kDoorPlateNear's size from its corner; on the wall its buttons stand in their wells at
+// their first colour, as the close-up starts them; in the close-up the wells stay bare for the game's buttons.
 void doorPlate(Canvas& cv, bool onWall);
+// The first glyph of the drawer's buttons and the first colour of the door's, where the game starts them.
+inline constexpr int kDrawerButtonsAtStart = level09::kDrawerLock.low;
+inline constexpr int kDoorButtonsAtStart = level09::kDoorLock.low;
+// A door button's picture in colour c, kDoorButtonWidth x kDoorButtonHeight from its corner.
+void doorButtonFace(Canvas& cv, int c);
+// A drawer button's picture showing glyph g, kDrawerButtonSize square from its corner.
+void drawerButtonFace(Canvas& cv, int g);
 // The front door in its own 74 x 172 units: a leaf in its architrave on a stone step, one wide fielded panel above
 // that carries the lock plate, two below, and a brass knob on the lock stile at the right edge; no keyhole.
 void frontDoorLeaf(Canvas& cv);

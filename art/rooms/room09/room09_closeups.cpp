@@ -248,13 +248,25 @@ void doorPlate(Canvas& cv, bool onWall) {
   cv.stroke(segment(lamp.x, lamp.y + kDoorLampSize / 2 + 4, lamp.x, bracketY) + segment(left, bracketY, right, bracketY) +
                 segment(left, bracketY, left, bracketY + 4) + segment(right, bracketY, right, bracketY + 4),
             engraved, ink);
-  // The buttons' wells; on the wall the buttons stand in them turned to the room's shade, no colour to read.
+  // The buttons' wells; on the wall the buttons stand in them at the colour the close-up starts them on.
   for (int i = 0; i < 4; ++i) {
     const Rect well{kDoorButtonAt[i].x - ox - 3, kDoorButtonAt[i].y - oy - 3, kDoorButtonWidth + 6, kDoorButtonHeight + 6};
     shade(cv, roundRect(well, 4), Color::hex(0x3a3440), {.bevel = -1.5});
     if (onWall)
-      shade(cv, roundRect(well.inset(4), 3), Color::hex(0x5a5460), {.bevel = 1});
+      cv.at(kDoorButtonAt[i].x - ox, kDoorButtonAt[i].y - oy, 0, 1, [&] { doorButtonFace(cv, kDoorButtonsAtStart); });
   }
+}
+
+void doorButtonFace(Canvas& cv, int c) {
+  const Rect b{1, 1, kDoorButtonWidth - 3, kDoorButtonHeight - 3};
+  enamel(cv, roundRect(b, 5), roundRect(b.inset(1.6), 4), doorColour(c));
+  colourMark(cv, c, b.center(), 22);
+}
+
+void drawerButtonFace(Canvas& cv, int g) {
+  const Rect b{1, 1, kDrawerButtonSize - 2, kDrawerButtonSize - 2};
+  shade(cv, roundRect(b, 6), kEnamel, {.bevel = 2, .gloss = .4});
+  glyph(cv, g, b.center(), 34, kPhosphor);
 }
 
 // Four glass gauge windows, each with three marks up from the baseline, where the bars stand.
@@ -406,10 +418,9 @@ std::vector<Picture> closeUpPictures() {
   for (int c = 0; c < 4; ++c)
     out.push_back(sprite(kPictures, kDoorButton + c, kDoorButtonWidth, kDoorButtonHeight,
                          [c](Canvas& cv) {
-                           const Rect b{1, 1, kDoorButtonWidth - 3, kDoorButtonHeight - 3};
-                           enamel(cv, roundRect(b, 5), roundRect(b.inset(1.6), 4), doorColour(c));
-                           colourMark(cv, c, b.center(), 22);
-                           cv.recordMatch("door colours", std::to_string(c).c_str(), "socket", b);
+                           doorButtonFace(cv, c);
+                           cv.recordMatch("door colours", std::to_string(c).c_str(), "socket",
+                                          {1, 1, kDoorButtonWidth - 3, kDoorButtonHeight - 3});
                          },
                          overlayLight(t.ambient, {12, 16}, 0)));
   out.push_back(sprite(kPictures, kDoorLamp, kDoorLampSize, kDoorLampSize,
@@ -424,11 +435,7 @@ std::vector<Picture> closeUpPictures() {
                          {"button 3", kDoorLock.wheels[2]}, {"button 4", kDoorLock.wheels[3]}}));
   for (int g = 0; g < 4; ++g)
     out.push_back(sprite(kPictures, kDrawerButton + g, kDrawerButtonSize, kDrawerButtonSize,
-                         [g](Canvas& cv) {
-                           const Rect b{1, 1, kDrawerButtonSize - 2, kDrawerButtonSize - 2};
-                           shade(cv, roundRect(b, 6), kEnamel, {.bevel = 2, .gloss = .4});
-                           glyph(cv, g, b.center(), 34, kPhosphor);
-                         },
+                         [g](Canvas& cv) { drawerButtonFace(cv, g); },
                          overlayLight(t.ambient, {25, 25}, 0)));
   out.push_back(closeUp(kPictures, kDrawerShutBg, drawerShut,
                         {{"button 1", kDrawerLock.wheels[0]}, {"button 2", kDrawerLock.wheels[1]},

@@ -481,7 +481,8 @@ void chalkBoard(Canvas& cv, Rect r) {
 }
 
 void wall3(Canvas& cv) {
-  rug(cv, t, 150, 330, .25, .7, Color::hex(0x3a5a58), Color::hex(0xd8b070), true);
+  // The rug lies forward of the machine, so that the lamp's pool falls on the bare tiles before it.
+  rug(cv, t, 150, 330, .5, .95, Color::hex(0x3a5a58), Color::hex(0xd8b070), true);
   specimenShelf(cv, {60, 120, 84, 120});
   chalkBoard(cv, {148, 74, 168, 88});
   tube(cv, segment(240, 44, 240, 68), Color::hex(0x3a2a26), 1.2);
@@ -1099,9 +1100,10 @@ void wallLight(Canvas& cv, int wall) {
        {240, 268, 110, 26, .3, kWarmLight}},
   };
   lightPools(cv, pools[wall], kLamplight);
-  // Daylight from the small window falls in a shaft across the bench's end and onto the tiles.
+  // Daylight from the small window falls in a shaft across the bench's end and lies on the tiles before it.
   if (wall == 2) {
     lightPatch(cv, polygon({{396, 143}, {432, 143}, {420, 246}, {346, 246}}), Color::hex(0xfff0d0), .8, 12);
+    lightPatch(cv, polygon({{346, 246}, {420, 246}, {466, 300}, {356, 300}}), Color::hex(0xfff0d0), .5, 14);
     haze(cv, polygon({{396, 143}, {432, 143}, {420, 246}, {346, 246}}),
          Paint::vertical({340, 140, 100, 110}, {{0, Color::hex(0xfff4dc, .3)}, {1, Color::hex(0xfff4dc, 0)}}), 8);
   }
