@@ -889,22 +889,35 @@ void wall0(Canvas& cv) {
   oilLamp(cv, {180, 100});
   contactShadow(cv, kBasket.centerX(), kBasket.bottom() - 1, kBasket.w * .62, 3);
   wasteBasket(cv, kBasket);
-  // A wiping rag of checked cloth hung over the basket's rim, its frayed end down the outside: it stays when the
-  // paper is taken, and its checks and fringe say cloth, not paper.
+  // Among the scraps, the corner torn off the red paper: two cut edges meeting at a square corner, dog-eared so
+  // that its paler back shows, a soft crease across it and its torn edge ragged among the scraps. It stays when
+  // the paper is taken, and the close-up sees it on the paper's spot.
   castShadow(cv, .4, .8, .8, .4, [&] {
-    Shape rag = svgPath("M280.6 214 Q285 210.4 291.4 212 Q293.4 214 293 217.4 L293.4 226 L287.6 226.4 L287.8 218.4 "
-                        "Q284 217.6 281.4 216.8Z");
-    const Color cloth = Color::hex(0x9a5a6a);
-    fabric(cv, rag, cloth, .8);
-    cv.clip(rag, [&] {
-      for (double x = 281; x < 294; x += 2.2) cv.stroke(segment(x, 210, x, 227), Color::hex(0xe8dcc4, .45), .6);
-      for (double y = 211; y < 227; y += 2.2) cv.stroke(segment(280, y, 294, y), Color::hex(0xe8dcc4, .45), .6);
-      cv.stroke(svgPath("M283 212.6 Q289 214.4 292 213"), kPlum.alpha(.4), .7);
-      cv.fill(ellipse(290.6, 221, .9, 1.4), kSignGreen.alpha(.8));
+    const Shape corner = svgPath("M279.5 211.5 L287.5 208.7 L290.9 210.8 L289.8 218.5 L288 218.2 L286.6 219.2 "
+                                 "L285 217.9 L283.2 218.6 L281.6 216.8 L280.6 217.2 L279.8 214.4Z");
+    shade(cv, corner, Color::hex(0xd04a36), {.bevel = .3});
+    cv.clip(corner, [&] {
+      // Thin enough to let the light through at its lit edge; the crease parts it into a lit and a shaded side.
+      cv.fill(svgPath("M283 209.6 Q286.4 213 287.8 219 L291 219 L291 208Z"), Color::hex(0x7a2018, .35));
+      cv.fill(roundRect({278, 207, 14, 13}), Paint::linear({279, 211}, {288, 217},
+                                                         {{0, Color::hex(0xffc0a8, .35)}, {1, Color::hex(0xffc0a8, 0)}}));
+      cv.stroke(svgPath("M283 209.6 Q286.4 213 287.8 219"), Color::hex(0x7a2018, .6), .3);
+      cv.stroke(svgPath("M282.6 209.9 Q285.9 213.2 287.3 219"), Color::hex(0xffb8a0, .5), .25);
+      // Crinkles where it was balled up before it tore.
+      for (const char* crinkle : {"M280.4 212.6 l1.6 1.2 l.6 2", "M284 211.4 l-.9 1.8 l1.1 1.6", "M288.4 213.6 l-1 1.8"})
+        cv.stroke(svgPath(crinkle), Color::hex(0x8a2a1e, .45), .22);
     });
-    for (double x = 288; x < 293.4; x += 1.1)
-      cv.stroke(segment(x, 226.2, x + .2, 227.6), cloth, .4);
+    // The dog-ear: the corner's tip folded down over the front, its back the paler red.
+    const Shape flap = polygon({{287.5, 208.7}, {290.9, 210.8}, {288, 212.4}});
+    shade(cv, flap, Color::hex(0xf09a84), {.bevel = .25});
   });
+  // A crumpled ball of white paper lying across the corner's torn foot, so that it sits among the waste.
+  const Color white = Color::hex(0xefe4cc);
+  shade(cv, svgPath("M276.4 217.6 Q276 215.2 278.4 214.8 Q280 213.6 281.8 215 Q283.6 215.6 283.2 217.6 "
+                    "Q282.6 219.6 280 219.4 Q277 219.6 276.4 217.6Z"),
+        white, {.bevel = .6});
+  for (const char* crease : {"M277.4 216.6 l1.3 -.7 l.9 1 l1.5 -.5", "M280.6 215.2 l.5 1.4 l1.2 .4", "M278.2 218.4 l1.4 -.4"})
+    cv.stroke(svgPath(crease), darken(white, .35), .28);
   doorMat(cv, kDoorLeaf0);
   dustSheet(cv, 124, 304, .55, .92, 7);
   rollCrate(cv, {50, 266, 62, 40});
@@ -976,10 +989,10 @@ void wall2(Canvas& cv) {
     metal(cv, ellipse(128, 284, 11, 3.4), Color::hex(0x9a9298), .6);
     cv.fill(ellipse(128, 283.6, 7, 2), Color::hex(0xb83a2e, .8));
   });
-  // The workshop's cat asleep on the warm flags in the light well's patch, clear of the bench's legs.
+  // The workshop's cat asleep on the warm flags in the light well's patch before the bench, clear of its legs.
   // Curled up, the cat presses into the flags: a broad shadow under its flank, its own lighter one inside it.
-  contactShadow(cv, 328, 287, 32, 4.5);
-  sleepingCat(cv, {300, 262, 52, 26}, Color::hex(0x8a8a92));
+  contactShadow(cv, 242, 287, 32, 4.5);
+  sleepingCat(cv, {214, 262, 52, 26}, Color::hex(0x8a8a92));
   whitingSack(cv, {378, 262, 40, 40});
   wallIvy(cv, {262, 112, 30, 44});
 }
@@ -1184,9 +1197,10 @@ void wallLight(Canvas& cv, int wall) {
        {276, 198, 64, 18, .26}, {280, 150, 40, 34, .24}},
   };
   lightPools(cv, pools[wall], kLamplight);
-  // The light well's daylight falls in a slanting patch on the flags where the cat sleeps.
+  // The light well's daylight falls in a patch on the flags below it, widening towards the viewer, where the cat
+  // sleeps.
   if (wall == 2)
-    lightPatch(cv, polygon({{250, 248}, {300, 248}, {372, 292}, {268, 292}}), Color::hex(0xfff4dc), .3, 8);
+    lightPatch(cv, polygon({{204, 248}, {276, 248}, {298, 294}, {182, 294}}), Color::hex(0xfff4dc), .3, 8);
 }
 
 const RoomWalls kRoom{.files = kWalls,

@@ -20,16 +20,23 @@ constexpr Color kSteelBlade = Color::hex(0x8c949c);
 // The torn sheet's paper, brighter than the room's cream so that it shows where it lies small.
 constexpr Color kSheetWhite = Color::hex(0xfaf2dc);
 
-// The paper's tear runs down the middle of the joined sheet at x 90 of the joined picture, jagged.
+// The paper's tear runs down the middle of the joined sheet at x 90 of the joined picture. Neither half reaches past
+// it, so that drawn side by side they meet there: each edge is ragged in teeth that touch the line and fall back
+// from it by turns, the left half's teeth opposite the right half's notches, and joined the tear shows as a narrow
+// zigzag between them.
 constexpr double kTearX = 90;
 // The sheet runs nearly the picture's height, so that it shows where it lies small.
 constexpr double kTop = 12, kBottom = 168;
-std::string tearPath(double dx, bool down) {
-  const double xs[] = {0, 5, -4, 6, -5, 4, -6, 5, 0};
+std::string tearPath(bool left, double inset, bool down) {
+  constexpr int kTeeth = 12;
+  const double depths[kTeeth + 1] = {1.8, 3, 2.4, 3.4, 2.6, 3.2, 2.2, 3.4, 2.8, 3, 2.4, 3.2, 1.8};
+  const double ys[kTeeth + 1] = {0, 12, 27, 38, 52, 65, 77, 91, 103, 117, 129, 143, 156};
   std::string d;
-  for (int i = 0; i < 9; ++i) {
-    const int k = down ? i : 8 - i;
-    d += " L" + pt(kTearX + xs[k] + dx, kTop + (kBottom - kTop) / 8 * k);
+  for (int i = 0; i <= kTeeth; ++i) {
+    const int k = down ? i : kTeeth - i;
+    const bool tooth = (k % 2 == 0) == left;
+    const double back = (tooth ? 0 : depths[k]) + inset;
+    d += " L" + pt(kTearX + (left ? -back : back), kTop + ys[k]);
   }
   return d;
 }
@@ -52,32 +59,32 @@ void sheetDrawing(Canvas& cv) {
   for (double y : {136.0, 146.0, 156.0}) cv.stroke(segment(front.x + 4, y, front.right() - 4, y), kInk.alpha(.2), .8);
 }
 
-// One half of the sheet: its outline with a dog-eared outer corner, the paper, the drawing clipped to it. `left` is
-// the half left of the tear; `dx`, `dy` move it from the joined picture into its own picture.
+// One half of the sheet: its outline with a dog-eared outer corner, the paper, the drawing clipped to it; nothing of
+// it strays past its outline, so that the half is its outline's width. `left` is the half left of the tear; `dx`,
+// `dy` move it from the joined picture into its own picture.
 void paperHalf(Canvas& cv, bool left, double dx, double dy) {
   cv.at(dx, dy, 0, 1, [&] {
     const double outer = left ? 23 : 157, in = left ? 1 : -1, ear = 16;
-    const std::string edge = "M" + pt(outer, kTop + ear) + " L" + pt(outer + in * ear, kTop) + " L" + pt(kTearX, kTop) +
-                             tearPath(0, true) + " L" + pt(outer + in * 2, kBottom + 1) + " L" + pt(outer - in, kBottom - 50) +
-                             " Z";
+    const std::string edge = "M" + pt(outer, kTop + ear) + " L" + pt(outer + in * ear, kTop) + tearPath(left, 0, true) +
+                             " L" + pt(outer + in * 1.5, kBottom + 1) + " L" + pt(outer, kBottom - 50) + " Z";
     const Shape sheet = svgPath(edge);
     // A deep shadow and a dark rim, so that the sheet still reads as a torn paper where it lies a tenth as big: at that
-    // size the rim is a line round the pale sheet and the shadow sets it off the tray it lies on.
-    softShape(cv, ellipse(left ? 60 : 128, kBottom + 4, 40, 8), kPlum.alpha(.6), 5);
+    // size the rim is a line round the pale sheet and the shadow sets it off the tray it lies on. The shadow under
+    // the foot stays on its own side of the tear.
+    softShape(cv, ellipse(left ? 58 : 126, kBottom + 4, 32, 8), kPlum.alpha(.6), 5);
     castShadow(cv, 5, 9, 5, .8, [&] { paper(cv, sheet, kSheetWhite); });
+    const Shape earFold = polygon({{outer, kTop + ear}, {outer + in * ear, kTop}, {outer + in * ear, kTop + ear}});
     cv.clip(sheet, [&] {
       // Old paper, yellowed only at its very edges, a faint tea stain on one corner.
       cv.stroke(sheet, Color::hex(0xd8b878).alpha(.35), 9);
       softShape(cv, ellipse(left ? 34 : 146, kBottom - 18, 14, 10), Color::hex(0xc09858).alpha(.22), 5);
       sheetDrawing(cv);
+      // The rim inside the outline, the folded corner, its back a shade darker, and the torn edge's pale fibres.
+      cv.stroke(sheet, Color::hex(0x4a3020), 5);
+      shade(cv, earFold, darken(kSheetWhite, .2), {.bevel = .6});
+      cv.stroke(earFold, Color::hex(0x4a3020), 2.5);
+      cv.stroke(svgPath("M" + pt(kTearX - in * 3.2, kTop) + tearPath(left, 3.2, true)), Color::hex(0xfffaf0), 1.6);
     });
-    cv.stroke(sheet, Color::hex(0x4a3020), 5);
-    // The folded corner, its back a shade darker, and the torn edge's pale fibres standing proud of the rim.
-    shade(cv, polygon({{outer, kTop + ear}, {outer + in * ear, kTop}, {outer + in * ear, kTop + ear}}),
-          darken(kSheetWhite, .2), {.bevel = .6});
-    cv.stroke(polygon({{outer, kTop + ear}, {outer + in * ear, kTop}, {outer + in * ear, kTop + ear}}),
-              Color::hex(0x4a3020), 2.5);
-    cv.stroke(svgPath(std::string("M") + pt(kTearX, kTop) + tearPath(-in * 2.5, true)), Color::hex(0xfffaf0), 3);
   });
 }
 
