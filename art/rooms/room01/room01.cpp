@@ -1093,6 +1093,10 @@ void wall2(Canvas& cv) {
   castShadow(cv, 4, 5, 6, .4, [&] {
     wood(cv, roundRect({316, 158, 68, 84}, 2), {316, 158, 68, 84}, kCedar, Grain::Along, 1.5);
   });
+  // Its top seen a little from above, lit along its front edge, the pot standing on it.
+  wood(cv, polygon({{319, 153}, {381, 153}, {384, 158.5}, {316, 158.5}}), {316, 153, 68, 6}, lighten(kCedar, .12),
+       Grain::Across, .6);
+  cv.stroke(segment(316.5, 158.4, 383.5, 158.4), palette::kHighlight.alpha(.5), .8);
   shade(cv, roundRect({324, 168, 52, 66}, 1.5), darken(kCedar, .06), {.bevel = -1});
   blankCard(cv, onWall(kCabinetFrontCam, kCards[2].at, kCardSize));
   floorCushion(cv, {292, 268, 78, 24}, Color::hex(0xa06a3a));
@@ -1279,6 +1283,7 @@ const RoomWalls kRoom{.files = kWalls,
                       .subject = {.rx = 150, .ry = 105, .k = .35}};
 
 // The walls as the shelf's close-up sees them: the shelf bare, the game drawing the box on it until it is taken.
+// The bed wall's close-up sees them so too, the box's edge there falling under the back button.
 const RoomWalls kShelfNear{.files = kWalls,
                            .walls = kShelfNearPainters,
                            .light = wallLight,
@@ -1470,7 +1475,7 @@ std::vector<Picture> wallPictures() {
 std::vector<Picture> closeUpPictures() {
   std::vector<Picture> v;
   v.push_back(near(kDeskSide, 0, kDeskSideCam, {250, 140}));
-  v.push_back(near(kBedWall, 1, kBedWallCam, {250, 190}));
+  v.push_back(near(kBedWall, 1, kBedWallCam, {250, 190}, {}, kShelfNear));
   v.push_back(near(kCabinetFront, 2, kCabinetFrontCam, {220, 240}));
   v.push_back(near(kDeskTop, 0, kDeskTopCam, {240, 200}));
   v.push_back(near(kDrawer, 0, kDrawerCam, {200, 170}, [](Canvas& cv) {
