@@ -859,7 +859,19 @@ void wall0(Canvas& cv) {
 
 // ---- wall 1: the sleeping platform on its posts ----
 
-void wall1(Canvas& cv) {
+// The shape box standing alone on the cubby's shelf, filling the shelf's tap area: the box's own design, lit by
+// the floor lantern from the left, a bright edge along its lid and its front, a shadow on the shelf behind it.
+void shapeBoxOnShelf(Canvas& cv) {
+  const Rect spot = kUnderBedOnWall;
+  contactShadow(cv, spot.centerX() + 2, 170, 40, 2.5);
+  cv.fit({spot.x + 5, 170 - 46 * .84, 46, 46}, 100, 100, [&] { box(cv); });
+  // The lamp catching the box: its lid's near edge and its left corner.
+  cv.stroke(segment(244, 138.6, 277, 138.6), Color::hex(0xfff0d8).alpha(.7), .9);
+  cv.stroke(segment(242.3, 140, 242.3, 167), Color::hex(0xfff0d8).alpha(.45), .8);
+}
+
+// The sleeping platform's wall without the box on its shelf: the shelf's close-up, where the game lays the box.
+void wall1Bare(Canvas& cv) {
   shell(cv);
   wovenMat(cv, 120, 300, .12, .6, Color::hex(0x5a7464), Color::hex(0x3e4a44));
   tieBeam(cv, 104);
@@ -892,14 +904,6 @@ void wall1(Canvas& cv) {
   cv.fill(roundRect({234, 128, 54, 44}),
           Paint::vertical({234, 128, 54, 44}, {{0, palette::kPlum.alpha(.5)}, {1, palette::kPlum.alpha(.25)}}));
   wood(cv, roundRect({232, 170, 58, 5}, 1), {232, 170, 58, 5}, kCedar, Grain::Across, .8);
-  // Kept in the cubby beside the box's place: a rolled scroll lying on its left, two cloth-bound books flat on its
-  // right; a rolled sleeping mat on the mats below it.
-  castShadow(cv, .8, 1.5, 1.5, .4, [&] {
-    tube(cv, segment(236, 167, 249, 167), kPaperWhite, 4.4);
-    cv.fill(ellipse(249, 167, 1.3, 2.2), darken(kPaperWhite, .25));
-    fabric(cv, roundRect({268, 165, 19, 5}, 1), Color::hex(0x7a4a4a), .8);
-    fabric(cv, roundRect({269, 160.5, 16, 4.5}, 1), kIndigo, .8);
-  });
   contactShadow(cv, 261, 240, 30, 2.5);
   castShadow(cv, 1, 2, 3, .4, [&] {
     tube(cv, segment(240, 232, 284, 232), Color::hex(0xb8a070), 14);
@@ -926,6 +930,11 @@ void wall1(Canvas& cv) {
   // Card x1x pinned to the plaster beside the platform's foot.
   blankCard(cv, onWall(kBedWallCam, kCards[1].at, kCardSize));
   floorCushion(cv, {330, 268, 74, 23}, darken(kJade, .25));
+}
+
+void wall1(Canvas& cv) {
+  wall1Bare(cv);
+  shapeBoxOnShelf(cv);
 }
 
 // ---- wall 2: the settee under the circle lock, the tall cabinet ----
@@ -1084,6 +1093,10 @@ void wall2(Canvas& cv) {
   castShadow(cv, 4, 5, 6, .4, [&] {
     wood(cv, roundRect({316, 158, 68, 84}, 2), {316, 158, 68, 84}, kCedar, Grain::Along, 1.5);
   });
+  // Its top seen a little from above, lit along its front edge, the pot standing on it.
+  wood(cv, polygon({{319, 153}, {381, 153}, {384, 158.5}, {316, 158.5}}), {316, 153, 68, 6}, lighten(kCedar, .12),
+       Grain::Across, .6);
+  cv.stroke(segment(316.5, 158.4, 383.5, 158.4), palette::kHighlight.alpha(.5), .8);
   shade(cv, roundRect({324, 168, 52, 66}, 1.5), darken(kCedar, .06), {.bevel = -1});
   blankCard(cv, onWall(kCabinetFrontCam, kCards[2].at, kCardSize));
   floorCushion(cv, {292, 268, 78, 24}, Color::hex(0xa06a3a));
@@ -1236,12 +1249,13 @@ void wall3(Canvas& cv) {
 }
 
 constexpr WallPainter kWallPainters[] = {wall0, wall1, wall2, wall3};
+constexpr WallPainter kShelfNearPainters[] = {wall0, wall1Bare, wall2, wall3};
 
 void wallLight(Canvas& cv, int wall) {
   ambient(cv, kStudyRoom.ambient);
   const KeyLight keys[4] = {{KeySource::Window, {114, 115}, 1.9},
                             {KeySource::Lamp, {85, 190}, 2.6},
-                            {KeySource::Window, {118, 118}, 2.2},
+                            {KeySource::Lamp, {413, 194}, 1.3},
                             {KeySource::Lamp, {390, 92}, 2.0}};
   keyLight(cv, keys[wall]);
   // Daylight through a lattice window lies on the mats as a slanting patch.
@@ -1255,8 +1269,8 @@ void wallLight(Canvas& cv, int wall) {
   }
   const std::vector<LightPool> pools[4] = {
       {{118, 222, 40, 34, .25}, {215, 190, 50, 20, .25}, {288, 220, 40, 32, .25}, {286, 168, 34, 34, .3}},
-      {{176, 152, 44, 34, .25}, {338, 108, 40, 22, .3}, {260, 150, 34, 28, .25}, {88, 250, 56, 18, .4}},
-      {{234, 182, 50, 28, .25}, {360, 92, 90, 40, .3}, {350, 210, 32, 44, .25}, {413, 205, 40, 60, .5}},
+      {{176, 152, 44, 34, .25}, {338, 108, 40, 22, .3}, {261, 152, 30, 24, .45}, {88, 250, 56, 18, .4}},
+      {{234, 182, 50, 28, .25}, {360, 92, 90, 40, .3}, {350, 210, 32, 44, .25}, {413, 205, 40, 60, .35}},
       {{100, 214, 40, 26, .2}, {236, 150, 40, 80, .25}, {390, 92, 36, 36, .3}, {347, 222, 44, 32, .25}, {227, 250, 56, 24, .2}},
   };
   lightPools(cv, pools[wall], palette::kLamplight);
@@ -1268,15 +1282,24 @@ const RoomWalls kRoom{.files = kWalls,
                       .vignette = .75,
                       .subject = {.rx = 150, .ry = 105, .k = .35}};
 
+// The walls as the shelf's close-up sees them: the shelf bare, the game drawing the box on it until it is taken.
+// The bed wall's close-up sees them so too, the box's edge there falling under the back button.
+const RoomWalls kShelfNear{.files = kWalls,
+                           .walls = kShelfNearPainters,
+                           .light = wallLight,
+                           .vignette = .75,
+                           .subject = kRoom.subject};
+
 const Finishing kCloseFinish{.develop = {.vignette = .6}};
 
 // A close-up: its wall seen through its camera, with the room's pool on `subject`, and `over` painted over it in
 // the close-up's own units.
-Picture near(int id, int wall, Rect cam, Point subject, std::function<void(Canvas&)> over = {}) {
+Picture near(int id, int wall, Rect cam, Point subject, std::function<void(Canvas&)> over = {},
+             const RoomWalls& room = kRoom) {
   return closeUp(
       kPictures, id,
-      [=](Canvas& cv) {
-        nearWall(cv, kRoom, wall, kScreen, cam, subject);
+      [=, &room](Canvas& cv) {
+        nearWall(cv, room, wall, kScreen, cam, subject);
         if (over) over(cv);
       },
       kCloseFinish);
@@ -1452,7 +1475,7 @@ std::vector<Picture> wallPictures() {
 std::vector<Picture> closeUpPictures() {
   std::vector<Picture> v;
   v.push_back(near(kDeskSide, 0, kDeskSideCam, {250, 140}));
-  v.push_back(near(kBedWall, 1, kBedWallCam, {250, 190}));
+  v.push_back(near(kBedWall, 1, kBedWallCam, {250, 190}, {}, kShelfNear));
   v.push_back(near(kCabinetFront, 2, kCabinetFrontCam, {220, 240}));
   v.push_back(near(kDeskTop, 0, kDeskTopCam, {240, 200}));
   v.push_back(near(kDrawer, 0, kDrawerCam, {200, 170}, [](Canvas& cv) {
@@ -1476,8 +1499,11 @@ std::vector<Picture> closeUpPictures() {
   }));
   v.push_back(near(kBrushPot, 0, kBrushPotCam, {270, 170}));
   v.push_back(near(kPillowSide, 1, kPillowCam, {320, 120}));
-  v.push_back(near(kUnderBed, 1, kUnderBedCam, {262, 130}));
-  v.push_back(near(kSofa, 2, kSofaCam, {234, 210}));
+  v.push_back(near(kUnderBed, 1, kUnderBedCam, {262, 130}, {}, kShelfNear));
+  v.push_back(near(kSofa, 2, kSofaCam, {234, 210}, [](Canvas& cv) {
+    // The window's daylight still falls across the settee's left end and into the tuck.
+    lightPool(cv, 170, 160, 300, 200, palette::kLamplight, .6);
+  }));
   v.push_back(near(kCabinetBack, 3, kBenchCam, {266, 200}, [](Canvas& cv) {
     // Near the floor the lantern's light still reaches the bench's seat and the mat round it.
     lightPool(cv, 250, 190, 230, 110, palette::kLamplight, .4);
