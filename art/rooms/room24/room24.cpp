@@ -616,7 +616,8 @@ void wall0(Canvas& cv) {
 
 void wall1(Canvas& cv) {
   rug(cv, t, 150, 330, .16, .7, Color::hex(0x4a5a7a), Color::hex(0xd8c49c), true);
-  floorShadow(cv, 185, 253, 200, 22, 240, .3);
+  // The desk's top shades the boards under it; the lamp's light spills past its front edge onto the floor.
+  softShape(cv, roundRect({96, 236, 178, 17}, 4), palette::kPlum.alpha(.3), 4);
   nightWindow(cv, {306, 74, 96, 104});
   hatStand(cv, 70, 96, 252);
   silhouetteFrame(cv, {148, 122});
