@@ -599,7 +599,7 @@ void apronOnPeg(Canvas& cv, Point peg, double h) {
 void wall0(Canvas& cv) {
   ragRug(cv, 226, 388, .2, .66, {Color::hex(0x8e3434), Color::hex(0xd8c49c), Color::hex(0x3a6a52)});
   // Every one of them stands on the boards, its shadow thrown away from the lamp.
-  floorShadow(cv, 119, 251, 100, 26, 398, .34);
+  floorShadow(cv, 119, 250, 104, 26, 398, .46);  // before the door's sill
   floorShadow(cv, 193, 279, 40, 24, 398, .4);
   floorShadow(cv, 301, 280, 78, 22, 398, .36);
   onWall(cv, doorNear(), keyholeDoor);
@@ -677,7 +677,7 @@ void wallLight(Canvas& cv, int wall) {
   ambient(cv, t.ambient);
   keyLight(cv, kKeys[wall]);
   const std::vector<LightPool> pools[] = {
-      {{398, 110, 70, 60, .28}, {300, 220, 70, 50, .2}, {120, 160, 80, 90, .16}, {193, 240, 30, 40, .14},
+      {{398, 110, 70, 60, .28}, {300, 220, 70, 50, .2}, {150, 156, 64, 96, .24}, {193, 240, 30, 40, .14},
        {392, 268, 84, 30, .3}},
       {{240, 190, 90, 50, .26}, {160, 190, 50, 40, .2}, {354, 130, 60, 60, .1, kMoonlight}, {240, 205, 70, 10, .22},
        {236, 268, 96, 30, .26}},
