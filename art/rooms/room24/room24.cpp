@@ -378,6 +378,9 @@ void standingPress(Canvas& cv, Rect r) {
     for (double x : {r.x + 4, r.right() - 10}) wood(cv, roundRect({x, stand, 6, 40}), r, t.timber, Grain::Along, 1);
     wood(cv, roundRect({r.x + 4, r.bottom() - 12, r.w - 8, 5}), r, darken(t.timber, .1), Grain::Across, .8);
     wood(cv, roundRect({r.x, stand - 6, r.w, 8}, 1.5), r, lighten(t.timber, .1), Grain::Across, 1.2);
+    // The stand's top seen from above, running back to the dado, the press's bed standing on it.
+    wood(cv, polygon({{r.x, stand - 5}, {r.right(), stand - 5}, {r.right() - 4, stand - 12}, {r.x + 4, stand - 12}}), r,
+         lighten(t.timber, .22), Grain::Across, .6);
     // The bed and the cheeks, the head arched over them in one casting.
     metal(cv, roundRect({r.x + 6, stand - 14, r.w - 12, 9}, 2), iron, 1.2);
     for (double x : {r.x + 8, r.right() - 17}) metal(cv, roundRect({x, r.y + 24, 9, stand - r.y - 30}, 2), iron, 1.2);
@@ -405,18 +408,21 @@ void sewingFrame(Canvas& cv, Rect r) {
   castShadow(cv, 3, 4, 5, .45, [&] {
     for (double x : {r.x + 6, r.right() - 12}) wood(cv, roundRect({x, base + 8, 6, r.bottom() - base - 8}), r, t.timber, Grain::Along, 1);
     wood(cv, roundRect({r.x, base, r.w, 9}, 1.5), r, lighten(t.timber, .12), Grain::Across, 1.2);
+    // The bench's top seen from above under the pendant, the posts standing on it.
+    wood(cv, polygon({{r.x, base + 1}, {r.right(), base + 1}, {r.right() - 5, base - 7}, {r.x + 5, base - 7}}), r,
+         lighten(t.timber, .26), Grain::Across, .6);
     for (double x : {r.x + 10, r.right() - 16})
-      wood(cv, roundRect({x, r.y + 6, 6, base - r.y - 6}), r, darken(t.timber, .05), Grain::Along, .8);
+      wood(cv, roundRect({x, r.y + 6, 6, base - r.y - 9}), r, darken(t.timber, .05), Grain::Along, .8);
     wood(cv, roundRect({r.x + 6, r.y + 4, r.w - 12, 6}, 2), r, t.timber, Grain::Across, 1);
   });
   for (double x : {r.x + 36, r.centerX(), r.right() - 36})
-    cv.stroke(segment(x, r.y + 10, x, base - 14), Color::hex(0xf0e4c8).alpha(.5), .8);
+    cv.stroke(segment(x, r.y + 10, x, base - 17), Color::hex(0xf0e4c8).alpha(.5), .8);
   // The book on the cords: sewn sections, a few more waiting at the side.
   castShadow(cv, 1, 2, 2, .4, [&] {
-    paper(cv, roundRect({r.x + 22, base - 14, r.w - 48, 14}, 1), Color::hex(0xf0e2c0));
-    paper(cv, roundRect({r.right() - 28, base - 8, 20, 8}, 1), Color::hex(0xe8d8b4));
+    paper(cv, roundRect({r.x + 22, base - 17, r.w - 48, 14}, 1), Color::hex(0xf0e2c0));
+    paper(cv, roundRect({r.right() - 28, base - 11, 20, 8}, 1), Color::hex(0xe8d8b4));
   });
-  for (double y = base - 11; y < base; y += 3) cv.stroke(segment(r.x + 24, y, r.right() - 28, y), Color::hex(0xc8b48a).alpha(.6), .5);
+  for (double y = base - 14; y < base - 3; y += 3) cv.stroke(segment(r.x + 24, y, r.right() - 28, y), Color::hex(0xc8b48a).alpha(.6), .5);
 }
 
 // Folded sheets waiting to be gathered, in two uneven piles on the boards, one tied with tape.
@@ -599,7 +605,7 @@ void apronOnPeg(Canvas& cv, Point peg, double h) {
 void wall0(Canvas& cv) {
   ragRug(cv, 226, 388, .2, .66, {Color::hex(0x8e3434), Color::hex(0xd8c49c), Color::hex(0x3a6a52)});
   // Every one of them stands on the boards, its shadow thrown away from the lamp.
-  floorShadow(cv, 119, 251, 100, 26, 398, .34);
+  floorShadow(cv, 119, 250, 104, 26, 398, .46);  // before the door's sill
   floorShadow(cv, 193, 279, 40, 24, 398, .4);
   floorShadow(cv, 301, 280, 78, 22, 398, .36);
   onWall(cv, doorNear(), keyholeDoor);
@@ -616,7 +622,8 @@ void wall0(Canvas& cv) {
 
 void wall1(Canvas& cv) {
   rug(cv, t, 150, 330, .16, .7, Color::hex(0x4a5a7a), Color::hex(0xd8c49c), true);
-  floorShadow(cv, 185, 253, 200, 22, 240, .3);
+  // The desk's top shades the boards under it; the lamp's light spills past its front edge onto the floor.
+  softShape(cv, roundRect({96, 236, 178, 17}, 4), palette::kPlum.alpha(.3), 4);
   nightWindow(cv, {306, 74, 96, 104});
   hatStand(cv, 70, 96, 252);
   silhouetteFrame(cv, {148, 122});
@@ -676,7 +683,7 @@ void wallLight(Canvas& cv, int wall) {
   ambient(cv, t.ambient);
   keyLight(cv, kKeys[wall]);
   const std::vector<LightPool> pools[] = {
-      {{398, 110, 70, 60, .28}, {300, 220, 70, 50, .2}, {120, 160, 80, 90, .16}, {193, 240, 30, 40, .14},
+      {{398, 110, 70, 60, .28}, {300, 220, 70, 50, .2}, {150, 156, 64, 96, .24}, {193, 240, 30, 40, .14},
        {392, 268, 84, 30, .3}},
       {{240, 190, 90, 50, .26}, {160, 190, 50, 40, .2}, {354, 130, 60, 60, .1, kMoonlight}, {240, 205, 70, 10, .22},
        {236, 268, 96, 30, .26}},

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "kit/light.h"
 #include "kit/materials.h"
@@ -289,13 +290,67 @@ constexpr Point kHoleCentres[3] = {{198, 108}, {248, 110}, {323, 108}};
 constexpr int kHoleKeys[3] = {kRedKey, kYellowKey, kBlueKey};
 }  // namespace
 
+namespace {
+
+// The door stands in a recess of the wall: what lies back in it moves towards the eye's vanishing point (the wall's
+// (240, 140), here in the door's own units), so the left jamb and the head's underside show beside the leaf.
+constexpr Point kVanish{554, 173};
+constexpr double kRecess = .035;
+Point back(Point p) {
+  return {p.x + (kVanish.x - p.x) * kRecess, p.y + (kVanish.y - p.y) * kRecess};
+}
+
+constexpr Rect kOpening{126, 44, 226, 389};   // inside the casing, down to the wall's foot
+constexpr double kCasing = 20;
+
+// A run of moulding lit from the right by the standing lamp: a light-to-shade profile across it, from `from` to `to`.
+void moulding(Canvas& cv, const Shape& s, Rect grain, Grain along, Point from, Point to) {
+  wood(cv, s, grain, lighten(kWalnut, .2), along, .5);
+  cv.fill(s, Paint::linear(from, to,
+                           {{0, kPlum.alpha(.55)},
+                            {.18, kPlum.alpha(.2)},
+                            {.4, kCream.alpha(.06)},
+                            {.64, kCream.alpha(.42)},
+                            {.76, kCream.alpha(.12)},
+                            {.84, kPlum.alpha(.55)},
+                            {.92, kCream.alpha(.34)},
+                            {1, kPlum.alpha(.4)}}));
+}
+
+// A raised panel: a sunk quirk round it, four bevels each at its own value for the lamp on the right, a flat field.
+void raisedPanel(Canvas& cv, Rect p, Color paint) {
+  const double b = 15;
+  const Rect f = p.inset(b);
+  cv.fill(roundRect(p.inset(-2.5), 1), darken(paint, .42));
+  const Point a{p.x, p.y}, c{p.right(), p.y}, d{p.right(), p.bottom()}, e{p.x, p.bottom()};
+  const Point fa{f.x, f.y}, fc{f.right(), f.y}, fd{f.right(), f.bottom()}, fe{f.x, f.bottom()};
+  cv.fill(polygon({a, c, fc, fa}), lighten(paint, .18));  // faces up, under the lamp
+  cv.fill(polygon({c, d, fd, fc}), lighten(paint, .32));  // faces the lamp
+  cv.fill(polygon({d, e, fe, fd}), darken(paint, .16));
+  cv.fill(polygon({e, a, fa, fe}), darken(paint, .3));    // turned away
+  cv.fill(roundRect(f), Paint::linear({f.x, 0}, {f.right(), 0}, {{0, darken(paint, .08)}, {1, lighten(paint, .1)}}));
+  for (const auto& [from, to] : {std::pair{fe, fa}, std::pair{fa, fc}})
+    cv.stroke(segment(from.x, from.y, to.x, to.y), darken(paint, .35).alpha(.6), .8);
+  for (const auto& [from, to] : {std::pair{fc, fd}, std::pair{fd, fe}})
+    cv.stroke(segment(from.x, from.y, to.x, to.y), lighten(paint, .34).alpha(.6), .8);
+}
+
+}  // namespace
+
 void keyholeDoor(Canvas& cv) {
-  const Rect frame{110, 20, 260, 442}, leaf{128, 38, 224, 424};
-  castShadow(cv, 3, 5, 8, .5, [&] { wood(cv, roundRect(frame, 3), frame, darken(kWalnut, .1), Grain::Along, 2); });
-  wood(cv, roundRect(leaf, 2), leaf, Color::hex(0x5e3a52), Grain::Along, 1.6);  // a plum-painted leaf
-  for (const Rect& p : {Rect{146, 150, 188, 120}, Rect{146, 290, 188, 160}})
-    shade(cv, roundRect(p, 3), Color::hex(0x66405a), {.bevel = -1.6});
-  // The top rail carries the three lock plates on a brass strip.
+  const Color paint = Color::hex(0x5e3a52);  // a plum-painted leaf
+  const Rect o = kOpening;
+  const double foot = o.bottom();
+  // The leaf stands back in the opening, hinged behind the right jamb.
+  const Point lt = back({o.x, o.y}), lb = back({o.x, foot});
+  const Rect leaf{lt.x, lt.y, o.right() + 6 - lt.x, lb.y - lt.y};
+  wood(cv, roundRect(leaf, 1), leaf, paint, Grain::Along, .8);
+  cv.fill(roundRect(leaf), Paint::linear({leaf.x, 0}, {o.right(), 0}, {{0, kPlum.alpha(.36)}, {.55, kPlum.alpha(0)},
+                                                                       {1, kCream.alpha(.16)}}));
+  // Top rail with the lock plates, two panels either side of the lock rail, the knob on the lock stile.
+  for (const Rect& p : {Rect{166, 152, 162, 114}, Rect{166, 298, 162, 100}}) raisedPanel(cv, p, paint);
+  cv.fill(roundRect({leaf.x, 274, o.right() - leaf.x, 2}), darken(paint, .3).alpha(.5));
+  cv.fill(roundRect({leaf.x, 290, o.right() - leaf.x, 1.5}), lighten(paint, .2).alpha(.4));
   brushedBrass(cv, roundRect({150, 84, 200, 48}, 6), 1.6);
   for (int k = 0; k < 3; k++) {
     const Point c = kHoleCentres[k];
@@ -304,7 +359,51 @@ void keyholeDoor(Canvas& cv) {
     cv.fill(polygon({{c.x - 2, c.y - 2}, {c.x + 2, c.y - 2}, {c.x + 3, c.y + 7}, {c.x - 3, c.y + 7}}), Color::hex(0x140e12));
     cv.recordMatch("door", keyName(kHoleKeys[k]), "socket", {c.x - 20, c.y - 20, 40, 40});
   }
-  brass(cv, ellipse(320, 300, 9), 1.6);
+  castShadow(cv, -3, 3, 3, .5, [&] {
+    brass(cv, ellipse(340, 283, 10, 12), 1);
+    brass(cv, ellipse(339, 283, 7), 1.4);
+  });
+  // The reveal: the left jamb faces the lamp and takes its light, the head's underside stays in shade; the recess's
+  // floor shows as a strip of the sill in front of the leaf.
+  const Point rt = back({o.right(), o.y});
+  const Shape jamb = polygon({{o.x, o.y}, lt, lb, {o.x, foot}});
+  cv.fill(jamb, Paint::linear({o.x, 0}, {lt.x, 0}, {{0, lighten(kWalnut, .5)}, {1, lighten(kWalnut, .26)}}));
+  cv.clip(jamb, [&] { woodGrain(cv, {o.x, o.y, lt.x - o.x, foot - o.y}, lighten(kWalnut, .2), Grain::Along); });
+  cv.stroke(segment(lt.x, lt.y, lb.x, lb.y), darken(kWalnut, .5), 1.2);
+  cv.fill(polygon({{o.x, o.y}, {o.right(), o.y}, rt, lt}), darken(kWalnut, .4));
+  const Shape sill = polygon({{o.x, foot}, lb, {o.right(), lb.y}, {o.right(), foot}});
+  wood(cv, sill, {o.x, lb.y, o.w, foot - lb.y}, lighten(kWalnut, .16), Grain::Across, .3);
+  innerShadow(cv, roundRect({o.x, o.y, o.w, foot - o.y}), 3, 5, .45);
+  // The casing, its moulding mitred at the head, throws its shadow on the paper to the left; a plinth at each foot
+  // takes the skirting, and a cap shelf runs over the head.
+  castShadow(cv, -9, 5, 6, .6, [&] {
+    const double l = o.x - kCasing, r = o.right() + kCasing, top = o.y - kCasing;
+    moulding(cv, polygon({{l, top}, {o.x, o.y}, {o.x, foot}, {l, foot}}), {l, top, kCasing, foot - top}, Grain::Along,
+             {l, 0}, {o.x, 0});
+    moulding(cv, polygon({{o.right(), o.y}, {r, top}, {r, foot}, {o.right(), foot}}), {o.right(), top, kCasing, foot - top},
+             Grain::Along, {o.right(), 0}, {r, 0});
+    moulding(cv, polygon({{l, top}, {r, top}, {o.right(), o.y}, {o.x, o.y}}), {l, top, r - l, kCasing}, Grain::Across,
+             {0, top}, {0, o.y});
+    wood(cv, roundRect({l - 6, top - 10, r - l + 12, 10}, 1.5), {l - 6, top - 10, r - l + 12, 10}, lighten(kWalnut, .1),
+         Grain::Across, .8);
+    shadeBelow(cv, {l - 4, top, r - l + 8, 5}, .35);
+    for (double x : {l - 2, o.right() - 2}) {
+      const Rect plinth{x, foot - 44, kCasing + 4, 44};
+      wood(cv, roundRect(plinth, 1), plinth, darken(kWalnut, .06), Grain::Along, .8);
+      cv.fill(roundRect(plinth), Paint::linear({plinth.x, 0}, {plinth.right(), 0},
+                                               {{0, kPlum.alpha(.3)}, {.7, kCream.alpha(.08)}, {1, kCream.alpha(.22)}}));
+      cv.fill(roundRect({plinth.x, plinth.y, plinth.w, 2}), lighten(kWalnut, .3).alpha(.7));
+    }
+  });
+  // The threshold steps out onto the boards, its worn top lit, its front in shade.
+  const double nearY = foot + 13, faceY = nearY + 12;
+  const Point fl{o.x - kCasing - 18, nearY}, fr{o.right() + kCasing - 8, nearY};
+  wood(cv, polygon({{o.x - kCasing - 2, foot}, {o.right() + kCasing + 2, foot}, fr, fl}), {fl.x, foot, fr.x - fl.x, 13},
+       lighten(kWalnut, .36), Grain::Across, .5);
+  cv.fill(polygon({{o.x - kCasing - 2, foot}, {o.right() + kCasing + 2, foot}, fr, fl}),
+          Paint::linear({fl.x, 0}, {fr.x, 0}, {{0, kPlum.alpha(.2)}, {1, kCream.alpha(.16)}}));
+  wood(cv, roundRect({fl.x, nearY, fr.x - fl.x, faceY - nearY}), {fl.x, nearY, fr.x - fl.x, faceY - nearY},
+       darken(kWalnut, .2), Grain::Across, .5);
 }
 
 void keyInHole(Canvas& cv, int hole) {
