@@ -977,8 +977,9 @@ void wallLight(Canvas& cv, int wall) {
           Paint::vertical({0, kSillY, 480, 240 - kSillY}, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.3)}}));
   cv.fill(roundRect({-40, 236, 560, 120}),
           Paint::radial({kSun[wall].x + 40, 270}, 300, {{0, kPlum.alpha(0)}, {.4, kPlum.alpha(0)}, {1, kPlum.alpha(.4)}}));
-  // The sun through the glazing lies on the tiles in warm stripes, barred by the glazing's shadows.
-  const double x = kSun[wall].x;
+  // The sun through the glazing lies on the tiles in warm stripes, barred by the glazing's shadows. They fall left
+  // of the sun, except on wall 3, where all left of it is the door bay's timber: there they lie under the sun.
+  const double x = kSun[wall].x + (wall == 3 ? 84 : 0);
   for (int k = 0; k < 4; k++) {
     const double x0 = x - 150 + k * 44;
     lightPatch(cv, polygon({{x0, 246}, {x0 + 30, 246}, {x0 + 4, 316}, {x0 - 38, 316}}), Color::hex(0xfff0c8), .55, 4);

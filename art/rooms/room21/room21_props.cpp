@@ -113,11 +113,21 @@ void socketRing(Canvas& cv, const Socket& s) {
   const Point c = socketCentre(s);
   const double r = kBallRadius * kBallInSocketScale;
   const Color col = ballColor(s.item);
-  shade(cv, ellipse(c.x, c.y, r + 4.5), col, {.bevel = 1.2, .gloss = .4});
-  cv.fill(ellipse(c.x, c.y, r + .8), Color::hex(0x1e2436));
-  innerShadow(cv, ellipse(c.x, c.y, r + .8), 2, 3, .8);
-  // The socket's mark, painted on the floor of its hollow: the same pattern as its ball, which covers it.
-  ballMark(cv, s.item, c, r, lighten(col, .35).alpha(.9));
+  // A round hole bored into the board at the ball's size, its countersunk lip painted in the ball's colour: flat
+  // paint sunk below the board's face, with nothing standing proud of it, so it reads as a place to fill.
+  shade(cv, ellipse(c.x, c.y, r + 4), col, {.bevel = -1.2});
+  cv.stroke(ellipse(c.x, c.y, r + 4), darken(kNavyPaint, .45).alpha(.8), .6);
+  const Shape hole = ellipse(c.x, c.y, r + .8);
+  cv.fill(hole, Paint::radial({c.x + r * .3, c.y + r * .35}, r * 1.3,
+                              {{0, Color::hex(0x2a3044)}, {.6, Color::hex(0x181c2a)}, {1, Color::hex(0x0e1018)}}));
+  // The socket's mark, painted in its ball's colour on the floor of the hole: the same pattern as its ball, which
+  // covers it.
+  cv.clip(hole, [&] { ballMark(cv, s.item, c, r * .95, mix(col, Color::hex(0x181c2a), .25)); });
+  // The lamp from the upper left: the hole's upper wall deep in shade, its lower lip catching the light.
+  innerShadow(cv, hole, 2.5, 2.5, .75);
+  cv.clip(hole, [&] {
+    cv.stroke(ellipse(c.x - .6, c.y - .8, r + .8), lighten(col, .45).alpha(.7), 1.2);
+  });
   cv.recordMatch("ball lock", s.item == kBlueBall ? "blue" : s.item == kGreenBall ? "green" : "yellow", "socket",
                  {c.x - r - 5, c.y - r - 5, 2 * r + 10, 2 * r + 10});
 }
