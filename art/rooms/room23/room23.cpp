@@ -786,7 +786,7 @@ void tableThings(Canvas& cv, double top) {
 
 // The loft falls off into shade towards its corners and under the ceiling, so the lamps' pools read.
 void cornerShade(Canvas& cv) {
-  fallOff(cv, {.ceiling = {30, 50, .25}, .corners = {.3, .3, 110}, .foot = 320});
+  fallOff(cv, {.ceiling = {30, 60, .34}, .corners = {.38, .38, 120}, .foot = 320});
 }
 
 // A wrought iron arm out of the corner post that carries the left lamp, since the beam above it is out of sight: a
