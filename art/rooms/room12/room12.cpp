@@ -9,6 +9,8 @@
 #include <cmath>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "kit/light.h"
 #include "kit/materials.h"
@@ -186,10 +188,54 @@ void limewashWear(Canvas& cv, std::initializer_list<double> posts) {
   softShape(cv, roundRect({0, kCeiling, 480, 10}), kPlum.alpha(.12), 7);  // under the wall plate
 }
 
+// The sand in the lime: fine grains a little darker and lighter than the wash, `size` the smallest one's radius.
+void limeSand(Canvas& cv, Rng& rng, Rect area, int grains, double size) {
+  for (int i = 0; i < grains; ++i) {
+    const double x = rng.uniform(area.x, area.right()), y = rng.uniform(area.y, area.bottom());
+    cv.fill(ellipse(x, y, rng.uniform(size, size * 2)), rng.below(2) ? kPlum.alpha(.1) : kCream.alpha(.16));
+  }
+}
+
+// The lime plaster's own surface, on a generator of its own so the wall's seeded dressing stays where it was: each
+// panel between the posts laid on a little lighter or darker than its neighbours, the trowel's broad sweeps, the sand
+// in the lime as a fine grain, and a dull tide of smoke and hands above the mid rail and along the sill. Every mark is
+// soft and far below the dressing's value, so none reads as a sign.
+void plasterSurface(Canvas& cv, std::initializer_list<double> posts) {
+  std::vector<double> edges{kSide};
+  for (double x : posts)
+    if (x > kSide + 10 && x < 480 - kSide - 10) edges.push_back(x);
+  edges.push_back(480 - kSide);
+  std::sort(edges.begin(), edges.end());
+  uint32_t seed = hashName("room12 plaster");
+  for (double x : posts) seed = seed * 31 + static_cast<uint32_t>(x);
+  Rng rng(seed);
+  for (size_t i = 0; i + 1 < edges.size(); ++i) {
+    const double x0 = edges[i], x1 = edges[i + 1];
+    for (auto [y0, y1] : {std::pair{kCeiling, kMidRail}, std::pair{kMidRail, kFloorLine}}) {
+      const Rect panel{x0, y0, x1 - x0, y1 - y0};
+      const double k = rng.uniform(-1, 1);
+      cv.fill(roundRect(panel), k < 0 ? kPlum.alpha(-k * .07) : kCream.alpha(k * .1));
+      // Each panel a shade deeper at its head, where the plate overhangs it.
+      cv.fill(roundRect(panel), Paint::vertical(panel, {{0, kPlum.alpha(.08)}, {.5, kPlum.alpha(0)}}));
+    }
+  }
+  for (int i = 0; i < 70; ++i) {  // the trowel's sweeps, long and low
+    const double x = rng.uniform(30, 450), y = rng.uniform(kCeiling + 4, kFloorLine - 8);
+    const double rx = rng.uniform(14, 34), ry = rng.uniform(2.5, 6);
+    const bool light = rng.below(2);
+    cv.at(x, y, rng.uniform(-12, 12), 1, [&] {
+      softShape(cv, ellipse(0, 0, rx, ry), light ? kCream.alpha(.16) : kPlum.alpha(.08), 3);
+    });
+  }
+  limeSand(cv, rng, {20, kCeiling, 440, kFloorLine - 8 - kCeiling}, 900, .35);
+  softShape(cv, roundRect({0, kMidRail - 16, 480, 14}), kPlum.alpha(.1), 6);
+  softShape(cv, roundRect({0, kFloorLine - 30, 480, 22}), kPlum.alpha(.12), 8);
+}
+
 // A stencilled vine run along the limewash under the wall plate, faded with the wash: a wavy stem with a leaf at
 // each crest and trough, too soft and too regular to read as anything but the plaster's ornament.
 void stencilFrieze(Canvas& cv, double y) {
-  const Color ink = Color::hex(0x8a4a3a, .42), leaf = Color::hex(0x6a7a4a, .45);
+  const Color ink = Color::hex(0x8a4a3a, .55), leaf = Color::hex(0x6a7a4a, .6);
   std::string stem = "M 30 " + std::to_string(y);
   for (double x = 30; x < 450; x += 16)
     stem += " Q " + std::to_string(x + 8) + " " + std::to_string(y + ((int(x - 30) / 16) % 2 ? 4 : -4)) + " " +
@@ -616,6 +662,8 @@ void wall0(Canvas& cv) {
   // A hooked rug in madder and cream on the tiles before the settle, which stands on its far edge.
   rug(cv, RugPattern::Spandrels, kCottageTheme, 120, 340, .2, .8, Color::hex(0x8a3b2f), Color::hex(0xe6d2a8), false);
   // The settle by the hearth wall, standing forward on the tiles: the book lies on its seat.
+  // The window's light throws the settle's shadow to the left and forward across the rug.
+  softShape(cv, polygon({{156, 268}, {270, 268}, {236, 296}, {112, 296}}), kPlum.alpha(.28), 10);
   settle(cv, 152, 268, 248);
   // A long squab cushion on its seat, in the room's teal, its welt piped: the book lies on it.
   const Shape squab = polygon({{158, 236}, {262, 236}, {268, 246}, {152, 246}});
@@ -879,6 +927,9 @@ void wall3(Canvas& cv) {
   candleSconce(cv, kCandleOnWall3);
   teaShelf(cv, {330, 84, 80, 46});
   // The kitchen table in the left bay, and the butter churn standing before its right leg.
+  // The candle over the stool throws the table's shadow left and forward, the armchair's right.
+  softShape(cv, polygon({{52, 248}, {170, 248}, {140, 276}, {20, 276}}), kPlum.alpha(.28), 10);
+  softShape(cv, polygon({{306, 244}, {396, 244}, {440, 272}, {330, 272}}), kPlum.alpha(.28), 10);
   kitchenTable(cv, 46, 170, 204);
   stoneware(cv, {150, 206, 26, 46}, true);
   herbBunch(cv, {150, 90, 26, 44});
@@ -906,6 +957,7 @@ void cottageShell(Canvas& cv, std::initializer_list<double> posts, std::initiali
   // Below the mid rail the infill is limewashed ochre, as cottages were, so that a wall is not one pink field.
   plaster(cv, {0, kMidRail, 480, kFloorLine - kMidRail}, kOchreWash);
   limewashWear(cv, posts);
+  plasterSurface(cv, posts);
   // The low ceiling keeps the light off the top of the wall, and the back corners fall into shade.
   cv.fill(roundRect({0, kCeiling, 480, 60}),
           Paint::vertical({0, kCeiling, 480, 60}, {{0, kPlum.alpha(.32)}, {1, kPlum.alpha(0)}}));
@@ -971,6 +1023,8 @@ void plasterGround(Canvas& cv, double post, double rail) {
     const double top = std::max(0.0, rail);
     plaster(cv, {0, top, 480, 320 - top}, kOchreWash);
   }
+  Rng sand(hashName("room12 plaster near") + static_cast<uint32_t>(post * 7 + rail));
+  limeSand(cv, sand, {0, 0, 480, 320}, 700, .7);  // the wall's sand, seen nearer
   if (rail > 0 && rail < 320) {
     Rect r{-4, rail - 12, 488, 24};
     wood(cv, roundRect(r), r, t.panel, Grain::Across, 2);
@@ -1006,12 +1060,14 @@ void wallLight(Canvas& cv, int wall) {
     const double lx = kWall1Lamp.centerX(), ly = kWall1Lamp.y + 55;
     lightPool(cv, lx, ly, 46, 40, cream, .45);
     lightPatch(cv, polygon({{lx - 10, ly + 14}, {lx + 10, ly + 14}, {lx + 58, 236}, {lx - 80, 236}}), cream, .3, 14);
+    lightPool(cv, lx - 10, 262, 84, 16, cream, .3);  // past the bench's front, on the mat and the tiles
   }
   if (wall == 2) {
     lightPool(cv, 208, 250, 110, 26, Color::hex(0xffa860), .5);   // the fire's glow on the hearth and the tiles
     lightPool(cv, 208, 200, 60, 60, Color::hex(0xffa860), .3);    // and up the breast round the opening
     lightPool(cv, 200, 274, 150, 40, Color::hex(0xfff0dc), .28);  // and further out, on the rug
     lightPool(cv, 347, 186, 52, 42, cream, .4);                   // the bench lamp on the plaster and the rack
+    lightPool(cv, 352, 254, 64, 12, cream, .25);                  // and past the bench's front on the tiles
   }
   if (wall == 3) lightPool(cv, kCandleOnWall3.x + 12, kCandleOnWall3.y - 12, 40, 36, cream, .45);  // the candle
   // What can be taken or opened stands in a pool of its own, under the light that falls on it.

@@ -48,6 +48,15 @@ void millFace(Canvas& cv, Rect area) {
     cv.fill(ellipse(x, y, rng.uniform(18, 40), rng.uniform(6, 12)),
             Paint::radial({x, y}, 40, {{0, c.alpha(.3)}, {1, c.alpha(0)}}));
   }
+  // Sand in the lime, on a generator of its own so the boards below keep their colours, and the wash a shade duller
+  // under the beam where the lamps have smoked it.
+  Rng sand(hashName("room23 limewash") + static_cast<uint32_t>(area.x + 480));
+  const int grains = static_cast<int>(area.w * (kDadoRail - area.y) / 60);
+  for (int i = 0; i < grains; i++)
+    cv.fill(ellipse(sand.uniform(area.x, area.right()), sand.uniform(area.y, kDadoRail), sand.uniform(.35, .7)),
+            sand.below(2) ? kPlum.alpha(.09) : kCream.alpha(.18));
+  cv.fill(roundRect({area.x, area.y, area.w, 40}),
+          Paint::vertical({0, area.y, 1, 40}, {{0, kPlum.alpha(.16)}, {1, kPlum.alpha(0)}}));
   // Wear: a grey tide of damp above the rail.
   cv.fill(roundRect({area.x, kDadoRail - 22, area.w, 22}),
           Paint::vertical({0, kDadoRail - 22, 1, 22},
@@ -777,7 +786,7 @@ void tableThings(Canvas& cv, double top) {
 
 // The loft falls off into shade towards its corners and under the ceiling, so the lamps' pools read.
 void cornerShade(Canvas& cv) {
-  fallOff(cv, {.ceiling = {30, 50, .25}, .corners = {.3, .3, 110}, .foot = 320});
+  fallOff(cv, {.ceiling = {30, 60, .34}, .corners = {.38, .38, 120}, .foot = 320});
 }
 
 // A wrought iron arm out of the corner post that carries the left lamp, since the beam above it is out of sight: a
@@ -1114,7 +1123,7 @@ void wallLight(Canvas& cv, int wall) {
        {94, 200, 60, 50, .25},
        {400, 86, 60, 50, .55},
        {400, 262, 70, 18, .35}},
-      {{123, 90, 80, 60, .2}, {300, 90, 80, 60, .2}, {136, 240, 80, 50, .3}},
+      {{136, 240, 80, 50, .3}},  // the lamps stand unlit: no pool of their own until they are switched on
       {{113, 160, 60, 90, .25}, {200, 200, 70, 60, .3}},
       {{237, 120, 90, 50, .3}, {340, 97, 70, 40, .3}},
   };

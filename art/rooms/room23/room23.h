@@ -14,7 +14,7 @@ namespace art::room23 {
 
 // Ochre limewash, the dado's teal boards, oak, honey floorboards, copper, slate, and the cool light of a mill by the
 // water that the key lights warm.
-inline constexpr Theme kMillTheme{Color::hex(0xd2b07e), Color::hex(0x4a8478), Color::hex(0x8a5a3a),
+inline constexpr Theme kMillTheme{Color::hex(0xdcb474), Color::hex(0x3c8a7e), Color::hex(0x8a5a3a),
                                   Color::hex(0xb88c60), Color::hex(0x9a7050), Color::hex(0x7a4a2c),
                                   Color::hex(0x2e5f6a), Color::hex(0xb4643a), Color::hex(0xbab4b8)};
 inline constexpr Color kCopper = Color::hex(0xc0703e);

@@ -109,7 +109,18 @@ void litLamp(Canvas& cv, const room::Rect& spot, Point cast, int row) {
                                                                        {1, Color::hex(0xffe6b0).alpha(0)}}));
   });
 
-  softShape(cv, ellipse(cast.x, 262, 96, 10), Color::hex(0xffd890).alpha(.4), 8);
+  // Below, the light lands on the bench's top: a bright pool where it falls straight down, softer further out, and
+  // the bench's front edge catching it.
+  // The knob box standing on the bench keeps its own look, lit or not: the pool lands on the bench either side of it.
+  const Rect box = kColorLockOnWall;
+  const double foot = 263;  // the foot of the box standing on the bench top, as wall 1 draws it
+  for (Rect part : {Rect{0, 240, box.x, foot - 240}, Rect{box.right(), 240, 480 - box.right(), foot - 240},
+                    Rect{0, foot, 480, 20}})
+    cv.clip(roundRect(part), [&] {
+      softShape(cv, ellipse(cast.x, 262, 100, 10), Color::hex(0xffd890).alpha(.5), 8);
+      softShape(cv, ellipse(cast.x, 262, 56, 5.5), Color::hex(0xfff0c8).alpha(.5), 4);
+      softShape(cv, roundRect({cast.x - 60, 268, 120, 4}), Color::hex(0xffd890).alpha(.3), 3);
+    });
   shade(cv, lamp.cone, lighten(kCopper, .15), {.bevel = 1.5, .gloss = .7});
   // Light leaks through the pierced rim.
   // Light leaks through the pierced rim: the punched holes that throw the frame glow along the shade.

@@ -616,14 +616,14 @@ void workLamp(Canvas& cv, Rect r, bool lit, double rodTop) {
         polygon(
             {{cx - 8, lamp.top + 2}, {cx - 5, lamp.top + 2}, {r.x + 30, lamp.mouth - 2}, {r.x + 24, lamp.mouth - 2}}),
         kHighlight.alpha(.35));
-    // Inside, the shade is lined in tinned copper that catches the window's light along its near lip; the bulb
-    // hangs in it, clear glass with its filament dark, switched off.
-    shade(cv, ellipse(cx, lamp.mouth, lamp.mouthRx, 6), darken(kCopper, .3), {.bevel = -1});
+    // Inside, the shade is dark: tinned copper in its own shadow, only its near lip catching the window, and the
+    // bulb hanging in it grey glass with its filament dark, switched off. A pale lining read as a lamp already lit.
+    shade(cv, ellipse(cx, lamp.mouth, lamp.mouthRx, 6), darken(kCopper, .45), {.bevel = -1});
     cv.fill(ellipse(cx, lamp.mouth + 1, lamp.mouthRx - 3, 4.2),
             Paint::radial({cx - lamp.mouthRx * .3, lamp.mouth + 2}, lamp.mouthRx,
-                          {{0, Color::hex(0xe8d8b8, .75)}, {.6, Color::hex(0xb09070, .45)}, {1, darken(kCopper, .4).alpha(.3)}}));
+                          {{0, Color::hex(0x8a6a52, .55)}, {.6, Color::hex(0x5a3a2a, .5)}, {1, darken(kCopper, .6).alpha(.4)}}));
     const Shape bulb = ellipse(cx, lamp.mouth + 3.5, 6, 5.2);
-    glass(cv, bulb, Color::hex(0xe8e0cc));
+    glass(cv, bulb, Color::hex(0xa8a49c));
     cv.stroke(svgPath("M" + std::to_string(cx - 2.5) + " " + std::to_string(lamp.mouth + 3) + " Q" + std::to_string(cx) +
                       " " + std::to_string(lamp.mouth + 6) + " " + std::to_string(cx + 2.5) + " " +
                       std::to_string(lamp.mouth + 3)),
