@@ -540,13 +540,13 @@ void oilLamp(Canvas& cv, Rect r) {
   });
 }
 
-// A wing chair in the study's green cloth, seen a little from above: a buttoned back between its wings (their inner
+// A wing chair in mustard velvet, warm against the green paper, seen a little from above: a buttoned back between its wings (their inner
 // faces in shade), a loose seat cushion whose top recedes to the floor's vanishing point with a piped front edge,
 // scrolled arms rolled over like tubes, a skirted base and turned front legs.
 void wingChair(Canvas& cv, Rect r) {
   contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .5, 3.5);
   cv.fit(r, 80, 72, [&] {
-    const Color cloth = kStudyTheme.cloth;
+    const Color cloth = Color::hex(0xa8823c);
     const Color piping = lighten(cloth, .28);
     castShadow(cv, 3, 1, 3, .45, [&] {
       for (double x : {10.0, 66.0}) {

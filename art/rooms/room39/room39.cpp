@@ -657,7 +657,8 @@ void readingTable(Canvas& cv, Rect r) {
 
 void sofaWall(Canvas& cv, bool near) {
   // Near, the picture would stand all but its lower edge under the top bar: that edge is left out with it.
-  if (!near) framedPicture(cv, {228, 82, 92, 60}, Color::hex(0x8a6a3a), [&] { landscape(cv, {0, 0, 100, 100}, true); });
+  // An ebonised frame, dark against the paper, so the picture stays a picture and never reads as a gilt panel.
+  if (!near) framedPicture(cv, {228, 82, 92, 60}, Color::hex(0x4e3828), [&] { landscape(cv, {0, 0, 100, 100}, true); });
   readingTable(cv, {58, 180, 60, 60});
   pottedPlant(cv, {128, 160, 52, 82});
   bracketShelf(cv, {68, 94, 64, 16});
