@@ -99,10 +99,11 @@ void flatWeave(Canvas& cv, double x1, double x2, double d1, double d2, Color fie
 }
 
 // A velvet curtain drawn back to the wall: rings on the rod along its heading, deep folds that gather at a corded
-// tie-back and flare out again to the floor side, the outer edge in shade, a tassel below the tie.
+// tie-back and flare out again to the floor side, the outer edge in shade, a tassel below the tie. Oxblood, so that
+// it stands off the green paper.
 void curtain(Canvas& cv, Rect r) {
   cv.fit(r, 24, 140, [&] {
-    const Color cloth = kStudyTheme.cloth;
+    const Color cloth = Color::hex(0x8a3a36);
     Shape drape = svgPath("M0 3 L25 3 C23 40 17 74 13 92 C17 110 24 126 27 140 L0 140Z");
     castShadow(cv, 2, 1.5, 2.5, .45, [&] { fabric(cv, drape, cloth, 2.5); });
     cv.clip(drape, [&] {
@@ -330,9 +331,9 @@ void ovalMirror(Canvas& cv, Rect r) {
               Paint::vertical({0, 6, 50, 54},
                               {{0, Color::hex(0xd8c2a8)}, {.55, Color::hex(0xb89480)}, {1, Color::hex(0x8a6a58)}}));
       cv.clip(glassShape, [&] {
-        // The room behind the viewer, dim and soft: rose paper, the walnut wainscot, a night window and the lamp's
+        // The room behind the viewer, dim and soft: green paper, the walnut wainscot, a night window and the lamp's
         // glint.
-        cv.fill(roundRect({0, 6, 50, 28}), Color::hex(0xb08a80, .55));
+        cv.fill(roundRect({0, 6, 50, 28}), Color::hex(0x7a9a8a, .55));
         cv.fill(roundRect({0, 38, 50, 22}), Color::hex(0x6a4432, .6));
         cv.stroke(segment(0, 38, 50, 38), Color::hex(0xd8b890, .5), .8);
         softShape(cv, roundRect({28, 14, 13, 16}, .5), Color::hex(0x3a4a6a, .7), .8);
@@ -539,13 +540,13 @@ void oilLamp(Canvas& cv, Rect r) {
   });
 }
 
-// A wing chair in the study's green cloth, seen a little from above: a buttoned back between its wings (their inner
+// A wing chair in mustard velvet, warm against the green paper, seen a little from above: a buttoned back between its wings (their inner
 // faces in shade), a loose seat cushion whose top recedes to the floor's vanishing point with a piped front edge,
 // scrolled arms rolled over like tubes, a skirted base and turned front legs.
 void wingChair(Canvas& cv, Rect r) {
   contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .5, 3.5);
   cv.fit(r, 80, 72, [&] {
-    const Color cloth = kStudyTheme.cloth;
+    const Color cloth = Color::hex(0xa8823c);
     const Color piping = lighten(cloth, .28);
     castShadow(cv, 3, 1, 3, .45, [&] {
       for (double x : {10.0, 66.0}) {

@@ -1,4 +1,4 @@
-// Room 37, a writer's study in the evening: rose paper printed with gold quills, walnut wainscot, honey chevron
+// Room 37, a writer's study in the evening: sage-green paper printed with cream quills, walnut wainscot, honey chevron
 // parquet, one lamp a wall. The walls' scenes are painted once and seen again, nearer, by the close-ups.
 #pragma once
 
@@ -11,11 +11,11 @@
 
 namespace art::room37 {
 
-inline constexpr Theme kStudyTheme{Color::hex(0xb88a7c), Color::hex(0xead6a8), Color::hex(0x74503a),
+inline constexpr Theme kStudyTheme{Color::hex(0x7ea796), Color::hex(0xead6a8), Color::hex(0x74503a),
                                    Color::hex(0xb08050), Color::hex(0x8c5e3c), Color::hex(0x7a5034),
                                    Color::hex(0x4a7a6a), Color::hex(0x3e5a82), Color::hex(0xdcd6d2)};
-// The cream colourway of the paper: the framed panel that tears on wall 0, so it stands out from the rose paper
-// round it (the wallpaper lock carries the same quills in gilt on a board of its own).
+// The cream colourway of the paper: the framed panel that tears on wall 0, so it stands out from the green paper
+// round it (the wallpaper lock carries the same quills, inlaid in its walnut board).
 inline constexpr Color kCreamPaper = Color::hex(0xe6d6b6);
 inline constexpr ShellStyle kStudy{kStudyTheme, Wallpaper::Stripes, FloorKind::Planks};
 // The walnut of the phone, which the clock lock's case shares with it.
@@ -60,7 +60,7 @@ void wallScene(Canvas& cv, int wall);
 void wallLight(Canvas& cv, int wall);
 
 // Props that a wall and its close-up share.
-// The patterned panel: a framed sheet of the cream paper in gilt and green velvet, hung from a cord, torn to show
+// The patterned panel: a framed sheet of the cream paper in walnut and oxblood velvet, hung from a cord, torn to show
 // sun and moon on the plaster behind its curl; designed in an 80 x 150 box (the panel's spot on wall 0).
 void sampler(Canvas& cv, Rect r);
 void studyCabinet(Canvas& cv, Rect onto);

@@ -63,9 +63,12 @@ void studyShell(Canvas& cv) {
 WordLockLook lookOf(Canvas& cv, const WordLock& lock) {
   Color walnut = Color::hex(0x5a3424);
   if (&lock == &kWallpaperLock)
-    // A board of its own, not the paper round it: bottle-green enamel with the paper's quills laid on in gilt.
-    return {LockFrame::Plate, walnut, Color::hex(0x2e4a40), [&cv] {
-              quillPrint(cv, {0, 0, 480, 320}, kBrass.alpha(.6));
+    // A walnut board screwed to the paper, not a frame on it: a panel of lighter oak let into the board, the
+    // paper's quills inlaid in it in boxwood.
+    return {LockFrame::Plate, walnut, Color::hex(0x3a2418), [&cv] {
+              const Rect all{0, 0, 480, 320};
+              wood(cv, roundRect(all), all, Color::hex(0x7a4e30), Grain::Across, 0);
+              quillPrint(cv, all, Color::hex(0xdcc08a, .55));
             }};
   if (&lock == &kLightLock) return {LockFrame::LampBox, walnut, kNavy};
   if (&lock == &kClockLock) return {LockFrame::ClockFace, kPhoneWalnut, kNavy};  // the phone's walnut
@@ -94,14 +97,12 @@ void sampler(Canvas& cv, Rect r) {
     stud(cv, 40, 6, 2.2, kBrass);
     Rect frame{4, 26, 72, 118}, mount = frame.inset(6), sheet = mount.inset(5);
     castShadow(cv, 2, 3, 3, .5, [&] {
-      // A gilt moulding, bright where the tear's panel is its own object on the rose paper; rosettes at its corners.
-      brushedBrass(cv, roundRect(frame, 2) + roundRect(mount, 1), 1.4);
-      cv.stroke(roundRect(frame.inset(3), 1.5), darken(kBrass, .45).alpha(.7), .5);
-      for (double x : {frame.x + 3, frame.right() - 3})
-        for (double y : {frame.y + 3, frame.bottom() - 3}) stud(cv, x, y, 2.4, lighten(kBrass, .1));
+      // A walnut moulding, a picture frame like the map's: a lit bead along its inner edge.
+      wood(cv, roundRect(frame, 2) + roundRect(mount, 1), frame, Color::hex(0x5a3424), Grain::Along, 1.4);
+      cv.stroke(roundRect(frame.inset(3), 1.5), Color::hex(0xd8b67c, .35), .5);
     });
-    // A deep green velvet mount round the cream sheet, the study's cloth: nothing of the wall's own colours.
-    fabric(cv, roundRect(mount, 1), darken(kStudyTheme.cloth, .1), 1.2);
+    // A deep oxblood velvet mount round the cream sheet: nothing of the wall's own colours.
+    fabric(cv, roundRect(mount, 1), Color::hex(0x5e2a2c), 1.2);
     innerShadow(cv, roundRect(mount, 1), 1.2, 1.2, .5);
     // The sheet is a printer's specimen of the paper, not a hole in the wall: a heavier cream stock, its quills
     // printed smaller and darker inside a ruled border, a faint laid-paper texture across it.

@@ -124,6 +124,14 @@ void blindsWindow(Canvas& cv, Rect r) {
   });
 }
 
+// The room's one vanishing point, where the side walls' rails and the floor's lines meet, and how far back the desk's
+// top runs: its far edge lies this fraction of the way from the vanishing point to its near edge.
+constexpr Point kVanishing{240, 140};
+constexpr double kDeskDepth = .76;
+Point towardsVanishing(Point p, double f) {
+  return {kVanishing.x + (p.x - kVanishing.x) * f, kVanishing.y + (p.y - kVanishing.y) * f};
+}
+
 // A pedestal desk: the top, the drawer front on the wall's drawer spot (buttons shown as the close-up has them)
 // and a second pedestal of plain drawers.
 void desk(Canvas& cv) {
@@ -132,13 +140,30 @@ void desk(Canvas& cv) {
   contactShadow(cv, 250, 283, 150, 5);
   // The shade under both pedestals and in the knee-hole between them, thrown away from the lamp.
   softShape(cv, roundRect({drawer.x - 4, 279, 262, 10}, 4), kPlum.alpha(.5), 4);
-  // The top seen from a little above: a plane narrowing to the wall as the floor does, its front edge below it.
+  // The top seen from a little above: a plane whose sides run back to the room's vanishing point, like the floor's
+  // boards and the side walls' rails, its front edge below it.
   const Rect top{110, 201, 290, 9};
-  const Shape topPlane = polygon({{124, 188}, {386, 188}, {top.right(), top.y}, {top.x, top.y}});
+  const auto back = [](double x, double y) { return towardsVanishing({x, y}, kDeskDepth); };
+  const Shape topPlane = polygon({back(top.x, top.y), back(top.right(), top.y), {top.right(), top.y}, {top.x, top.y}});
   Rect pedestal{drawer.x - 6, top.bottom(), drawer.w + 12, drawer.bottom() - top.bottom() + 2};
   Rect right{300, top.bottom(), 90, pedestal.h};
-  wood(cv, roundRect({pedestal.right(), top.bottom(), right.x - pedestal.right(), 22}), top, darken(t.timber, .35),
-       Grain::Across, .6);
+  // The knee-hole between the pedestals, seen into: its back panel set in under the top's far edge, the floor
+  // beneath the desk in shade, and the right pedestal's inner side running back towards the vanishing point (the
+  // left pedestal stands across the middle, so none of its sides shows).
+  const double foot = pedestal.bottom();
+  const Point sideTop = back(right.x, top.bottom()), sideFoot = back(right.x, foot);
+  const Point panelLeft = back(pedestal.right(), top.bottom());
+  const double far = sideFoot.y;  // where the floor meets the wall behind the desk
+  cv.fill(polygon({{pedestal.right(), top.bottom()}, {right.x, top.bottom()}, {right.x, far}, {pedestal.right(), far}}),
+          darken(t.timber, .6));
+  cv.fill(polygon({{pedestal.right(), far}, {right.x, far}, {right.x, foot}, {pedestal.right(), foot}}),
+          Paint::vertical({0, far, 1, foot - far}, {{0, kPlum.alpha(.7)}, {1, kPlum.alpha(.45)}}));
+  wood(cv, polygon({panelLeft, sideTop, {sideTop.x, sideTop.y + 26}, {panelLeft.x, panelLeft.y + 26}}),
+       {panelLeft.x, panelLeft.y, sideTop.x - panelLeft.x, 26}, darken(t.timber, .4), Grain::Across, .5);
+  wood(cv, polygon({sideTop, {right.x, top.bottom()}, {right.x, foot}, sideFoot}),
+       {sideTop.x, top.bottom(), right.x - sideTop.x, foot - top.bottom()}, darken(t.timber, .3), Grain::Along, .4);
+  cv.fill(polygon({sideTop, {right.x, top.bottom()}, {right.x, foot}, sideFoot}),
+          Paint::linear({sideTop.x, 0}, {right.x, 0}, {{0, kPlum.alpha(.45)}, {1, kPlum.alpha(.15)}}));
   for (Rect p : {pedestal, right}) wood(cv, roundRect(p, 1), p, t.timber, Grain::Along, 1.4);
   for (int i = 0; i < 3; i++) {
     Rect d{right.x + 6, right.y + 5 + i * 24, right.w - 12, 20};
@@ -149,8 +174,10 @@ void desk(Canvas& cv) {
   wood(cv, roundRect(drawer.inset(2), 1), drawer, lighten(t.timber, .08), Grain::Across, 1.2);
   const bool up[3] = {false, false, false};
   fitCentered(cv, kDrawerFrontNear, drawer.inset(3), [&] { drawerFront(cv, up, ButtonParts::kBoth); });
-  wood(cv, topPlane, {110, 188, 290, 13}, lighten(t.timber, .16), Grain::Across, 1);
-  cv.fill(topPlane, Paint::vertical({0, 188, 1, 13}, {{0, kPlum.alpha(.22)}, {1, kHighlight.alpha(.1)}}));
+  const double topFar = back(top.x, top.y).y;
+  wood(cv, topPlane, {110, topFar, 290, top.y - topFar}, lighten(t.timber, .16), Grain::Across, 1);
+  cv.fill(topPlane,
+          Paint::vertical({0, topFar, 1, top.y - topFar}, {{0, kPlum.alpha(.22)}, {1, kHighlight.alpha(.1)}}));
   shade(cv, roundRect(top, 2), lighten(t.timber, .02), {.bevel = 1.5, .gloss = .3});
   cv.stroke(segment(top.x + 2, top.y + .6, top.right() - 2, top.y + .6), kHighlight.alpha(.55), 1);
   shadeBelow(cv, {top.x, top.bottom(), top.w, 6}, .5);
@@ -452,12 +479,15 @@ void wasteBin(Canvas& cv, Rect r) {
 
 // A desk blotter in dark green leather with leather corners, seen from above on the desk's top: nothing written on it.
 void deskBlotter(Canvas& cv) {
-  const Shape pad = polygon({{240, 190.5}, {316, 190.5}, {321, 199}, {235, 199}});
+  // Its sides run back to the vanishing point as the desk's do.
+  const double depth = .84;
+  const auto back = [&](double x) { return towardsVanishing({x, 199}, depth); };
+  const Shape pad = polygon({back(235), back(321), {321, 199}, {235, 199}});
   softShape(cv, polygon({{236, 199}, {321, 199}, {322, 200.5}, {235, 200.5}}), kPlum.alpha(.45), 1);
   shade(cv, pad, Color::hex(0x2e4a3a), {.bevel = .5});
   const Color leather = Color::hex(0x5a3424);
-  cv.fill(polygon({{240, 190.5}, {250, 190.5}, {246.5, 199}, {235, 199}}), leather);
-  cv.fill(polygon({{306, 190.5}, {316, 190.5}, {321, 199}, {309.5, 199}}), leather);
+  cv.fill(polygon({back(235), back(246.5), {246.5, 199}, {235, 199}}), leather);
+  cv.fill(polygon({back(309.5), back(321), {321, 199}, {309.5, 199}}), leather);
 }
 
 // A doormat of coir before the door, laid flat on the tiles.
@@ -627,7 +657,8 @@ void readingTable(Canvas& cv, Rect r) {
 
 void sofaWall(Canvas& cv, bool near) {
   // Near, the picture would stand all but its lower edge under the top bar: that edge is left out with it.
-  if (!near) framedPicture(cv, {228, 82, 92, 60}, Color::hex(0x8a6a3a), [&] { landscape(cv, {0, 0, 100, 100}, true); });
+  // An ebonised frame, dark against the paper, so the picture stays a picture and never reads as a gilt panel.
+  if (!near) framedPicture(cv, {228, 82, 92, 60}, Color::hex(0x4e3828), [&] { landscape(cv, {0, 0, 100, 100}, true); });
   readingTable(cv, {58, 180, 60, 60});
   pottedPlant(cv, {128, 160, 52, 82});
   bracketShelf(cv, {68, 94, 64, 16});
