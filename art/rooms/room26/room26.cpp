@@ -33,7 +33,7 @@ using namespace palette;
 
 namespace {
 
-constexpr Color kIronWhite = Color::hex(0xeef0e4);
+constexpr Color kIronWhite = Color::hex(0xd6e4dc);  // the glazing bars' pale sage paint
 constexpr Color kBrick = Color::hex(0x9e5c48);
 constexpr double kSill = 132;  // top of the brick knee wall
 // York stone paving, sandy and grey, the room's own by its seed.
@@ -1233,7 +1233,7 @@ void sunThroughGlass(Canvas& cv, int wall) {
 // the sconce by the panel; and a softer pool on each thing that can be tapped.
 void wallLight(Canvas& cv, int wall) {
   ambient(cv, kGlasshouseTheme.ambient);
-  lightPool(cv, 240, 80, 280, 90, Color::hex(0xf0b080), .2);  // the last of the sunset through the glass
+  lightPool(cv, 240, 80, 280, 90, Color::hex(0xf0c8a0), .14);  // the last of the sunset through the glass
   const KeyLight keys[] = {
       {KeySource::Lamp, kDoorLamp.center(), 1.3},
       {KeySource::Window, {330, 104}, 1.2},
@@ -1245,7 +1245,7 @@ void wallLight(Canvas& cv, int wall) {
   const std::vector<LightPool> pools[] = {
       {{393, 200, 60, 60, .3}, {239, 202, 34, 16, .3}},  // the lock box; the hammer at the wall's foot
       {{175, 240, 60, 40, .3}},
-      {{260, 205, 110, 70, .3}},
+      {{260, 205, 110, 70, .14}},  // the hung lamp lights the chest already: the plate stays old brass
       {{100, 140, 70, 70, .25}},
   };
   lightPools(cv, pools[wall], kLamplight);
