@@ -33,8 +33,8 @@ using namespace palette;
 
 namespace {
 
-constexpr Color kIronWhite = Color::hex(0xeef0e4);
-constexpr Color kBrick = Color::hex(0xa85a3c);
+constexpr Color kIronWhite = Color::hex(0xd6e4dc);  // the glazing bars' pale sage paint
+constexpr Color kBrick = Color::hex(0x9e5c48);
 constexpr double kSill = 132;  // top of the brick knee wall
 // York stone paving, sandy and grey, the room's own by its seed.
 constexpr Theme kPavingTheme{kGlasshouseTheme.wall,  kGlasshouseTheme.motif,  kGlasshouseTheme.panel,
@@ -176,7 +176,7 @@ void glassRoof(Canvas& cv, double x1, double x2, int wall) {
 // lines and not as ink round every brick.
 void softBrick(Canvas& cv, Rect area, double course, double length) {
   Rng rng(hashName("room26 courses") + static_cast<uint32_t>(area.x * 7 + area.y));
-  const Color joint = Color::hex(0x9a6a50);
+  const Color joint = Color::hex(0xa08a78);
   cv.clip(roundRect(area), [&] {
     cv.fill(roundRect(area), joint);
     int row = 0;
@@ -826,6 +826,7 @@ void potBracket(Canvas& cv, double x, double shelf, double reach) {
 void wall2(Canvas& cv) {
   glasshouseShell(cv, 2);
   groundCover(cv, Ground::Hessian, 176, 344, .3, .72, 2665);  // before the chest, on the paving it stands on
+  duckboard(cv, 170, 310, .78, .94);  // the walk down the glasshouse's middle, where we stand
   hangingLamp(cv, kChestLamp);
   potBracket(cv, 400, 127, 28);
   plant(cv, Plant::Ivy, Pot::Glazed, 410, 127, 34, 5);
@@ -892,6 +893,24 @@ void wall3(Canvas& cv) {
       });
     });
     innerShadow(cv, roundRect(panel), 1.5, 3, .5);
+    // The board sits deep in its frame: the sconce at its upper right lights the frame's left and lower inner faces,
+    // leaves the upper and right ones in shade and throws their shadow a little way onto the board, and its light
+    // falls off across the board towards the far corner.
+    cv.clip(roundRect(panel), [&] {
+      cv.fill(roundRect(panel), Paint::radial({panel.right() + 10, panel.y - 6}, 170,
+                                              {{0, kHighlight.alpha(.14)}, {.5, kHighlight.alpha(0)},
+                                               {1, kPlum.alpha(.18)}}));
+      softShape(cv, roundRect({panel.x - 4, panel.y - 4, panel.w + 8, 7}), kPlum.alpha(.4), 3);
+      softShape(cv, roundRect({panel.right() - 3, panel.y - 4, 7, panel.h + 8}), kPlum.alpha(.4), 3);
+    });
+    auto face = [&](std::vector<Point> q, Color c) { cv.fill(polygon(q), c); };
+    const Rect rim = panel.inset(-3);
+    face({{rim.x, rim.y}, {panel.x, panel.y}, {panel.x, panel.bottom()}, {rim.x, rim.bottom()}}, kHighlight.alpha(.3));
+    face({{rim.x, rim.bottom()}, {panel.x, panel.bottom()}, {panel.right(), panel.bottom()}, {rim.right(), rim.bottom()}},
+         kHighlight.alpha(.22));
+    face({{rim.x, rim.y}, {rim.right(), rim.y}, {panel.right(), panel.y}, {panel.x, panel.y}}, kPlum.alpha(.45));
+    face({{rim.right(), rim.y}, {rim.right(), rim.bottom()}, {panel.right(), panel.bottom()}, {panel.right(), panel.y}},
+         kPlum.alpha(.35));
     for (Point c : {Point{panel.x - 3, panel.y - 3}, Point{panel.right() + 3, panel.y - 3},
                     Point{panel.x - 3, panel.bottom() + 3}, Point{panel.right() + 3, panel.bottom() + 3}})
       stud(cv, c.x, c.y, 1.8, kBrass);
@@ -1124,7 +1143,7 @@ void glasshouseShell(Canvas& cv, int wall) {
           Paint::vertical({0, kFloor.wallY, 1, 120},
                           {{0, kPlum.alpha(.2)}, {.5, kPlum.alpha(.08)}, {1, kPlum.alpha(.12)}}));
   // The last of the sunset warms the stone.
-  cv.fill(roundRect({x1, kFloor.wallY, x2 - x1, 200}), Color::hex(0xd09a6a).alpha(.14));
+  cv.fill(roundRect({x1, kFloor.wallY, x2 - x1, 200}), Color::hex(0xd09a6a).alpha(.07));
   if (wall == 3) {
     // The house the glasshouse leans on: the same soft brick as the knee walls up to the roof, and the knee walls'
     // coping carried across it as a stone string course at the sill line.
@@ -1196,8 +1215,9 @@ void sunThroughGlass(Canvas& cv, int wall) {
       // Thin where it falls on the mat, its edges blurred by the glass's own bars and the dusk.
       panes({Point{196, 226}, {346, 222}, {346, 292}, {146, 302}}, 3, 2, .45, 9);
       break;
-    case 1:  // straight in over the hills, running towards us from the knee wall's shadow
-      panes({Point{60, 278}, {440, 278}, {476, 330}, {-28, 330}}, 5, 1, .7, 5);  // past the pots' feet
+    case 1:  // straight in under the sun, a shaft of panes running towards us past the bay tree; the rest of the
+             // paving left in the dusk, so the shaft reads by contrast
+      panes({Point{284, 262}, {430, 262}, {470, 330}, {262, 330}}, 3, 2, .75, 4);
       break;
     case 2:  // through the glass ahead: laid on the paving before the knee wall, running towards us
       panes({Point{70, 206}, {410, 206}, {440, 236}, {40, 236}}, 6, 1, .6, 5);
@@ -1213,7 +1233,7 @@ void sunThroughGlass(Canvas& cv, int wall) {
 // the sconce by the panel; and a softer pool on each thing that can be tapped.
 void wallLight(Canvas& cv, int wall) {
   ambient(cv, kGlasshouseTheme.ambient);
-  lightPool(cv, 240, 80, 280, 90, Color::hex(0xf0b080), .2);  // the last of the sunset through the glass
+  lightPool(cv, 240, 80, 280, 90, Color::hex(0xf0c8a0), .14);  // the last of the sunset through the glass
   const KeyLight keys[] = {
       {KeySource::Lamp, kDoorLamp.center(), 1.3},
       {KeySource::Window, {330, 104}, 1.2},
@@ -1225,7 +1245,7 @@ void wallLight(Canvas& cv, int wall) {
   const std::vector<LightPool> pools[] = {
       {{393, 200, 60, 60, .3}, {239, 202, 34, 16, .3}},  // the lock box; the hammer at the wall's foot
       {{175, 240, 60, 40, .3}},
-      {{260, 205, 110, 70, .3}},
+      {{260, 205, 110, 70, .14}},  // the hung lamp lights the chest already: the plate stays old brass
       {{100, 140, 70, 70, .25}},
   };
   lightPools(cv, pools[wall], kLamplight);

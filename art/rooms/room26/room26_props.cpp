@@ -308,6 +308,10 @@ void seedChest(Canvas& cv) {
     const Rect plate{168, 132, 154, 152};
     const Rect field = plate.inset(12);
     brushedBrass(cv, roundRect(plate, 10), 2.4);
+    // Years in the glasshouse's damp have dulled it to a brown-green patina, deepest towards its edges: a fitting of
+    // the chest, not a new gilt frame.
+    cv.fill(roundRect(plate, 10), Paint::radial(plate.center(), plate.w * .75,
+                                                {{0, Color::hex(0x5e6450, .22)}, {1, Color::hex(0x4e5a48, .4)}}));
     cv.fill(roundRect(field, 5), Paint::vertical(field, {{0, kPlum.alpha(.04)}, {1, kPlum.alpha(.3)}}));
     // The chamfer in four faces: the top and left lit, the bottom and right in shade.
     const Point o[4] = {
