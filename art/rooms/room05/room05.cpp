@@ -1092,19 +1092,23 @@ void wall4(Canvas& cv) {
            kTweed, 2);
   }
   brass(cv, roundRect({win.x - 20, win.y - 11, win.w + 40, 3}, 1), .8);
-  // The computer: a cream monitor on its case, a green screen, the card reader's slot in the case.
+  // The computer: a cream monitor on its case, a green screen; the card reader a small box of its own at the case's
+  // right, still inside the computer's spot, its slot lit across its face as the close-up shows it.
   const Rect pc = kComputerOnWall;
+  const Color casing = Color::hex(0xe4d8c0), deck = Color::hex(0xd8ccb4);
   castShadow(cv, 3, 4, 5, .42, [&] {
-    shade(cv, roundRect({44, pc.y, pc.right() - 44, 46}, 4), Color::hex(0xe4d8c0), {.bevel = 2});
-    shade(cv, roundRect({42, pc.y + 46, pc.right() - 40, 18}, 2), Color::hex(0xd8ccb4), {.bevel = 1.5});
+    shade(cv, roundRect({42, pc.y, 42, 46}, 4), casing, {.bevel = 2});
+    shade(cv, roundRect({40, pc.y + 46, 44, 18}, 2), deck, {.bevel = 1.5});
   });
-  shade(cv, roundRect({50, pc.y + 6, pc.right() - 56, 32}, 4), Color::hex(0x2a4a3a), {.bevel = -1.5, .gloss = .5});
-  for (double y = pc.y + 12; y < pc.y + 34; y += 5) cv.fill(roundRect({54, y, 22, 1.5}), Color::hex(0x8ae0a0));
-  glow(cv, roundRect({52, pc.y + 8, pc.right() - 60, 28}, 4));
-  shade(cv, roundRect({70, pc.y + 52, 20, 5}, 1), darken(Color::hex(0xd8ccb4), .4), {.bevel = -1});
-  // The card reader beside the case, its slot on top as the close-up shows it.
-  castShadow(cv, 2, 2, 3, .4, [&] { shade(cv, roundRect({pc.right() - 2, 198, 14, 10}, 2), Color::hex(0xd8ccb4), {.bevel = 1}); });
-  cv.fill(roundRect({pc.right() + 1, 199.5, 8, 1.6}), palette::kPlum);
+  shade(cv, roundRect({47, pc.y + 6, 32, 32}, 4), Color::hex(0x2a4a3a), {.bevel = -1.5, .gloss = .5});
+  for (double y = pc.y + 12; y < pc.y + 34; y += 5) cv.fill(roundRect({51, y, 20, 1.5}), Color::hex(0x8ae0a0));
+  glow(cv, roundRect({49, pc.y + 8, 28, 28}, 4));
+  shade(cv, roundRect({58, pc.y + 52, 20, 5}, 1), darken(deck, .4), {.bevel = -1});
+  castShadow(cv, 2, 2, 3, .45, [&] { shade(cv, roundRect({85.5, 195, 9.5, 13}, 1.5), deck, {.bevel = 1}); });
+  shade(cv, roundRect({86.5, 198.5, 7.5, 3.4}, .8), darken(deck, .2), {.bevel = -.6});
+  cv.fill(roundRect({87.5, 199.4, 5.5, 1.5}), Color::hex(0x140c10));
+  cv.fill(roundRect({88, 200.4, 4.5, .5}), Color::hex(0xffd890, .8));
+  shade(cv, ellipse(88, 205, 1), Color::hex(0xe89a30), {.bevel = .3, .gloss = .6});
   // A few loose sheets askew with a pencil across them, and a mug of pencils on the desk.
   castShadow(cv, 1, 2, 2, .35, [&] {
     paper(cv, polygon({{158, 216}, {190, 213}, {194, 228}, {160, 231}}), Color::hex(0xe2d6bc));
@@ -1560,14 +1564,21 @@ std::vector<Picture> closeUps() {
           tube(cv, svgPath("M416 194 Q428 196 428 206 Q428 216 416 216"), kDado, 3);
         });
         shade(cv, ellipse(402, 186, 13, 3.5), Color::hex(0x6a4a30), {.bevel = -.8});
-        // The reader: ribs along its top.
+        // The reader: ribs along its top, a card printed beside its slot.
         for (double x = 372; x < 428; x += 8) cv.stroke(segment(x, 240, x, 250), darken(deck, .15), 1);
-        // The reader's slot, lit from inside: the card stands in it, its top half showing.
-        shade(cv, roundRect({436, 256, 36, 5}, 1), palette::kPlum, {.bevel = -1});
-        // The reader's green lamp beside the slot, so the eye finds the small card; a glint would stay once it is taken.
-        haze(cv, ellipse(372, 258, 9), Paint(Color::hex(0x6ad88a, .35)), 4);
-        shade(cv, ellipse(372, 258, 3.8), Color::hex(0x6ad88a), {.bevel = .8, .gloss = .8});
-        glow(cv, ellipse(372, 258, 3.8));
+        cv.stroke(roundRect({408, 252, 16, 10}, 1.5), darken(deck, .5), 1);
+        cv.fill(roundRect({408, 254.5, 16, 1.6}), darken(deck, .5));
+        cv.fill(polygon({{426.5, 255}, {430.5, 257}, {426.5, 259}}), darken(deck, .5));
+        // Its slot, lit warm from inside and bevelled into the face: the card stands out of the dark mouth.
+        lightPatch(cv, ellipse(451, 258, 26, 13), Color::hex(0xffd890), .6, 6);
+        shade(cv, roundRect({436, 252.5, 30, 11}, 2), Color::hex(0x4a3a34), {.bevel = -1.2});
+        shade(cv, roundRect({439.5, 255.5, 23, 5.5}, 1), Color::hex(0x140c10), {.bevel = -1});
+        cv.fill(roundRect({441, 259, 20, 1.2}), Color::hex(0xffd890, .85));
+        glow(cv, roundRect({441, 258.5, 20, 2}));
+        // The reader's power lamp, amber, clear of the slot.
+        haze(cv, ellipse(384, 258, 7), Paint(Color::hex(0xf0a040, .3)), 3);
+        shade(cv, ellipse(384, 258, 3.2), Color::hex(0xe89a30), {.bevel = .8, .gloss = .8});
+        glow(cv, ellipse(384, 258, 3.2));
       },
       lampLit({420, 120}, {452, 250}), {{"green card", kGreenCardSpot}}));
   v.push_back(closeUp(

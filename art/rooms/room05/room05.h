@@ -22,13 +22,14 @@ constexpr Color kBakelite = Color::hex(0x4a3830);
 // The four cards: colour and shape both, so that they tell apart in grey.
 constexpr Color kBlue = Color::hex(0x3a64c0);
 constexpr Color kYellow = Color::hex(0xf0c838);
-constexpr Color kGreen = Color::hex(0x3c9a54);
+constexpr Color kGreen = Color::hex(0x2ed87a);  // emerald
 constexpr Color kRed = Color::hex(0xc83a34);
 enum Mark { kDisc, kTriangle, kSquare, kStar };
 void mark(Canvas& cv, int which, double cx, double cy, double r, Color ink);
 
 // The room's items, each into a 100 x 100 box.
 void card(Canvas& cv, Color c, int which);
+void greenCard(Canvas& cv);
 void wallet(Canvas& cv);
 void cardBox(Canvas& cv);
 void paperClip(Canvas& cv);

@@ -49,6 +49,18 @@ void card(Canvas& cv, Color c, int which) {
   for (double x = 14; x < 56; x += 8) cv.fill(roundRect({x, 68, 5, 3}, 1), darken(c, .25));
 }
 
+void greenCard(Canvas& cv) {
+  // The green card is found small in the reader's slot: a pale rim round it, a white stripe and a glint.
+  silhouette(cv, kCream,
+             [&] { cv.at(50, 50, 0, 1.08, [&] { cv.at(-50, -50, 0, 1, [&] { card(cv, kGreen, kSquare); }); }); });
+  card(cv, kGreen, kSquare);
+  lightPatch(cv, roundRect({4, 20, 92, 60}, 6), palette::kLamplight, .8, 2);
+  cv.fill(roundRect({6, 32, 88, 9}), kCream.alpha(.75));
+  cv.fill(svgPath("M12 24 L40 24 L24 40 L8 40 Q6 30 12 24 Z"), palette::kHighlight.alpha(.35));
+  cv.fill(star(86, 28, 10, 2, 4), palette::kHighlight);
+  glow(cv, ellipse(86, 28, 4));
+}
+
 void wallet(Canvas& cv) {
   // A folded leather wallet, stitched round, its strap across the fold held by a little purple padlock.
   castShadow(cv, 2, 3, 4, .45, [&] { shade(cv, roundRect({8, 24, 84, 56}, 8), kLeather, {.bevel = 2.5}); });
@@ -144,12 +156,13 @@ std::vector<Picture> itemPictures() {
       {kIconBlueCard, kBigBlueCard, [](Canvas& cv) { card(cv, kBlue, kDisc); }},
       {kIconYellowCard, kBigYellowCard, [](Canvas& cv) { card(cv, kYellow, kTriangle); }},
       {kIconRedCard, kBigRedCard, [](Canvas& cv) { card(cv, kRed, kStar); }},
-      {kIconGreenCard, kBigGreenCard, [](Canvas& cv) { card(cv, kGreen, kSquare); }},
+      {kIconGreenCard, kBigGreenCard, greenCard},
       {kIconSocket, kBigSocket, plug},
   };
   auto bigBox = [](int big) {
-    // The green card stands in the top half of its picture, as it sticks up out of the card reader's slot.
-    if (big == kBigGreenCard) return Rect{36, -8, 108, 108};
+    // The green card fills the top half of its picture, as it sticks up out of the card reader's slot; below it
+    // the picture lies under the corner button.
+    if (big == kBigGreenCard) return Rect{16, -30, 148, 148};
     // The key lies low in its picture: where it lies on the rug its picture reaches down onto the floor.
     if (big == kBigPurpleKey) return Rect{22, 48, 136, 136};  // large, yet inside the pick-up card's frame
     return Rect{18, 22, 144, 144};
