@@ -55,6 +55,18 @@ void footShadow(Canvas& cv, double cx, double y, double rx) {
   softShape(cv, ellipse(cx, y, rx, std::max(1.6, rx * .3)), palette::kPlum.alpha(.6), 1.6);
 }
 
+// The top of a piece of furniture seen a little from above: a plane of `wood` running `depth` back from its front edge
+// at `front.y` to the wall, narrowing by `inset` each side, lit along the front edge and falling into shade at the
+// back where the wall's shadow lies on it.
+void topPlane(Canvas& cv, Rect front, double depth, double inset, Color wood_) {
+  const double y = front.y, x1 = front.x, x2 = front.right();
+  const Shape top = polygon({{x1, y}, {x2, y}, {x2 - inset, y - depth}, {x1 + inset, y - depth}});
+  wood(cv, top, {x1, y - depth, front.w, depth}, lighten(wood_, .14), Grain::Across, 1.5);
+  cv.fill(top, Paint::vertical({0, y - depth, 1, depth}, {{0, palette::kPlum.alpha(.3)}, {.5, palette::kPlum.alpha(.06)},
+                                                          {1, palette::kHighlight.alpha(.12)}}));
+  cv.stroke(segment(x1 + 1, y - .4, x2 - 1, y - .4), palette::kHighlight.alpha(.45), .8);
+}
+
 // One wall face into `area`: broad sage and cream stripes with a mustard pinstripe, a teak chair rail, boarded teak
 // below it and a skirting on the floor line.
 void denFace(Canvas& cv, Rect area) {
@@ -80,6 +92,20 @@ void denFace(Canvas& cv, Rect area) {
   cv.stroke(segment(area.x, top + 10, right, top + 10), palette::kHighlight.alpha(.35), .8);
   for (double x = area.x + 2; x < right; x += 7)
     shade(cv, roundRect({x, top + 16, 4, 4}, .5), darken(kHoney, .2), {.bevel = .5});
+  // A paper frieze under the moulding: a deep olive band between cream lines, a running wave of cream through it, so
+  // that the paper ends in a border under the ceiling as a papered room does.
+  const double friezeY = top + 21, friezeH = 11;
+  cv.fill(roundRect({area.x, friezeY, area.w, friezeH}), mix(kStripeSage, kOlive, .55));
+  cv.clip(roundRect({area.x, friezeY, area.w, friezeH}), [&] {
+    std::string wave = "M" + std::to_string(area.x - 12) + " " + std::to_string(friezeY + friezeH / 2);
+    for (double x = area.x - 12; x < right + 12; x += 12)
+      wave += " Q" + std::to_string(x + 3) + " " + std::to_string(friezeY + 2.5) + " " + std::to_string(x + 6) + " " +
+              std::to_string(friezeY + friezeH / 2) + " T" + std::to_string(x + 12) + " " +
+              std::to_string(friezeY + friezeH / 2);
+    cv.stroke(svgPath(wave), kStripeCream.alpha(.5), 1);
+  });
+  for (double y : {friezeY + .6, friezeY + friezeH - .6})
+    cv.stroke(segment(area.x, y, right, y), kStripeCream.alpha(.7), .9);
   shadeBelow(cv, {area.x, top + 20, area.w, 8}, .3);
   wood(cv, roundRect({area.x, kRailY, area.w, kFloorY - kRailY}), {area.x, kRailY, area.w, kFloorY - kRailY}, kHoney,
        Grain::Across, 1);
@@ -633,6 +659,7 @@ void nightstand(Canvas& cv, Rect r) {
     wood(cv, roundRect(r, 2), r, kHoney, Grain::Across, 2);
     wood(cv, roundRect({r.x - 2, r.y - 4, r.w + 4, 6}, 2), r, darken(kHoney, .1), Grain::Across, 1.5);
   });
+  topPlane(cv, {r.x - 2, r.y - 4, r.w + 4, 6}, 8, 4, kHoney);
   // An open shelf under the top, with nothing to open: a few record sleeves lie flat in its shade.
   const Rect shelf{r.x + 5, r.y + 6, r.w - 10, r.h * .5};
   shade(cv, roundRect(shelf, 2), darken(kHoney, .45), {.bevel = -1});
@@ -903,6 +930,8 @@ void wall1(Canvas& cv) {
     wood(cv, roundRect({66, 214, 68, 8}, 2), {66, 214, 68, 8}, kHoney, Grain::Across, 2);
     for (double x : {70.0, 124.0}) wood(cv, roundRect({x, 220, 5, 22}, 1), {x, 220, 5, 22}, kTeak, Grain::Along, 1);
   });
+  topPlane(cv, {66, 214, 68, 8}, 8, 4, kHoney);
+  shadeBelow(cv, {68, 222, 64, 5}, .28);
   sofa(cv);
   coffeeTable(cv);
   const Rect c = kCabinetOnWall;
@@ -1118,9 +1147,16 @@ void wall3(Canvas& cv) {
   contactShadow(cv, 315, 250, 92, 5);
   footShadow(cv, 315, 249, 86);
   castShadow(cv, 4, 6, 6, .35, [&] {
-    wood(cv, roundRect({236, 100, 150, 104}, 8), {236, 100, 150, 104}, kTeak, Grain::Across, 3);
     wood(cv, roundRect({230, 206, 170, 44}, 3), {230, 206, 170, 44}, kHoney, Grain::Across, 2);
   });
+  topPlane(cv, {230, 206, 170, 44}, 10, 6, kHoney);
+  // The set stands on the stand's top, a little back from its front edge: its own shadow on the top, its case's top
+  // seen from above as the stand's is.
+  softShape(cv, roundRect({240, 196, 150, 10}, 3), palette::kPlum.alpha(.45), 4);
+  castShadow(cv, 4, 6, 6, .35, [&] {
+    wood(cv, roundRect({236, 100, 150, 104}, 8), {236, 100, 150, 104}, kTeak, Grain::Across, 3);
+  });
+  topPlane(cv, {244, 100, 134, 4}, 7, 5, kTeak);
   // The tube's face in a sunk bezel: glass bulging towards us, lighter where it swells, a curved reflection of the
   // room's window across its upper left and the edges darkening as it curves back into the case.
   shade(cv, roundRect({242, 106, 112, 92}, 16), darken(kTeak, .45), {.bevel = -1.6});
@@ -1278,9 +1314,11 @@ void wall4(Canvas& cv) {
   // The desk and its computer; the bag rests on the floor beside it.
   contactShadow(cv, 140, 252, 72, 5);
   castShadow(cv, 4, 6, 6, .35, [&] {
-    wood(cv, roundRect({70, 214, 140, 10}, 2), {70, 214, 140, 10}, kHoney, Grain::Across, 2);
     for (double x : {76.0, 196.0}) wood(cv, roundRect({x, 222, 8, 30}, 1), {x, 222, 8, 30}, kTeak, Grain::Along, 1);
+    wood(cv, roundRect({70, 215, 140, 9}, 2), {70, 215, 140, 9}, darken(kHoney, .08), Grain::Across, 2);
   });
+  topPlane(cv, {70, 215, 140, 9}, 11, 6, kHoney);
+  shadeBelow(cv, {72, 224, 136, 6}, .3);
   computer(cv);
   speaker(cv, {226, 150, 40, 88});
   // A crate of records under the calendar: sleeves of different art leaning at a slant, a spine's print on each.
@@ -1297,6 +1335,10 @@ void wall4(Canvas& cv) {
       });
     wood(cv, roundRect({320, 206, 76, 34}, 2), {320, 206, 76, 34}, kHoney, Grain::Across, 2);
   });
+  // The crate's rim seen from above: its front board's top edge, and the back board's inside in shade behind the
+  // sleeves.
+  cv.fill(roundRect({321, 203.5, 74, 3}, 1), lighten(kHoney, .18));
+  cv.stroke(segment(322, 203.8, 394, 203.8), palette::kHighlight.alpha(.5), .8);
   for (double y : {214.0, 226.0}) cv.stroke(segment(322, y, 394, y), palette::kPlum.alpha(.3), 1);
   swivelChair(cv);
 }
@@ -1360,7 +1402,14 @@ void wallLight(Canvas& cv, int wall) {
   }
   if (wall == 4) {
     // The low sun through the window: its panes laid across the desk's end and the floor, and the beam in the air.
-    lightPatch(cv, polygon({{186, 264}, {262, 264}, {304, 306}, {212, 306}}), palette::kWarmLight, .6, 6);
+    // The window's four panes laid on the rug and the parquet, the glazing bars' shadow between them.
+    for (const auto& [u, v] : {std::pair{0.0, 0.0}, {1.0, 0.0}, {0.0, 1.0}, {1.0, 1.0}}) {
+      const double y1 = 290 + v * 14, y2 = y1 + 12, s1 = (y1 - 290) * .9, s2 = (y2 - 290) * .9;
+      const double x1 = 236 + u * 44, x2 = x1 + 40;
+      lightPatch(cv, polygon({{x1 + s1, y1}, {x2 + s1, y1}, {x2 + s2 + 3, y2}, {x1 + s2 + 1, y2}}),
+                 palette::kWarmLight, 1.1, 2);
+    }
+    markFloorPool(cv, {246, 292, 70, 24});
     lightPatch(cv, polygon({{136, 150}, {156, 150}, {178, 212}, {152, 212}}), palette::kWarmLight, .35, 5);
     haze(cv, polygon({{84, 86}, {132, 86}, {304, 306}, {186, 264}}),
          Paint::vertical({0, 86, 1, 216}, {{0, Color::hex(0xffe2b0, .2)}, {1, Color::hex(0xffe2b0, .02)}}), 8);
@@ -1385,12 +1434,13 @@ void backroomLight(Canvas& cv) {
   lightPool(cv, 180, 270, 110, 60, palette::kWarmLight, .45);
 }
 
-// The den's wall seen near: broad olive and mustard stripes above a teak wainscot from `railY` down.
+// The den's wall seen near: the wall's own sage and cream stripes, twice their size, above a teak wainscot from
+// `railY` down.
 void stripesNear(Canvas& cv, double railY) {
-  cv.fill(roundRect(kScreen), kSage);
+  cv.fill(roundRect(kScreen), kStripeSage);
   for (double x = -12; x < 480; x += 72) {
     cv.fill(roundRect({x, 0, 32, railY}), kStripeCream.alpha(.85));
-    cv.fill(roundRect({x + 40, 0, 5, railY}), darken(kMustard, .05).alpha(.55));
+    cv.fill(roundRect({x + 40, 0, 5, railY}), darken(kStripeSage, .18).alpha(.6));
     cv.fill(roundRect({x + 50, 0, 2.4, railY}), kStripeCream.alpha(.5));
   }
   wood(cv, roundRect({0, railY, 480, 320 - railY}), {0, railY, 480, 320 - railY}, kHoney, Grain::Along, 1);
