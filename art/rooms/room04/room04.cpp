@@ -42,10 +42,12 @@ constexpr double kClearLeft = 64, kClearRight = 416;
 // The den in daylight and lamplight: sage and cream striped paper, honey teak boards, an oak parquet.
 constexpr Theme kDen{Color::hex(0xa4a672), Color::hex(0xeadcb2), Color::hex(0xa8825a),
                      Color::hex(0xb89a74), Color::hex(0xa88a66), Color::hex(0x9a6236),
-                     Color::hex(0xb8643c), Color::hex(0x7a8048), Color::hex(0xc8b8a4)};
+                     Color::hex(0xb8643c), Color::hex(0x7a8048), Color::hex(0xc2bcae)};
 constexpr Color kSage = Color::hex(0xa4a672), kStripeCream = Color::hex(0xf0e6c4), kHoney = Color::hex(0xa8825a);
 // The paper's broad stripe: a clear sage green, cooler than the theme's olive.
 constexpr Color kStripeSage = Color::hex(0x98b07a);
+// The wainscot's boarding: an old, lighter teak than the furniture's, so that a desk or a stand reads before it.
+constexpr Color kPanelling = Color::hex(0xb29674);
 constexpr double kRailY = 146;
 // The trunk's quilted lining, light enough that the black key shows in its recess.
 constexpr Color kLining = Color::hex(0xc8b07a);
@@ -107,23 +109,23 @@ void denFace(Canvas& cv, Rect area) {
   for (double y : {friezeY + .6, friezeY + friezeH - .6})
     cv.stroke(segment(area.x, y, right, y), kStripeCream.alpha(.7), .9);
   shadeBelow(cv, {area.x, top + 20, area.w, 8}, .3);
-  wood(cv, roundRect({area.x, kRailY, area.w, kFloorY - kRailY}), {area.x, kRailY, area.w, kFloorY - kRailY}, kHoney,
+  wood(cv, roundRect({area.x, kRailY, area.w, kFloorY - kRailY}), {area.x, kRailY, area.w, kFloorY - kRailY}, kPanelling,
        Grain::Across, 1);
   // Framed wainscot: raised-and-fielded panels in stiles and rails, lit from the upper left.
   const double panelW = area.w <= 200 ? 26 : 58, gap = area.w <= 200 ? 6 : 10;
   for (double x = area.x + gap; x + panelW <= right - gap / 2; x += panelW + gap) {
     const Rect panel{x, kRailY + 12, panelW, kFloorY - kRailY - 30};
-    shade(cv, roundRect(panel, 1.5), darken(kHoney, .08), {.bevel = -.9});
-    wood(cv, roundRect(panel.inset(4), 1), panel.inset(4), lighten(kHoney, .04), Grain::Along, 1);
-    shade(cv, roundRect(panel.inset(4), 1), lighten(kHoney, .04).alpha(.0), {.bevel = .8});
+    shade(cv, roundRect(panel, 1.5), darken(kPanelling, .08), {.bevel = -.9});
+    wood(cv, roundRect(panel.inset(4), 1), panel.inset(4), lighten(kPanelling, .04), Grain::Along, 1);
+    shade(cv, roundRect(panel.inset(4), 1), lighten(kPanelling, .04).alpha(.0), {.bevel = .8});
     cv.stroke(segment(panel.x + 1, panel.bottom() - 1, panel.right() - 1, panel.bottom() - 1),
               palette::kHighlight.alpha(.3), .8);
   }
-  wood(cv, roundRect({area.x, kRailY - 4, area.w, 7}, 1), {area.x, kRailY - 4, area.w, 7}, darken(kHoney, .12),
+  wood(cv, roundRect({area.x, kRailY - 4, area.w, 7}, 1), {area.x, kRailY - 4, area.w, 7}, darken(kPanelling, .12),
        Grain::Across, 1);
   cv.stroke(segment(area.x, kRailY - 3.4, right, kRailY - 3.4), palette::kHighlight.alpha(.3), .8);
   shadeBelow(cv, {area.x, kRailY + 3, area.w, 6}, .25);
-  shade(cv, roundRect({area.x, kFloorY - 10, area.w, 10}), darken(kHoney, .3), {.bevel = .8});
+  shade(cv, roundRect({area.x, kFloorY - 10, area.w, 10}), darken(kPanelling, .3), {.bevel = .8});
   cv.stroke(segment(area.x, kFloorY - 9.4, right, kFloorY - 9.4), palette::kHighlight.alpha(.3), .8);
   // The side walls turn away from every lamp: their paper and boarding a step darker than the wall before us.
   if (area.w <= 200) cv.fill(roundRect(area.inset(-1)), palette::kPlum.alpha(.1));
@@ -135,7 +137,7 @@ void shell(Canvas& cv) {
   layFloor(cv, kDen, {QuietFloor::Herringbone, hashName("room04")});
   // The parquet is waxed and worn: a honey wash over it softens the grout and the blocks' contrast, so that it stays
   // a ground under the furniture.
-  cv.fill(roundRect({-10, 238, 500, 90}), Color::hex(0xb08a5e).alpha(.62));
+  cv.fill(roundRect({-10, 238, 500, 90}), Color::hex(0xa88c6e).alpha(.62));
   backAndSideWalls(cv, [&](Rect area) { denFace(cv, area); });
   roomDepth(cv, 1.7);
   // The parquet falls into shade towards the side walls and the viewer, so that the lamp's pool on it reads.
@@ -1421,7 +1423,7 @@ constexpr WallPainter kWallPainters[] = {wall0, wall1, wall2, wall3, wall4};
 const RoomWalls kRoom{.files = kWalls, .walls = kWallPainters, .light = wallLight, .vignette = .3};
 
 void closeLight(Canvas& cv) {
-  ambient(cv, Color::hex(0xa89070));
+  ambient(cv, Color::hex(0xa49a88));
   lightPool(cv, 200, 110, 300, 200, palette::kLamplight, .5);
   lightPool(cv, 240, 180, 160, 120, palette::kWarmLight, .25);
 }
@@ -1443,7 +1445,7 @@ void stripesNear(Canvas& cv, double railY) {
     cv.fill(roundRect({x + 40, 0, 5, railY}), darken(kStripeSage, .18).alpha(.6));
     cv.fill(roundRect({x + 50, 0, 2.4, railY}), kStripeCream.alpha(.5));
   }
-  wood(cv, roundRect({0, railY, 480, 320 - railY}), {0, railY, 480, 320 - railY}, kHoney, Grain::Along, 1);
+  wood(cv, roundRect({0, railY, 480, 320 - railY}), {0, railY, 480, 320 - railY}, kPanelling, Grain::Along, 1);
   for (double x = 40; x < 480; x += 80) cv.stroke(segment(x, railY, x, 320), palette::kPlum.alpha(.25), 2);
   wood(cv, roundRect({0, railY - 8, 480, 14}, 1), {0, railY - 8, 480, 14}, darken(kHoney, .12), Grain::Across, 2);
   shadeBelow(cv, {0, railY + 6, 480, 10}, .3);
@@ -1665,7 +1667,7 @@ std::vector<Picture> viewPictures() {
         // to the left on its hinges, the velvet inside seen a little from above, the knife lying alone on its floor
         // (nothing else loose in it to be taken for a second thing to pick up). Behind it the wainscot and the sofa's rolled arm, the parquet under its feet.
         const Color cord = Color::hex(0x7e8a50);
-        wood(cv, roundRect(kScreen), kScreen, kHoney, Grain::Along, 1);
+        wood(cv, roundRect(kScreen), kScreen, kPanelling, Grain::Along, 1);
         for (double x = 30; x < 480; x += 80) cv.stroke(segment(x, 0, x, 276), palette::kPlum.alpha(.25), 2);
         // The sofa's arm rises behind the cabinet's right end, below the back button: a rolled corduroy arm whose
         // scrolled face, piped round, turns to us, its wales running along it.
