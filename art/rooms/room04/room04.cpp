@@ -51,6 +51,8 @@ constexpr Color kPanelling = Color::hex(0xb29674);
 constexpr double kRailY = 146;
 // The trunk's quilted lining, light enough that the black key shows in its recess.
 constexpr Color kLining = Color::hex(0xc8b07a);
+// The trunk's straps, corners and dial plate: old brass gone brown with handling, not new gilt.
+constexpr Color kTrunkBrass = Color::hex(0xb48a46);
 
 // The tight dark print where a foot or base meets the parquet, under the wider soft contact shadow.
 void footShadow(Canvas& cv, double cx, double y, double rx) {
@@ -501,23 +503,25 @@ void emblemBand(Canvas& cv, double x1, double x2, double cy, double h) {
 // under a brass plate of four windows (`windows` receives them).
 void trunkFront(Canvas& cv, Rect t, Rect (&windows)[4]) {
   const double lid = t.h * .3;
+  // The lid's top, seen from above as the trunk stands below the eye, running back towards the wainscot.
+  topPlane(cv, {t.x + t.w * .04, t.y + 3, t.w * .92, 0}, 9, 5, darken(kRust, .1));
   castShadow(cv, t.w * .03, t.h * .05, t.w * .06, .4, [&] {
     wood(cv, roundRect({t.x, t.y + lid * .6, t.w, t.h - lid * .6}, t.w * .04), t, kRust, Grain::Across, t.w * .02);
     wood(cv, roundRect({t.x - t.w * .02, t.y, t.w * 1.04, lid}, t.w * .1), t, darken(kRust, .12), Grain::Across,
          t.w * .02);
   });
   cv.stroke(segment(t.x, t.y + lid, t.right(), t.y + lid), palette::kPlum.alpha(.5), t.w * .012);
-  for (double fx : {.12, .82}) metal(cv, roundRect({t.x + t.w * fx, t.y, t.w * .06, t.h}, 1), palette::kBrass, 1);
+  for (double fx : {.12, .82}) metal(cv, roundRect({t.x + t.w * fx, t.y, t.w * .06, t.h}, 1), kTrunkBrass, 1);
   for (double fx : {0.0, 1.0})
     for (double fy : {0.0, 1.0})
       metal(cv,
             roundRect({t.x + fx * t.w * .88, t.y + lid * .6 + fy * (t.h - lid * .6 - t.w * .12), t.w * .12, t.w * .12},
                       2),
-            palette::kBrass, 1);
+            kTrunkBrass, 1);
   emblemBand(cv, t.x + t.w * .18, t.right() - t.w * .18, t.y + t.h * .78, t.h * .1);
   trunkEmblem(cv, t.centerX(), t.y + t.h * .78, t.h * .1, true);
   const Rect plate{t.x + t.w * .15, t.y + lid + t.h * .06, t.w * .7, t.h * .26};
-  metal(cv, roundRect(plate, plate.h * .2), palette::kBrass, plate.h * .08);
+  metal(cv, roundRect(plate, plate.h * .2), kTrunkBrass, plate.h * .08);
   const double ww = plate.w * .19, gap = (plate.w - 4 * ww) / 5;
   for (int k = 0; k < 4; ++k) {
     windows[k] = {plate.x + gap + k * (ww + gap), plate.y + plate.h * .14, ww, plate.h * .72};
@@ -1983,11 +1987,11 @@ std::vector<Picture> viewPictures() {
       wood(cv, roundRect({48, 272, 374, 34}, 3), {48, 272, 374, 34}, kRust, Grain::Across, 2);
       for (double x : {96.0, 334.0}) {
         castShadow(cv, 1, 2, 2, .35, [&] { shade(cv, roundRect({x, 280, 30, 9}, 4), kCocoa, {.bevel = 1.2}); });
-        for (double e : {x + 2, x + 24}) metal(cv, roundRect({e, 277, 4, 15}, 1), palette::kBrass, 1);
+        for (double e : {x + 2, x + 24}) metal(cv, roundRect({e, 277, 4, 15}, 1), kTrunkBrass, 1);
       }
       for (double x : {48.0, 398.0}) {
-        metal(cv, roundRect({x, 100, 24, 22}, 4), palette::kBrass, 1.5);
-        metal(cv, roundRect({x, 284, 24, 22}, 4), palette::kBrass, 1.5);
+        metal(cv, roundRect({x, 100, 24, 22}, 4), kTrunkBrass, 1.5);
+        metal(cv, roundRect({x, 284, 24, 22}, 4), kTrunkBrass, 1.5);
       }
       metal(cv, roundRect({216, 272, 28, 18}, 3), palette::kBrass, 1.5);
       cv.fill(ellipse(230, 280, 2.5) + roundRect({229, 280, 2, 6}, 1), palette::kPlum.alpha(.8));
@@ -2000,12 +2004,12 @@ std::vector<Picture> viewPictures() {
     });
     wood(cv, roundRect({68, 76, 344, 10}, 5), {68, 76, 344, 10}, darken(kRust, .12), Grain::Across, 2);
     cv.stroke(segment(72, 86, 408, 86), palette::kPlum.alpha(.5), 2);
-    for (double x : {86.0, 384.0}) metal(cv, roundRect({x, 76, 10, 222}, 2), palette::kBrass, 1.5);
+    for (double x : {86.0, 384.0}) metal(cv, roundRect({x, 76, 10, 222}, 2), kTrunkBrass, 1.5);
     for (double x : {72.0, 386.0})
-      for (double y : {76.0, 276.0}) metal(cv, roundRect({x, y, 22, 22}, 4), palette::kBrass, 1.5);
+      for (double y : {76.0, 276.0}) metal(cv, roundRect({x, y, 22, 22}, 4), kTrunkBrass, 1.5);
     emblemBand(cv, 96, 384, 264, 22);
     trunkEmblem(cv, 240, 264, 24, true);
-    metal(cv, roundRect({110, 116, 280, 72}, 8), palette::kBrass, 2);
+    metal(cv, roundRect({110, 116, 280, 72}, 8), kTrunkBrass, 2);
     // Arrows above and below each window: down above, up below.
     for (int i = 0; i < 4; ++i) {
       const double cx = kTrunkDigitAt[i].x + kDigitW / 2;
@@ -2017,7 +2021,7 @@ std::vector<Picture> viewPictures() {
     // Leather carrying straps at the sides, held by brass loops.
     for (double x : {104.0, 340.0}) {
       castShadow(cv, 1, 2, 2, .35, [&] { shade(cv, roundRect({x, 244, 36, 10}, 4), kCocoa, {.bevel = 1.2}); });
-      for (double e : {x + 2, x + 30}) metal(cv, roundRect({e, 240, 4, 18}, 1), palette::kBrass, 1);
+      for (double e : {x + 2, x + 30}) metal(cv, roundRect({e, 240, 4, 18}, 1), kTrunkBrass, 1);
     }
   };
   v.push_back(closeUp(
