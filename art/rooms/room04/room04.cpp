@@ -42,17 +42,33 @@ constexpr double kClearLeft = 64, kClearRight = 416;
 // The den in daylight and lamplight: sage and cream striped paper, honey teak boards, an oak parquet.
 constexpr Theme kDen{Color::hex(0xa4a672), Color::hex(0xeadcb2), Color::hex(0xa8825a),
                      Color::hex(0xb89a74), Color::hex(0xa88a66), Color::hex(0x9a6236),
-                     Color::hex(0xb8643c), Color::hex(0x7a8048), Color::hex(0xc8b8a4)};
+                     Color::hex(0xb8643c), Color::hex(0x7a8048), Color::hex(0xc2bcae)};
 constexpr Color kSage = Color::hex(0xa4a672), kStripeCream = Color::hex(0xf0e6c4), kHoney = Color::hex(0xa8825a);
 // The paper's broad stripe: a clear sage green, cooler than the theme's olive.
 constexpr Color kStripeSage = Color::hex(0x98b07a);
+// The wainscot's boarding: an old, lighter teak than the furniture's, so that a desk or a stand reads before it.
+constexpr Color kPanelling = Color::hex(0xb29674);
 constexpr double kRailY = 146;
 // The trunk's quilted lining, light enough that the black key shows in its recess.
 constexpr Color kLining = Color::hex(0xc8b07a);
+// The trunk's straps, corners and dial plate: old brass gone brown with handling, not new gilt.
+constexpr Color kTrunkBrass = Color::hex(0xb48a46);
 
 // The tight dark print where a foot or base meets the parquet, under the wider soft contact shadow.
 void footShadow(Canvas& cv, double cx, double y, double rx) {
   softShape(cv, ellipse(cx, y, rx, std::max(1.6, rx * .3)), palette::kPlum.alpha(.6), 1.6);
+}
+
+// The top of a piece of furniture seen a little from above: a plane of `wood` running `depth` back from its front edge
+// at `front.y` to the wall, narrowing by `inset` each side, lit along the front edge and falling into shade at the
+// back where the wall's shadow lies on it.
+void topPlane(Canvas& cv, Rect front, double depth, double inset, Color wood_) {
+  const double y = front.y, x1 = front.x, x2 = front.right();
+  const Shape top = polygon({{x1, y}, {x2, y}, {x2 - inset, y - depth}, {x1 + inset, y - depth}});
+  wood(cv, top, {x1, y - depth, front.w, depth}, lighten(wood_, .14), Grain::Across, 1.5);
+  cv.fill(top, Paint::vertical({0, y - depth, 1, depth}, {{0, palette::kPlum.alpha(.3)}, {.5, palette::kPlum.alpha(.06)},
+                                                          {1, palette::kHighlight.alpha(.12)}}));
+  cv.stroke(segment(x1 + 1, y - .4, x2 - 1, y - .4), palette::kHighlight.alpha(.45), .8);
 }
 
 // One wall face into `area`: broad sage and cream stripes with a mustard pinstripe, a teak chair rail, boarded teak
@@ -80,24 +96,38 @@ void denFace(Canvas& cv, Rect area) {
   cv.stroke(segment(area.x, top + 10, right, top + 10), palette::kHighlight.alpha(.35), .8);
   for (double x = area.x + 2; x < right; x += 7)
     shade(cv, roundRect({x, top + 16, 4, 4}, .5), darken(kHoney, .2), {.bevel = .5});
+  // A paper frieze under the moulding: a deep olive band between cream lines, a running wave of cream through it, so
+  // that the paper ends in a border under the ceiling as a papered room does.
+  const double friezeY = top + 21, friezeH = 11;
+  cv.fill(roundRect({area.x, friezeY, area.w, friezeH}), mix(kStripeSage, kOlive, .55));
+  cv.clip(roundRect({area.x, friezeY, area.w, friezeH}), [&] {
+    std::string wave = "M" + std::to_string(area.x - 12) + " " + std::to_string(friezeY + friezeH / 2);
+    for (double x = area.x - 12; x < right + 12; x += 12)
+      wave += " Q" + std::to_string(x + 3) + " " + std::to_string(friezeY + 2.5) + " " + std::to_string(x + 6) + " " +
+              std::to_string(friezeY + friezeH / 2) + " T" + std::to_string(x + 12) + " " +
+              std::to_string(friezeY + friezeH / 2);
+    cv.stroke(svgPath(wave), kStripeCream.alpha(.5), 1);
+  });
+  for (double y : {friezeY + .6, friezeY + friezeH - .6})
+    cv.stroke(segment(area.x, y, right, y), kStripeCream.alpha(.7), .9);
   shadeBelow(cv, {area.x, top + 20, area.w, 8}, .3);
-  wood(cv, roundRect({area.x, kRailY, area.w, kFloorY - kRailY}), {area.x, kRailY, area.w, kFloorY - kRailY}, kHoney,
+  wood(cv, roundRect({area.x, kRailY, area.w, kFloorY - kRailY}), {area.x, kRailY, area.w, kFloorY - kRailY}, kPanelling,
        Grain::Across, 1);
   // Framed wainscot: raised-and-fielded panels in stiles and rails, lit from the upper left.
   const double panelW = area.w <= 200 ? 26 : 58, gap = area.w <= 200 ? 6 : 10;
   for (double x = area.x + gap; x + panelW <= right - gap / 2; x += panelW + gap) {
     const Rect panel{x, kRailY + 12, panelW, kFloorY - kRailY - 30};
-    shade(cv, roundRect(panel, 1.5), darken(kHoney, .08), {.bevel = -.9});
-    wood(cv, roundRect(panel.inset(4), 1), panel.inset(4), lighten(kHoney, .04), Grain::Along, 1);
-    shade(cv, roundRect(panel.inset(4), 1), lighten(kHoney, .04).alpha(.0), {.bevel = .8});
+    shade(cv, roundRect(panel, 1.5), darken(kPanelling, .08), {.bevel = -.9});
+    wood(cv, roundRect(panel.inset(4), 1), panel.inset(4), lighten(kPanelling, .04), Grain::Along, 1);
+    shade(cv, roundRect(panel.inset(4), 1), lighten(kPanelling, .04).alpha(.0), {.bevel = .8});
     cv.stroke(segment(panel.x + 1, panel.bottom() - 1, panel.right() - 1, panel.bottom() - 1),
               palette::kHighlight.alpha(.3), .8);
   }
-  wood(cv, roundRect({area.x, kRailY - 4, area.w, 7}, 1), {area.x, kRailY - 4, area.w, 7}, darken(kHoney, .12),
+  wood(cv, roundRect({area.x, kRailY - 4, area.w, 7}, 1), {area.x, kRailY - 4, area.w, 7}, darken(kPanelling, .12),
        Grain::Across, 1);
   cv.stroke(segment(area.x, kRailY - 3.4, right, kRailY - 3.4), palette::kHighlight.alpha(.3), .8);
   shadeBelow(cv, {area.x, kRailY + 3, area.w, 6}, .25);
-  shade(cv, roundRect({area.x, kFloorY - 10, area.w, 10}), darken(kHoney, .3), {.bevel = .8});
+  shade(cv, roundRect({area.x, kFloorY - 10, area.w, 10}), darken(kPanelling, .3), {.bevel = .8});
   cv.stroke(segment(area.x, kFloorY - 9.4, right, kFloorY - 9.4), palette::kHighlight.alpha(.3), .8);
   // The side walls turn away from every lamp: their paper and boarding a step darker than the wall before us.
   if (area.w <= 200) cv.fill(roundRect(area.inset(-1)), palette::kPlum.alpha(.1));
@@ -109,7 +139,7 @@ void shell(Canvas& cv) {
   layFloor(cv, kDen, {QuietFloor::Herringbone, hashName("room04")});
   // The parquet is waxed and worn: a honey wash over it softens the grout and the blocks' contrast, so that it stays
   // a ground under the furniture.
-  cv.fill(roundRect({-10, 238, 500, 90}), Color::hex(0xb08a5e).alpha(.62));
+  cv.fill(roundRect({-10, 238, 500, 90}), Color::hex(0xa88c6e).alpha(.62));
   backAndSideWalls(cv, [&](Rect area) { denFace(cv, area); });
   roomDepth(cv, 1.7);
   // The parquet falls into shade towards the side walls and the viewer, so that the lamp's pool on it reads.
@@ -473,23 +503,25 @@ void emblemBand(Canvas& cv, double x1, double x2, double cy, double h) {
 // under a brass plate of four windows (`windows` receives them).
 void trunkFront(Canvas& cv, Rect t, Rect (&windows)[4]) {
   const double lid = t.h * .3;
+  // The lid's top, seen from above as the trunk stands below the eye, running back towards the wainscot.
+  topPlane(cv, {t.x + t.w * .04, t.y + 3, t.w * .92, 0}, 9, 5, darken(kRust, .1));
   castShadow(cv, t.w * .03, t.h * .05, t.w * .06, .4, [&] {
     wood(cv, roundRect({t.x, t.y + lid * .6, t.w, t.h - lid * .6}, t.w * .04), t, kRust, Grain::Across, t.w * .02);
     wood(cv, roundRect({t.x - t.w * .02, t.y, t.w * 1.04, lid}, t.w * .1), t, darken(kRust, .12), Grain::Across,
          t.w * .02);
   });
   cv.stroke(segment(t.x, t.y + lid, t.right(), t.y + lid), palette::kPlum.alpha(.5), t.w * .012);
-  for (double fx : {.12, .82}) metal(cv, roundRect({t.x + t.w * fx, t.y, t.w * .06, t.h}, 1), palette::kBrass, 1);
+  for (double fx : {.12, .82}) metal(cv, roundRect({t.x + t.w * fx, t.y, t.w * .06, t.h}, 1), kTrunkBrass, 1);
   for (double fx : {0.0, 1.0})
     for (double fy : {0.0, 1.0})
       metal(cv,
             roundRect({t.x + fx * t.w * .88, t.y + lid * .6 + fy * (t.h - lid * .6 - t.w * .12), t.w * .12, t.w * .12},
                       2),
-            palette::kBrass, 1);
+            kTrunkBrass, 1);
   emblemBand(cv, t.x + t.w * .18, t.right() - t.w * .18, t.y + t.h * .78, t.h * .1);
   trunkEmblem(cv, t.centerX(), t.y + t.h * .78, t.h * .1, true);
   const Rect plate{t.x + t.w * .15, t.y + lid + t.h * .06, t.w * .7, t.h * .26};
-  metal(cv, roundRect(plate, plate.h * .2), palette::kBrass, plate.h * .08);
+  metal(cv, roundRect(plate, plate.h * .2), kTrunkBrass, plate.h * .08);
   const double ww = plate.w * .19, gap = (plate.w - 4 * ww) / 5;
   for (int k = 0; k < 4; ++k) {
     windows[k] = {plate.x + gap + k * (ww + gap), plate.y + plate.h * .14, ww, plate.h * .72};
@@ -633,6 +665,7 @@ void nightstand(Canvas& cv, Rect r) {
     wood(cv, roundRect(r, 2), r, kHoney, Grain::Across, 2);
     wood(cv, roundRect({r.x - 2, r.y - 4, r.w + 4, 6}, 2), r, darken(kHoney, .1), Grain::Across, 1.5);
   });
+  topPlane(cv, {r.x - 2, r.y - 4, r.w + 4, 6}, 8, 4, kHoney);
   // An open shelf under the top, with nothing to open: a few record sleeves lie flat in its shade.
   const Rect shelf{r.x + 5, r.y + 6, r.w - 10, r.h * .5};
   shade(cv, roundRect(shelf, 2), darken(kHoney, .45), {.bevel = -1});
@@ -903,6 +936,8 @@ void wall1(Canvas& cv) {
     wood(cv, roundRect({66, 214, 68, 8}, 2), {66, 214, 68, 8}, kHoney, Grain::Across, 2);
     for (double x : {70.0, 124.0}) wood(cv, roundRect({x, 220, 5, 22}, 1), {x, 220, 5, 22}, kTeak, Grain::Along, 1);
   });
+  topPlane(cv, {66, 214, 68, 8}, 8, 4, kHoney);
+  shadeBelow(cv, {68, 222, 64, 5}, .28);
   sofa(cv);
   coffeeTable(cv);
   const Rect c = kCabinetOnWall;
@@ -1118,9 +1153,16 @@ void wall3(Canvas& cv) {
   contactShadow(cv, 315, 250, 92, 5);
   footShadow(cv, 315, 249, 86);
   castShadow(cv, 4, 6, 6, .35, [&] {
-    wood(cv, roundRect({236, 100, 150, 104}, 8), {236, 100, 150, 104}, kTeak, Grain::Across, 3);
     wood(cv, roundRect({230, 206, 170, 44}, 3), {230, 206, 170, 44}, kHoney, Grain::Across, 2);
   });
+  topPlane(cv, {230, 206, 170, 44}, 10, 6, kHoney);
+  // The set stands on the stand's top, a little back from its front edge: its own shadow on the top, its case's top
+  // seen from above as the stand's is.
+  softShape(cv, roundRect({240, 196, 150, 10}, 3), palette::kPlum.alpha(.45), 4);
+  castShadow(cv, 4, 6, 6, .35, [&] {
+    wood(cv, roundRect({236, 100, 150, 104}, 8), {236, 100, 150, 104}, kTeak, Grain::Across, 3);
+  });
+  topPlane(cv, {244, 100, 134, 4}, 7, 5, kTeak);
   // The tube's face in a sunk bezel: glass bulging towards us, lighter where it swells, a curved reflection of the
   // room's window across its upper left and the edges darkening as it curves back into the case.
   shade(cv, roundRect({242, 106, 112, 92}, 16), darken(kTeak, .45), {.bevel = -1.6});
@@ -1278,9 +1320,11 @@ void wall4(Canvas& cv) {
   // The desk and its computer; the bag rests on the floor beside it.
   contactShadow(cv, 140, 252, 72, 5);
   castShadow(cv, 4, 6, 6, .35, [&] {
-    wood(cv, roundRect({70, 214, 140, 10}, 2), {70, 214, 140, 10}, kHoney, Grain::Across, 2);
     for (double x : {76.0, 196.0}) wood(cv, roundRect({x, 222, 8, 30}, 1), {x, 222, 8, 30}, kTeak, Grain::Along, 1);
+    wood(cv, roundRect({70, 215, 140, 9}, 2), {70, 215, 140, 9}, darken(kHoney, .08), Grain::Across, 2);
   });
+  topPlane(cv, {70, 215, 140, 9}, 11, 6, kHoney);
+  shadeBelow(cv, {72, 224, 136, 6}, .3);
   computer(cv);
   speaker(cv, {226, 150, 40, 88});
   // A crate of records under the calendar: sleeves of different art leaning at a slant, a spine's print on each.
@@ -1297,6 +1341,10 @@ void wall4(Canvas& cv) {
       });
     wood(cv, roundRect({320, 206, 76, 34}, 2), {320, 206, 76, 34}, kHoney, Grain::Across, 2);
   });
+  // The crate's rim seen from above: its front board's top edge, and the back board's inside in shade behind the
+  // sleeves.
+  cv.fill(roundRect({321, 203.5, 74, 3}, 1), lighten(kHoney, .18));
+  cv.stroke(segment(322, 203.8, 394, 203.8), palette::kHighlight.alpha(.5), .8);
   for (double y : {214.0, 226.0}) cv.stroke(segment(322, y, 394, y), palette::kPlum.alpha(.3), 1);
   swivelChair(cv);
 }
@@ -1360,7 +1408,14 @@ void wallLight(Canvas& cv, int wall) {
   }
   if (wall == 4) {
     // The low sun through the window: its panes laid across the desk's end and the floor, and the beam in the air.
-    lightPatch(cv, polygon({{186, 264}, {262, 264}, {304, 306}, {212, 306}}), palette::kWarmLight, .6, 6);
+    // The window's four panes laid on the rug and the parquet, the glazing bars' shadow between them.
+    for (const auto& [u, v] : {std::pair{0.0, 0.0}, {1.0, 0.0}, {0.0, 1.0}, {1.0, 1.0}}) {
+      const double y1 = 290 + v * 14, y2 = y1 + 12, s1 = (y1 - 290) * .9, s2 = (y2 - 290) * .9;
+      const double x1 = 236 + u * 44, x2 = x1 + 40;
+      lightPatch(cv, polygon({{x1 + s1, y1}, {x2 + s1, y1}, {x2 + s2 + 3, y2}, {x1 + s2 + 1, y2}}),
+                 palette::kWarmLight, 1.1, 2);
+    }
+    markFloorPool(cv, {246, 292, 70, 24});
     lightPatch(cv, polygon({{136, 150}, {156, 150}, {178, 212}, {152, 212}}), palette::kWarmLight, .35, 5);
     haze(cv, polygon({{84, 86}, {132, 86}, {304, 306}, {186, 264}}),
          Paint::vertical({0, 86, 1, 216}, {{0, Color::hex(0xffe2b0, .2)}, {1, Color::hex(0xffe2b0, .02)}}), 8);
@@ -1372,7 +1427,7 @@ constexpr WallPainter kWallPainters[] = {wall0, wall1, wall2, wall3, wall4};
 const RoomWalls kRoom{.files = kWalls, .walls = kWallPainters, .light = wallLight, .vignette = .3};
 
 void closeLight(Canvas& cv) {
-  ambient(cv, Color::hex(0xa89070));
+  ambient(cv, Color::hex(0xa49a88));
   lightPool(cv, 200, 110, 300, 200, palette::kLamplight, .5);
   lightPool(cv, 240, 180, 160, 120, palette::kWarmLight, .25);
 }
@@ -1385,15 +1440,16 @@ void backroomLight(Canvas& cv) {
   lightPool(cv, 180, 270, 110, 60, palette::kWarmLight, .45);
 }
 
-// The den's wall seen near: broad olive and mustard stripes above a teak wainscot from `railY` down.
+// The den's wall seen near: the wall's own sage and cream stripes, twice their size, above a teak wainscot from
+// `railY` down.
 void stripesNear(Canvas& cv, double railY) {
-  cv.fill(roundRect(kScreen), kSage);
+  cv.fill(roundRect(kScreen), kStripeSage);
   for (double x = -12; x < 480; x += 72) {
     cv.fill(roundRect({x, 0, 32, railY}), kStripeCream.alpha(.85));
-    cv.fill(roundRect({x + 40, 0, 5, railY}), darken(kMustard, .05).alpha(.55));
+    cv.fill(roundRect({x + 40, 0, 5, railY}), darken(kStripeSage, .18).alpha(.6));
     cv.fill(roundRect({x + 50, 0, 2.4, railY}), kStripeCream.alpha(.5));
   }
-  wood(cv, roundRect({0, railY, 480, 320 - railY}), {0, railY, 480, 320 - railY}, kHoney, Grain::Along, 1);
+  wood(cv, roundRect({0, railY, 480, 320 - railY}), {0, railY, 480, 320 - railY}, kPanelling, Grain::Along, 1);
   for (double x = 40; x < 480; x += 80) cv.stroke(segment(x, railY, x, 320), palette::kPlum.alpha(.25), 2);
   wood(cv, roundRect({0, railY - 8, 480, 14}, 1), {0, railY - 8, 480, 14}, darken(kHoney, .12), Grain::Across, 2);
   shadeBelow(cv, {0, railY + 6, 480, 10}, .3);
@@ -1615,7 +1671,7 @@ std::vector<Picture> viewPictures() {
         // to the left on its hinges, the velvet inside seen a little from above, the knife lying alone on its floor
         // (nothing else loose in it to be taken for a second thing to pick up). Behind it the wainscot and the sofa's rolled arm, the parquet under its feet.
         const Color cord = Color::hex(0x7e8a50);
-        wood(cv, roundRect(kScreen), kScreen, kHoney, Grain::Along, 1);
+        wood(cv, roundRect(kScreen), kScreen, kPanelling, Grain::Along, 1);
         for (double x = 30; x < 480; x += 80) cv.stroke(segment(x, 0, x, 276), palette::kPlum.alpha(.25), 2);
         // The sofa's arm rises behind the cabinet's right end, below the back button: a rolled corduroy arm whose
         // scrolled face, piped round, turns to us, its wales running along it.
@@ -1931,11 +1987,11 @@ std::vector<Picture> viewPictures() {
       wood(cv, roundRect({48, 272, 374, 34}, 3), {48, 272, 374, 34}, kRust, Grain::Across, 2);
       for (double x : {96.0, 334.0}) {
         castShadow(cv, 1, 2, 2, .35, [&] { shade(cv, roundRect({x, 280, 30, 9}, 4), kCocoa, {.bevel = 1.2}); });
-        for (double e : {x + 2, x + 24}) metal(cv, roundRect({e, 277, 4, 15}, 1), palette::kBrass, 1);
+        for (double e : {x + 2, x + 24}) metal(cv, roundRect({e, 277, 4, 15}, 1), kTrunkBrass, 1);
       }
       for (double x : {48.0, 398.0}) {
-        metal(cv, roundRect({x, 100, 24, 22}, 4), palette::kBrass, 1.5);
-        metal(cv, roundRect({x, 284, 24, 22}, 4), palette::kBrass, 1.5);
+        metal(cv, roundRect({x, 100, 24, 22}, 4), kTrunkBrass, 1.5);
+        metal(cv, roundRect({x, 284, 24, 22}, 4), kTrunkBrass, 1.5);
       }
       metal(cv, roundRect({216, 272, 28, 18}, 3), palette::kBrass, 1.5);
       cv.fill(ellipse(230, 280, 2.5) + roundRect({229, 280, 2, 6}, 1), palette::kPlum.alpha(.8));
@@ -1948,12 +2004,12 @@ std::vector<Picture> viewPictures() {
     });
     wood(cv, roundRect({68, 76, 344, 10}, 5), {68, 76, 344, 10}, darken(kRust, .12), Grain::Across, 2);
     cv.stroke(segment(72, 86, 408, 86), palette::kPlum.alpha(.5), 2);
-    for (double x : {86.0, 384.0}) metal(cv, roundRect({x, 76, 10, 222}, 2), palette::kBrass, 1.5);
+    for (double x : {86.0, 384.0}) metal(cv, roundRect({x, 76, 10, 222}, 2), kTrunkBrass, 1.5);
     for (double x : {72.0, 386.0})
-      for (double y : {76.0, 276.0}) metal(cv, roundRect({x, y, 22, 22}, 4), palette::kBrass, 1.5);
+      for (double y : {76.0, 276.0}) metal(cv, roundRect({x, y, 22, 22}, 4), kTrunkBrass, 1.5);
     emblemBand(cv, 96, 384, 264, 22);
     trunkEmblem(cv, 240, 264, 24, true);
-    metal(cv, roundRect({110, 116, 280, 72}, 8), palette::kBrass, 2);
+    metal(cv, roundRect({110, 116, 280, 72}, 8), kTrunkBrass, 2);
     // Arrows above and below each window: down above, up below.
     for (int i = 0; i < 4; ++i) {
       const double cx = kTrunkDigitAt[i].x + kDigitW / 2;
@@ -1965,7 +2021,7 @@ std::vector<Picture> viewPictures() {
     // Leather carrying straps at the sides, held by brass loops.
     for (double x : {104.0, 340.0}) {
       castShadow(cv, 1, 2, 2, .35, [&] { shade(cv, roundRect({x, 244, 36, 10}, 4), kCocoa, {.bevel = 1.2}); });
-      for (double e : {x + 2, x + 30}) metal(cv, roundRect({e, 240, 4, 18}, 1), palette::kBrass, 1);
+      for (double e : {x + 2, x + 30}) metal(cv, roundRect({e, 240, 4, 18}, 1), kTrunkBrass, 1);
     }
   };
   v.push_back(closeUp(

@@ -30,7 +30,7 @@ using namespace palette;
 
 namespace {
 
-constexpr Color kPlaster = Color::hex(0xdcc0a0);
+constexpr Color kPlaster = Color::hex(0xe0cfb2);
 constexpr double kTileTop = 132;
 const FloorStyle kOakFloor{QuietFloor::Herringbone, hashName("room14")};
 

@@ -12,7 +12,7 @@
 namespace art::room14 {
 
 inline constexpr Theme kBarberTheme{Color::hex(0x7cc0a6), Color::hex(0xb8423a), Color::hex(0xf1e6cc),
-                                    Color::hex(0xa8805c), Color::hex(0x7c5a3e), Color::hex(0x6e4128),
+                                    Color::hex(0xa8805c), Color::hex(0x8c6a4c), Color::hex(0x6e4128),
                                     Color::hex(0x9c3a34), Color::hex(0x2f6f6a), Color::hex(0xc2bcb0)};
 inline constexpr Color kWalnut = Color::hex(0x7a4a2c);
 inline constexpr Color kChrome = Color::hex(0xc8d2d8);

@@ -52,13 +52,12 @@ void frameComb(Canvas& cv, Color c) {
 
 void panelPush(Canvas& cv, Point c, bool lit) {
   softShape(cv, ellipse(c.x + 2, c.y + 4, 30), kPlum.alpha(.45), 5);  // the collar stands off the baize
-  // An engraved brass ring round each collar, a bead at each quarter, so each button is a fitted piece.
-  cv.stroke(ellipse(c.x, c.y, 33), darken(kBrass, .2), 2.2);
-  cv.stroke(ellipse(c.x, c.y, 33), lighten(kBrass, .25).alpha(.7), .7);
-  for (int q = 0; q < 4; ++q) {
-    const double a = q * 1.5707963 + .785398;
-    stud(cv, c.x + 33 * std::cos(a), c.y + 33 * std::sin(a), 1.8);
-  }
+  // A groove cut in the enamel round each collar, dark above and catching the light below, so each button is a
+  // fitted piece of the door rather than a ring laid on it.
+  cv.stroke(ellipse(c.x, c.y, 33), kPlum.alpha(.45), 2);
+  cv.stroke(svgPath("M" + std::to_string(c.x - 30) + " " + std::to_string(c.y + 15) + " A33 33 0 0 0 " +
+                    std::to_string(c.x + 30) + " " + std::to_string(c.y + 15)),
+            kHighlight.alpha(.3), .8);
   metal(cv, ellipse(c.x, c.y, 29), kChrome, 2.4);
   shade(cv, ellipse(c.x, c.y, 24.5), darken(kChrome, .35), {.bevel = -1.6});  // the collar's inner step
   const Color face = lit ? Color::hex(0xffcf70) : Color::hex(0x3a2c30);
@@ -120,6 +119,12 @@ void buttonPanel(Canvas& cv, const bool lit[6]) {
   const Rect frame{90, 68, 300, 192};
   const Rect field = frame.inset(14);
   iceCaseTrim(cv, frame);
+  // The case stands a hand's depth off the tiles: the shade it throws on them below and to the right, under the
+  // globe over it, and its left side seen turning back to the wall.
+  softShape(cv, roundRect({frame.x + 10, frame.y + 14, frame.w + 4, frame.h + 4}, 10), kPlum.alpha(.4), 10);
+  wood(cv, polygon({{frame.x + 4, frame.y + 4}, {frame.x - 7, frame.y + 12}, {frame.x - 7, frame.bottom() - 4},
+                    {frame.x + 4, frame.bottom() - 8}}),
+       {frame.x - 7, frame.y, 11, frame.h}, darken(kWalnut, .35), Grain::Along, 1);
   castShadow(cv, 3, 5, 6, .45, [&] {
     wood(cv, roundRect(frame, 10), frame, kWalnut, Grain::Across, 4);
     shade(cv, roundRect(frame.inset(6), 8), lighten(kWalnut, .12), {.bevel = 1.6});
@@ -128,16 +133,19 @@ void buttonPanel(Canvas& cv, const bool lit[6]) {
   });
   // The door: a bottle-green enamelled panel as a barber's cabinet carries, a gilt line inset round it, a faint bloom of frost
   // at its corners where the ice behind chills it.
-  const Color enamel = Color::hex(0x3f6e62);
+  const Color enamel = Color::hex(0x2e5f55);
   shade(cv, roundRect(field, 5), enamel, {.bevel = 1.4, .gloss = .4});
   cv.clip(roundRect(field, 5), [&] {
-    cv.fill(roundRect(field), Paint::vertical(field, {{0, kHighlight.alpha(.12)}, {1, darken(enamel, .2).alpha(.3)}}));
+    cv.fill(roundRect(field), Paint::vertical(field, {{0, kHighlight.alpha(.12)}, {1, darken(enamel, .25).alpha(.4)}}));
+    // The globe over the door shines in its enamel: a soft sheen across the upper left, fading down the door.
+    cv.fill(polygon({{field.x, field.y + 30}, {field.x + 70, field.y}, {field.x + 120, field.y},
+                     {field.x, field.y + 80}}),
+            Paint::vertical(field, {{0, kHighlight.alpha(.14)}, {.5, kHighlight.alpha(.03)}, {1, kHighlight.alpha(0)}}));
     for (double x : {field.x, field.right()})
       for (double y : {field.y, field.bottom()}) softShape(cv, ellipse(x, y, 22, 16), Color::hex(0xeef6f6, .45), 9);
   });
   innerShadow(cv, roundRect(field, 5), 3, 6, .4);
-  cv.stroke(roundRect(field.inset(7), 4), darken(kBrass, .1).alpha(.85), 1.4);
-  cv.stroke(roundRect(field.inset(10), 3), darken(kBrass, .1).alpha(.4), .6);
+  cv.stroke(roundRect(field.inset(7), 4), darken(kBrass, .3).alpha(.55), 1.1);
   for (double x : {frame.x + 7, frame.right() - 7})
     for (double y : {frame.y + 7, frame.bottom() - 7}) stud(cv, x, y, 2.4);
   // Gilt fans in the pinstripe's corners, as a shop's cabinet doors are lined out.
@@ -146,8 +154,8 @@ void buttonPanel(Canvas& cv, const bool lit[6]) {
       const Point c{sx < 0 ? field.x + 7 : field.right() - 7, sy < 0 ? field.y + 7 : field.bottom() - 7};
       cv.at(c.x, c.y, 0, 1, [&] {
         cv.place(0, 0, -sx, -sy, [&] {
-          cv.stroke(svgPath("M0 14 C6 12 12 6 14 0"), darken(kBrass, .1).alpha(.85), 1.1);
-          cv.fill(ellipse(5.5, 5.5, 2.2), darken(kBrass, .05).alpha(.9));
+          cv.stroke(svgPath("M0 14 C6 12 12 6 14 0"), darken(kBrass, .3).alpha(.55), 1);
+          cv.fill(ellipse(5.5, 5.5, 2), darken(kBrass, .3).alpha(.6));
         });
       });
     }
