@@ -975,7 +975,9 @@ void wallLight(Canvas& cv, int wall) {
   // The dwarf wall darkens down to the tiles and the tiles towards the room's edges, so the sun leads the eye.
   cv.fill(roundRect({0, kSillY, 480, 240 - kSillY}),
           Paint::vertical({0, kSillY, 480, 240 - kSillY}, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.3)}}));
-  cv.fill(roundRect({-40, 236, 560, 120}),
+  // The tiles' shade starts where the dwarf wall's ends, so no darker band crosses what stands on that line (near
+  // to, the drawer chest's front).
+  cv.fill(roundRect({-40, 240, 560, 120}),
           Paint::radial({kSun[wall].x + 40, 270}, 300, {{0, kPlum.alpha(0)}, {.4, kPlum.alpha(0)}, {1, kPlum.alpha(.4)}}));
   // The sun through the glazing lies on the tiles in warm stripes, barred by the glazing's shadows. They fall left
   // of the sun, except on wall 3, where all left of it is the door bay's timber: there they lie under the sun.
