@@ -270,7 +270,7 @@ void wall0(Canvas& cv) {
 // Wall 1's shell with the rubber throwing mat that runs before the radio and the chest, under the board.
 void dartsFloor(Canvas& cv) {
   innShell(cv);
-  rug(cv, kInnTheme, 150, 440, .3, .9, Color::hex(0x3a3a3e), Color::hex(0x8e806c), false);
+  rug(cv, RugPattern::Tartan, kInnTheme, 150, 440, .3, .9, Color::hex(0x3c5450), Color::hex(0x9a8e70), false);
 }
 
 namespace {
