@@ -270,7 +270,7 @@ void wall0(Canvas& cv) {
 // Wall 1's shell with the rubber throwing mat that runs before the radio and the chest, under the board.
 void dartsFloor(Canvas& cv) {
   innShell(cv);
-  rug(cv, kInnTheme, 150, 440, .3, .9, Color::hex(0x3a3a3e), Color::hex(0x8e806c), false);
+  rug(cv, RugPattern::Tartan, kInnTheme, 150, 440, .3, .9, Color::hex(0x3c5450), Color::hex(0x9a8e70), false);
 }
 
 namespace {
@@ -296,7 +296,12 @@ void wall1(Canvas& cv) {
   // same locks at whatever the player set.
   fitCentered(cv, kRadioNear, kNumLockOnWall, [&] {
     radio(cv);
-    for (const room::Point& at : kNumLock.digitAt) turnedDrumVeil(cv, {at.x, at.y, kDigitBox, kDigitBox});
+    for (int i = 0; i < kNumLock.wheels.count; i++) {
+      const room::Rect& w = kNumLock.wheels.wheels[i];
+      const Point c{(w.x1 + w.x2) / 2, (w.y1 + w.y2) / 2};
+      const double r = kRadioDialRadius;
+      cv.clip(ellipse(c.x, c.y, r), [&] { turnedDrumVeil(cv, {c.x - r, c.y - r, 2 * r, 2 * r}); });
+    }
   });
   fitCentered(cv, kChestNear, kColorLockOnWall, [&] {
     dartChest(cv);
@@ -420,7 +425,10 @@ void writingTable(Canvas& cv, Rect r) {
 // Wall 3: the payphone and the night window; the desk lamp is its light.
 void wall3(Canvas& cv) {
   innShell(cv);
-  rug(cv, RugPattern::Felt, kInnTheme, 170, 370, .06, .7, Color::hex(0x5e4c40), Color::hex(0x8a9ab0), false);
+  // A pale sage felt before the desk, stitched round in cream: light enough that the lamp's pool shows on it.
+  Theme feltTheme = kInnTheme;
+  feltTheme.accent = Color::hex(0xcfc3a2);
+  rug(cv, RugPattern::Felt, feltTheme, 170, 370, .06, .7, Color::hex(0x85947e), Color::hex(0x3e5e5a), false);
   Rect box = payphoneBox();
   payphoneMount(cv, box, box.w / kPayphoneNear.w);
   // Its keys as the close-up starts them, their faces in shadow: no value that a solved lock would contradict.

@@ -21,6 +21,8 @@ inline constexpr ShellStyle kInn{kInnTheme, Wallpaper::Damask, FloorKind::Planks
 // Where each lock prop stands in its close-up (design boxes); the wall fits the same box into its hotspot.
 inline constexpr Rect kRadioNear{112, 78, 256, 204};
 inline constexpr Rect kChestNear{104, 86, 272, 183};
+// The radio's round dials, centred on its wheels' cells: wide enough round the digit, clear of the next cell.
+inline constexpr double kRadioDialRadius = 26;
 // The payphone is slim, so that on wall 3 it hangs clear of the left arrow at the height of its spot; close up its
 // backboard shows round it.
 inline constexpr Rect kPayphoneNear{176, 76, 140, 210};

@@ -70,6 +70,29 @@ void drumFace(Canvas& cv, Rect r, double rim = 3) {
   }
 }
 
+// One of the radio's round dials centred on c: an ivory face under a domed glass in a brass bezel, shaded at its top
+// by the bezel, and the small chevron under the digit that says a tap turns it on by one.
+void radioDial(Canvas& cv, Point c) {
+  const double r = kRadioDialRadius;
+  shade(cv, ellipse(c.x, c.y, r + 4), darken(kBrass, .15), {.bevel = 1.2, .gloss = .4});
+  shade(cv, ellipse(c.x, c.y, r + 1.2), Color::hex(0x1e1416), {.bevel = -.8});
+  const Shape face = ellipse(c.x, c.y, r);
+  cv.fill(face, kCream);
+  cv.fill(face, Paint::radial({c.x, c.y + r * .15}, r, {{0, kHighlight.alpha(.15)}, {.75, kPlum.alpha(.05)},
+                                                        {1, kPlum.alpha(.45)}}));
+  innerShadow(cv, face, 1.5, 2.5, .55);
+  const double y = c.y + r * .78;
+  cv.stroke(polygon({{c.x - 5, y - 2.5}, {c.x, y + 1.5}, {c.x + 5, y - 2.5}}), darken(kCream, .45), 1.5);
+  cv.fill(svgPath("M" + std::to_string(c.x - r * .7) + " " + std::to_string(c.y - r * .35) + " C" +
+                  std::to_string(c.x - r * .55) + " " + std::to_string(c.y - r * .8) + " " + std::to_string(c.x) + " " +
+                  std::to_string(c.y - r * .95) + " " + std::to_string(c.x + r * .3) + " " +
+                  std::to_string(c.y - r * .85) + " C" + std::to_string(c.x - r * .2) + " " +
+                  std::to_string(c.y - r * .7) + " " + std::to_string(c.x - r * .55) + " " +
+                  std::to_string(c.y - r * .55) + " " + std::to_string(c.x - r * .7) + " " +
+                  std::to_string(c.y - r * .35) + "Z"),
+          kHighlight.alpha(.35));  // the glass's gleam, clear of the digit
+}
+
 // A small pair of headphones: the badge on the radio and the stamp on the tag.
 void headphoneGlyph(Canvas& cv, Point c, double s, Color col) {
   cv.at(c.x, c.y, 0, s, [&] {
@@ -255,26 +278,29 @@ void radio(Canvas& cv) {
         cv.stroke(segment(fx, pilaster.y + 4, fx, pilaster.bottom() - 4), darken(kWalnut, .35).alpha(.7), .6);
     }
     // Grille cloth behind fretwork, with the earphone badge.
-    Rect grille{b.x + 30, b.y + 10, b.w - 60, 22};
+    Rect grille{b.x + 30, b.y + 10, b.w - 60, 30};
     shade(cv, arch(grille, 12), Color::hex(0xc8a878), {.bevel = -1.5}, [&] {
       for (double x = grille.x; x < grille.right(); x += 3)
         cv.stroke(segment(x, grille.y - 12, x, grille.bottom()), Color::hex(0x9a7a50).alpha(.5), .6);
     });
     for (double x = grille.x + 22; x < grille.right() - 10; x += 22)
-      if (std::abs(x - b.centerX()) > 20) shade(cv, roundRect({x - 3, grille.y - 2, 6, 26}, 3), kWalnut, {.bevel = .8});
+      if (std::abs(x - b.centerX()) > 20) shade(cv, roundRect({x - 3, grille.y - 2, 6, grille.h + 4}, 3), kWalnut, {.bevel = .8});
     metal(cv, ellipse(b.centerX(), grille.y + 11, 11), kBrass, 1.2);
     cv.fill(ellipse(b.centerX(), grille.y + 11, 8.4), kBakelite);
     headphoneGlyph(cv, {b.centerX(), grille.y + 10}, .66, kBrass);
-    // The dial panel and its three drums (the digits are sprites).
-    Rect panel{kNumLock.wheels.wheels[0].x1 - 10, kNumLock.wheels.wheels[0].y1 - 8,
-               kNumLock.wheels.wheels[2].x2 - kNumLock.wheels.wheels[0].x1 + 20,
-               kNumLock.wheels.wheels[0].y2 - kNumLock.wheels.wheels[0].y1 + 16};
-    shade(cv, roundRect(panel, 8), kBakelite, {.bevel = -2});
+    // The tuning escutcheon: a long Bakelite plate with round ends, and in it the set's three round dials in brass
+    // bezels (the digits are sprites). Round faces and not drums, so that the radio never reads as the chest's twin.
+    const room::Rect& first = kNumLock.wheels.wheels[0];
+    const room::Rect& last = kNumLock.wheels.wheels[2];
+    const double cy = (first.y1 + first.y2) / 2;
+    Rect plate{first.x1 - 6, cy - kRadioDialRadius - 9, last.x2 - first.x1 + 12, 2 * kRadioDialRadius + 18};
+    shade(cv, roundRect(plate, plate.h / 2), kBakelite, {.bevel = -2});
+    cv.stroke(roundRect(plate.inset(2.5), plate.h / 2 - 2.5), darken(kBrass, .25).alpha(.8), 1);
     for (const room::Rect& w : {kNumLock.wheels.wheels[0], kNumLock.wheels.wheels[1], kNumLock.wheels.wheels[2]})
-      drumFace(cv, rectOf(w).inset(7));
+      radioDial(cv, {(w.x1 + w.x2) / 2, cy});
     // Knobs on the plinth, and beside the right one a plain socket for a lead: a dark hole in a Bakelite ring, so
     // small and dull that it reads as part of the set and not as somewhere to plug the earphone in.
-    double y = panel.bottom() + 18;
+    double y = first.y2 + 26;
     for (double x : {b.x + 40, b.right() - 40}) {
       shade(cv, ellipse(x, y, 11), kBakelite, {.bevel = 1.5, .gloss = .5});
       cv.stroke(segment(x, y - 9, x, y - 4), kCream, 1.5);

@@ -1085,8 +1085,8 @@ void wall0(Canvas& cv) {
   // A worn madder-red rug under the chart table, where the keeper's feet rest while he writes up the log.
   rug(cv, kWatchTheme, 112, 372, .12, .86, Color::hex(0x8a4034), Color::hex(0xd8c090), false);
   const Rect spot = kComputerOnWall;
-  // The chart table stands out in the room, near enough that its legs run past the frame's foot: a desk's height.
-  chartTable(cv, {spot.x - 52, spot.bottom() - 6, spot.w + 104, 8}, 340);
+  // The chart table stands out in the room, its feet on the tiles short of the frame's foot, so it stands whole.
+  chartTable(cv, {spot.x - 52, spot.bottom() - 6, spot.w + 104, 8}, 312);
   fitCentered(cv, kTerminalNear, spot, [&] { terminal(cv); });
   // Charts rolled on the chest, the lamp that lights the terminal, a barometer and the log books on their shelf.
   for (int i = 0; i < 3; i++)
@@ -1101,7 +1101,7 @@ void wall0(Canvas& cv) {
   shipPortrait(cv, {194, 82, 86, 62});
   // The boots stand on the tiles left of the table, in front of it, not behind it where they seemed to stand on it.
   seaBoots(cv, 64, 306);
-  captainsChair(cv, {322, 216, 66, 104});
+  captainsChair(cv, {326, 214, 60, 94});
 }
 
 // The keeper's rocking chair, set out on the tiles to watch the sea through the round window on its right: a ladder
@@ -1204,7 +1204,7 @@ void stoveWallDressing(Canvas& cv) {
   rug(cv, kWatchTheme, 172, 300, .08, .7, Color::hex(0x5a6a7a), Color::hex(0xb89a6a), false);
   stove(cv, 236, 244);
   driftwoodCrate(cv, 282, 248, 36);
-  logStack(cv, 322, 306, 64);
+  logStack(cv, 326, 298, 58);
   hungNet(cv, {80, 74}, {170, 80}, 26);
   fitCentered(cv, kPlateNear, kPlateOnWall, [&] {
     circleLockPlate(cv);
@@ -1238,7 +1238,7 @@ void wall3Round(Canvas& cv, bool withFishBox) {
   shipsBell(cv, {410, 98}, 34);
   lifeRing(cv, {378, 142}, 20);
   fireBucket(cv, 398, 250, 22);
-  netHeap(cv, 70, 310, 86);
+  netHeap(cv, 78, 298, 74);
   // The lantern hangs by its bail from an iron hook on a plate let into the wall: the hook's bowl is drawn over the
   // bail's top, where it bears. Its flame burns hotter than the limewash.
   const double lx = kDoorLantern.centerX(), bail = kDoorLantern.y + 3.4;

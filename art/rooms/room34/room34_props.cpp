@@ -387,16 +387,19 @@ void terminal(Canvas& cv) {
     wood(cv, roundRect(foot, 3), foot, darken(mahogany, .15), Grain::Across, 1.2);
     wood(cv, roundRect(body, 8), body, mahogany, Grain::Across, 2.4);
   });
-  cv.stroke(roundRect(body.inset(4), 6), darken(kBrass, .2).alpha(.8), 1.2);
+  // A ship's instrument: its case bound at the corners and its screen held in a bezel of pale sea-grey enamel, so that
+  // only the card plate below is brass and the set reads as a fitting, not a frame.
+  const Color enamel = Color::hex(0x7a8e96);
+  cv.stroke(roundRect(body.inset(4), 6), darken(mahogany, .35).alpha(.8), 1.2);
   for (double x : {body.x, body.right() - 18})
     for (double y : {body.y, body.bottom() - 18}) {
-      brass(cv, roundRect({x, y, 18, 18}, 4), 1);
-      stud(cv, x + 9, y + 9, 1.6, darken(kBrass, .3));
+      metal(cv, roundRect({x, y, 18, 18}, 4), enamel, 1);
+      stud(cv, x + 9, y + 9, 1.6, kSteel);
     }
-  brass(cv, roundRect(kScreenGlass.inset(-7), 12), 1.8);
+  metal(cv, roundRect(kScreenGlass.inset(-7), 12), enamel, 1.8);
   for (double f = 0; f <= 1.01; f += .25)
     for (double y : {kScreenGlass.y - 3.5, kScreenGlass.bottom() + 3.5})
-      stud(cv, kScreenGlass.x + 4 + (kScreenGlass.w - 8) * f, y, 1.2, darken(kBrass, .35));
+      stud(cv, kScreenGlass.x + 4 + (kScreenGlass.w - 8) * f, y, 1.2, darken(kSteel, .2));
   shade(cv, roundRect(kScreenGlass.inset(-2), 8), Color::hex(0x2a2420), {.bevel = -1.6});
   cv.fill(roundRect(kScreenGlass, 6), Paint::radial(kScreenGlass.center(), kScreenGlass.w * .6,
                                                     {{0, Color::hex(0x2a3a38)}, {1, Color::hex(0x141a1c)}}));
