@@ -62,11 +62,13 @@ void cord(Canvas& cv) {
 }
 
 // A red hand torch, switched on: a ribbed grip, a slide switch, a brass-ringed head turned a little towards us and
-// its beam fanning out ahead.
+// its warm beam fanning out ahead. The card is shaded round the beam, or a pale beam is lost on it.
 void torch(Canvas& cv) {
   cv.at(70, 112, -28, 1, [&] {
+    softShape(cv, ellipse(78, 0, 44, 44), kPlum.alpha(.4), 12);
     const Shape beam = polygon({{40, -16}, {104, -40}, {112, 0}, {104, 40}, {40, 16}});
-    cv.fill(beam, Paint::linear({40, 0}, {110, 0}, {{0, Color::hex(0xfff4d0, .8)}, {1, Color::hex(0xfff4d0, 0)}}));
+    cv.fill(beam, Paint::linear({40, 0}, {110, 0}, {{0, Color::hex(0xffefb8, .95)}, {1, Color::hex(0xffe8a0, .05)}}));
+    softShape(cv, polygon({{40, -10}, {96, -20}, {96, 20}, {40, 10}}), Color::hex(0xfffbe8, .6), 5);
     glow(cv, beam);
   });
   castShadow(cv, 3, 4, 3, .45, [&] {
@@ -85,6 +87,7 @@ void torch(Canvas& cv) {
       glow(cv, lens);
     });
   });
+  cv.at(70, 112, -28, 1, [&] { softShape(cv, ellipse(40, 0, 9, 17), Color::hex(0xfff4c8, .55), 5); });
 }
 
 // Where the lit glass shows its symbol k, in the picture's own units: the middle of the button picture the game
@@ -94,35 +97,48 @@ constexpr Point glassSymbolCentre(int k) {
   return {kGlassSymbolAt[k].x + kHalfSymbol - room::kPanelAt.x, kGlassSymbolAt[k].y + kHalfSymbol - room::kPanelAt.y};
 }
 
-// A round pane of frosted glass in the torch's own knurled brass ring: a lens without its lamp. Something is etched
-// in its middle, a fine ring and two marks, so soft in this light that nothing of them reads but that they are
-// there; the ring glints where the lamp's sheen crosses it.
+// A small pane of frosted glass in a dark wooden frame, milky and pale, that lets light through but shows nothing
+// behind it. At its middle the frost thickens into a smoky patch where two marks are etched, only two dim blurs
+// (one long, one round) that want a light behind them: lit, the game draws the two symbols there.
 void frostedGlass(Canvas& cv) {
   const Point c{(glassSymbolCentre(0).x + glassSymbolCentre(1).x) / 2,
                 (glassSymbolCentre(0).y + glassSymbolCentre(1).y) / 2};
-  const double r = 40;
-  const Shape pane = ellipse(c.x, c.y, r);
+  const Rect outer{c.x - 42, c.y - 46, 84, 92};
+  const Rect inner{c.x - 35, c.y - 39, 70, 78};
+  const Shape pane = roundRect(inner, 1.5);
   castShadow(cv, 4, 5, 4, .45, [&] {
-    knurledRing(cv, c.x, c.y, r + 10, r + 10, 11);
-    cv.fill(pane,
-            Paint::radial(c, r, {{0, Color::hex(0x3f6e86)}, {.7, Color::hex(0x36647c)}, {1, Color::hex(0x2a5068)}}));
+    wood(cv, roundRect(outer, 4), outer, Color::hex(0x6a4a30), Grain::Along, 2);
+    cv.fill(pane, Paint::linear({0, inner.y}, {0, inner.y + inner.h},
+                                {{0, Color::hex(0xe6efee, .9)}, {.55, Color::hex(0xd4e2e2, .88)}, {1, Color::hex(0xbccdd0, .9)}}));
   });
   cv.clip(pane, [&] {
+    // The frost: a fine milky grain, brighter flecks and a few greyer ones.
     Rng& rng = cv.rng();
-    for (int i = 0; i < 200; ++i)
-      cv.fill(ellipse(c.x + rng.uniform(-r, r), c.y + rng.uniform(-r, r), .7), kCream.alpha(rng.uniform(.08, .22)));
-    // The etching, a ghost: the ring faint all round, and two blurred marks with nothing of their shapes.
-    cv.stroke(ellipse(c.x, c.y, 16), kCream.alpha(.16), 1.2);
-    for (int k = 0; k < 2; ++k)
-      softShape(cv, ellipse(glassSymbolCentre(k).x, glassSymbolCentre(k).y, 3.6), kCream.alpha(.26), 2.2);
-    // Two sheens across the upper left; the etched ring glints bright where the inner one crosses it.
-    cv.fill(polygon({{c.x - r, c.y - 8}, {c.x - 8, c.y - r}, {c.x + 6, c.y - r}, {c.x - r, c.y + 6}}),
-            kHighlight.alpha(.3));
-    cv.fill(polygon({{c.x - r, c.y + 20}, {c.x + 20, c.y - r}, {c.x + 14, c.y - r}, {c.x - r, c.y + 14}}),
-            kHighlight.alpha(.12));
-    cv.fill(ringSector(c, 15.3, 16.7, 3.44, 4.42), kHighlight.alpha(.8));
+    for (int i = 0; i < 450; ++i) {
+      const Point q{rng.uniform(inner.x, inner.x + inner.w), rng.uniform(inner.y, inner.y + inner.h)};
+      const bool bright = rng.uniform(0, 1) < .7;
+      cv.fill(ellipse(q.x, q.y, rng.uniform(.4, 1.1)),
+              bright ? Color::hex(0xffffff, rng.uniform(.25, .6)) : Color::hex(0x8a9aa4, rng.uniform(.08, .2)));
+    }
+    // The green of the glass where it is thick, at its edges.
+    cv.stroke(pane, Color::hex(0x8fbab4, .55), 5);
+    // The smoky oval the marks are etched in, its edge soft in the frost.
+    softShape(cv, ellipse(c.x, c.y + .5, 16, 11.5), Color::hex(0x3e5666, .95), 3);
+    // The marks, ghosts of themselves: a long blur at the left, a round one at the right, nothing of their shapes.
+    const Point f = glassSymbolCentre(0), st = glassSymbolCentre(1);
+    softShape(cv, ellipse(f.x, f.y, 4.6, 2.6), kCream.alpha(.45), 2.2);
+    softShape(cv, ellipse(st.x, st.y, 3.8), kCream.alpha(.45), 2.2);
+    // Two sheens across the upper left, as on any pane.
+    cv.fill(polygon({{inner.x, inner.y + 22}, {inner.x + 22, inner.y}, {inner.x + 34, inner.y}, {inner.x, inner.y + 34}}),
+            Color::hex(0xffffff, .45));
+    cv.fill(polygon({{inner.x, inner.y + 42}, {inner.x + 42, inner.y}, {inner.x + 46, inner.y}, {inner.x, inner.y + 46}}),
+            Color::hex(0xffffff, .3));
   });
-  innerShadow(cv, pane, 2, 3, .4);
+  innerShadow(cv, pane, 2, 3, .45);
+  // The light along the pane's cut edge, top and left.
+  cv.stroke(segment(inner.x + 1, inner.y + 1, inner.x + inner.w - 2, inner.y + 1), Color::hex(0xffffff, .8), 1);
+  cv.stroke(segment(inner.x + 1, inner.y + 1, inner.x + 1, inner.y + inner.h - 2), Color::hex(0xffffff, .6), 1);
+  cv.stroke(pane, darken(Color::hex(0x6a4a30), .35), 1);
 }
 
 // A boat hook's iron head: a ring at its top, a curved point below.
