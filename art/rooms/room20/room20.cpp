@@ -598,7 +598,16 @@ void umbrellaStand(Canvas& cv, double x, double foot) {
 void wall0(Canvas& cv) {
   rug(cv, t, 130, 390, .35, .95, Color::hex(0x2f6a64), t.cloth, false);
   sunPrint(cv, {224, 76, 92, 64});
-  onWall(cv, sofaCamera(), [&] { sofa(cv); });
+  onWall(cv, sofaCamera(), [&] {
+    sofa(cv);
+    // From across the room, the corners of a few playing cards show in the cushions' crease, lit by the lamp, so a
+    // player looks there; near to, the close-up's own cards lie in it and the crease is bare.
+    for (const auto& [x, a] : {std::pair{247.0, -18.0}, {256.0, -4.0}, {265.0, 12.0}})
+      cv.at(x, 206, a, 1, [&] {
+        castShadow(cv, 1, 2, 2, .5, [&] { shade(cv, roundRect({-7, -10, 14, 20}, 2), Color::hex(0xf6f0e2), {.bevel = .6}); });
+        cv.fill(ellipse(-2.5, -5, 2.2), Color::hex(0xc0302a));
+      });
+  });
   wallLamp(cv, 70, 104);
   snakePlant(cv, {146, 176, 34, 74}, t.accent);
   onWall(cv, drawerCamera(), [&] { chest(cv, false); });

@@ -42,7 +42,7 @@ std::vector<Picture> closeUpPictures() {
       nearCloseUp(kPictures, kRoom, kDoorBg, doorCamera(), {240, 190}, {{"keyhole", kKeyhole}}, nullptr, .4),
       nearCloseUp(kPictures, kRoom, kFlowerpotBg, flowerpotCamera(), {278, 220}, {{"handle", kHandleInPot.spot}},
                   nullptr, .4),
-      nearCloseUp(kPictures, kRoom, kSofaBg, sofaCamera(), {256, 180}, {{"cards", kPokerInSofa.spot}}, nullptr, .4),
+      nearCloseUp(kPictures, kRoom, kSofaBg, sofaCamera(), {256, 180}, {{"cards", kPokerInSofa.spot}}, sofa, .4),
       nearCloseUp(kPictures, kRoom, kWallpaperBg, wallpaperCamera(), {238, 170},
                   {{"yellow", kSockets[0].spot}, {"green", kSockets[1].spot}, {"red", kSockets[2].spot}}, nullptr, .4),
       nearCloseUp(
