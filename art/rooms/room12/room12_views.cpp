@@ -154,7 +154,7 @@ void chestNear(Canvas& cv) {
   const Rect post{434, 0, 24, 292};
   wood(cv, roundRect(post), post, t.panel, Grain::Along, 2);
   shadeBelow(cv, {post.right(), 0, 10, 292}, .2);
-  warpInto(cv, {-40, 296}, {520, 296}, {760, 336}, {-280, 336}, 520, 60, [&] { hexTiles(cv, 520, 60); });
+  warpInto(cv, {-40, 296}, {520, 296}, {760, 336}, {-280, 336}, 520, 60, [&] { quarryTiles(cv, 520, 60); });
   const Rect sill{-4, 284, 488, 14};
   wood(cv, roundRect(sill), sill, t.panel, Grain::Across, 1.6);
   shadeBelow(cv, {0, sill.bottom(), 480, 8}, .5);
