@@ -63,7 +63,7 @@ void quarryTiles(Canvas& cv, double w, double h) {
                          mix(t.floor, kCream, .18)};
   for (double y = -1; y < h; y += kTile)
     for (double x = -(static_cast<int>(y / kTile) % 2) * kTile * .5 - 1; x < w; x += kTile) {
-      Color c = mix(tones[rng.below(5)], tones[rng.below(5)], rng.uniform(0, .6));
+      Color c = lighten(mix(tones[rng.below(5)], tones[rng.below(5)], rng.uniform(0, .6)), .06);
       if (rng.below(14) == 0) c = darken(c, .25);
       const Rect tile{x + kJoint / 2, y + kJoint / 2, kTile - kJoint, kTile - kJoint};
       shade(cv, roundRect(tile, rng.uniform(.6, 1.6)), c, {.bevel = .5});
@@ -77,7 +77,7 @@ void quarryTiles(Canvas& cv, double w, double h) {
   shadeBelow(cv, {0, 0, w, 30}, .5);
   // The tiles nearest us lie out of the lamps' reach and fall into shade.
   cv.fill(roundRect({0, h * .45, w, h * .55 + 2}),
-          Paint::vertical({0, h * .45, w, h * .55 + 2}, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.36)}}));
+          Paint::vertical({0, h * .45, w, h * .55 + 2}, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.32)}}));
 }
 
 namespace {
@@ -992,11 +992,11 @@ void cottageShell(Canvas& cv, Point light, std::initializer_list<double> posts, 
   // The wash glows warm round the wall's light and falls away from it into shade at the corners and under the
   // ceiling.
   const Rect face{0, kCeiling, 480, kFloorLine - kCeiling};
-  cv.fill(roundRect(face), Paint::radial(light, 170, {{0, Color::hex(0xfff2d4, .6)},
-                                                      {.4, Color::hex(0xffe4b8, .28)},
+  cv.fill(roundRect(face), Paint::radial(light, 190, {{0, Color::hex(0xfff2d4, .68)},
+                                                      {.4, Color::hex(0xffe4b8, .32)},
                                                       {1, Color::hex(0xffe4b8, 0)}}));
   cv.fill(roundRect(face),
-          Paint::radial(light, 320, {{0, kPlum.alpha(0)}, {.3, kPlum.alpha(.05)}, {1, kPlum.alpha(.55)}}));
+          Paint::radial(light, 320, {{0, kPlum.alpha(0)}, {.3, kPlum.alpha(.05)}, {1, kPlum.alpha(.5)}}));
   // The low ceiling keeps the light off the top of the wall, and the back corners fall into shade.
   cv.fill(roundRect({0, kCeiling, 480, 60}),
           Paint::vertical({0, kCeiling, 480, 60}, {{0, kPlum.alpha(.36)}, {1, kPlum.alpha(0)}}));
@@ -1049,7 +1049,7 @@ void cottageShell(Canvas& cv, Point light, std::initializer_list<double> posts, 
   cv.fill(roundRect({-4, sill.y - 2.5, 488, 3}), lighten(t.panel, .22));  // its top, seen from above
   cv.fill(roundRect({-4, sill.y - 2.5, 488, .8}), lighten(t.panel, .45).alpha(.6));
   joists(cv, light);
-  // The side walls turn away at both ends, the same half-timbering seen along the wall: pink over ochre, the rail,
+  // The side walls turn away at both ends, the same half-timbering seen along the wall: cream over ochre, the rail,
   // a post and the sill running off towards us, in shade deepening into the back corners.
   constexpr double kFlatW = 86, kFlatH = kFloorLine - kCeiling;
   cv.mirror(240, [&] {

@@ -1,4 +1,4 @@
-// Room 12, a clockmaker's cottage workshop at two in the afternoon: Suffolk-pink limewash between dark walnut
+// Room 12, a clockmaker's cottage workshop at two in the afternoon: old pink limewash faded to apricot cream between dark walnut
 // half-timbers, a low joisted ceiling, terracotta quarry tiles, old oak, and the
 // high noon sun falling steeply through leaded windows.
 #pragma once
@@ -23,7 +23,7 @@ inline constexpr Color kSun = Color::hex(0xffcf70);
 void cottageShell(Canvas& cv, Point light, std::initializer_list<double> posts,
                   std::initializer_list<double> braces = {});
 // Limewashed plaster filling a close-up's ground, with one timber post at x and the mid rail centred at y `rail`:
-// pink above it, ochre below (a rail above the picture leaves it all ochre).
+// apricot cream above it, ochre below (a rail above the picture leaves it all ochre).
 void plasterGround(Canvas& cv, double post, double rail);
 // Small terracotta quarry tiles in broken bond, each its own shade, worn joints and a darker near edge, painted flat
 // into a w x h box for the floor plane.
