@@ -44,7 +44,8 @@ constexpr double kPost = 11;     // a half-timber post's width
 constexpr double kMidRail = 150;
 constexpr double kSide = 34;                 // where each side wall meets the back wall
 constexpr Rect kWall1Lamp{318, 48, 28, 80};  // right of what the door's close-up sees
-constexpr Color kLimewash = Color::hex(0xd6b89c);   // the old pink limewash, faded to a warm apricot cream
+// The old pink limewash, faded to a warm apricot cream.
+constexpr Color kLimewash = Color::hex(0xd6b89c);
 constexpr Color kOchreWash = Color::hex(0xc8a67a);
 constexpr Point kCandleOnWall3{226, 104};  // the sconce over the footstool, between the posts
 
@@ -68,8 +69,9 @@ void quarryTiles(Canvas& cv, double w, double h) {
       const Rect tile{x + kJoint / 2, y + kJoint / 2, kTile - kJoint, kTile - kJoint};
       shade(cv, roundRect(tile, rng.uniform(.6, 1.6)), c, {.bevel = .5});
       if (rng.below(4) == 0)  // a worn hollow in the tile's face
-        softShape(cv, ellipse(tile.centerX() + rng.uniform(-1.5, 1.5), tile.centerY() + rng.uniform(-1.5, 1.5),
-                              rng.uniform(1.5, 3), rng.uniform(1, 2)),
+        softShape(cv,
+                  ellipse(tile.centerX() + rng.uniform(-1.5, 1.5), tile.centerY() + rng.uniform(-1.5, 1.5),
+                          rng.uniform(1.5, 3), rng.uniform(1, 2)),
                   lighten(c, .16).alpha(.5), 1.2);
     }
   // Feet have worn a path paler across the middle; the joints by the walls are darker with dirt.
@@ -88,8 +90,8 @@ namespace {
 void joists(Canvas& cv, Point light) {
   const Theme& t = kCottageTheme;
   constexpr double kEye = 150, kSpread = (kEye - 0) / (kEye - kCeiling);  // how far apart they run at y 0
-  cv.fill(roundRect({0, 0, 480, kCeiling}), Paint::vertical({0, 0, 480, kCeiling}, {{0, darken(kLimewash, .42)},
-                                                                                       {1, darken(kLimewash, .22)}}));
+  cv.fill(roundRect({0, 0, 480, kCeiling}),
+          Paint::vertical({0, 0, 480, kCeiling}, {{0, darken(kLimewash, .42)}, {1, darken(kLimewash, .22)}}));
   cv.fill(roundRect({0, 0, 480, kCeiling}),
           Paint::radial({light.x, kCeiling}, 130, {{0, kCream.alpha(.3)}, {1, kCream.alpha(0)}}));
   for (double k = -4; k <= 4; k += 1) {
@@ -992,9 +994,10 @@ void cottageShell(Canvas& cv, Point light, std::initializer_list<double> posts, 
   // The wash glows warm round the wall's light and falls away from it into shade at the corners and under the
   // ceiling.
   const Rect face{0, kCeiling, 480, kFloorLine - kCeiling};
-  cv.fill(roundRect(face), Paint::radial(light, 190, {{0, Color::hex(0xfff2d4, .68)},
-                                                      {.4, Color::hex(0xffe4b8, .32)},
-                                                      {1, Color::hex(0xffe4b8, 0)}}));
+  cv.fill(
+      roundRect(face),
+      Paint::radial(light, 190,
+                    {{0, Color::hex(0xfff2d4, .68)}, {.4, Color::hex(0xffe4b8, .32)}, {1, Color::hex(0xffe4b8, 0)}}));
   cv.fill(roundRect(face),
           Paint::radial(light, 320, {{0, kPlum.alpha(0)}, {.3, kPlum.alpha(.05)}, {1, kPlum.alpha(.5)}}));
   // The low ceiling keeps the light off the top of the wall, and the back corners fall into shade.
@@ -1151,8 +1154,7 @@ void nearViewer(Canvas& cv, int wall) {
   if (wall == 1) foreground(cv, kCottageTheme, Foreground::Beam, Side::Left);
 }
 
-const RoomWalls kRoom{
-    .files = kWalls, .walls = kWallPainters, .light = wallLight, .vignette = .55, .air = nearViewer};
+const RoomWalls kRoom{.files = kWalls, .walls = kWallPainters, .light = wallLight, .vignette = .55, .air = nearViewer};
 
 // What the contact sheets call the close-ups and the items.
 constexpr const char* kCloseupNames[kCloseupEnd] = {nullptr, nullptr, "door", "drawer", "clock"};

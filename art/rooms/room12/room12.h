@@ -1,6 +1,6 @@
-// Room 12, a clockmaker's cottage workshop at two in the afternoon: old pink limewash faded to apricot cream between dark walnut
-// half-timbers, a low joisted ceiling, terracotta quarry tiles, old oak, and the
-// high noon sun falling steeply through leaded windows.
+// Room 12, a clockmaker's cottage workshop at two in the afternoon: old pink limewash faded to apricot cream between
+// dark walnut half-timbers, a low joisted ceiling, terracotta quarry tiles, old oak, and the high noon sun falling
+// steeply through leaded windows.
 #pragma once
 
 #include <initializer_list>
