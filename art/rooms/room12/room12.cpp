@@ -44,44 +44,72 @@ constexpr double kPost = 11;     // a half-timber post's width
 constexpr double kMidRail = 150;
 constexpr double kSide = 34;                 // where each side wall meets the back wall
 constexpr Rect kWall1Lamp{318, 48, 28, 80};  // right of what the door's close-up sees
-constexpr Color kOchreWash = Color::hex(0xc8ac80);
+// The old pink limewash, faded to a warm apricot cream.
+constexpr Color kLimewash = Color::hex(0xd6b89c);
+constexpr Color kOchreWash = Color::hex(0xc8a67a);
 constexpr Point kCandleOnWall3{226, 104};  // the sconce over the footstool, between the posts
 
 }  // namespace
 
-void hexTiles(Canvas& cv, double w, double h) {
+void quarryTiles(Canvas& cv, double w, double h) {
   const Theme& t = kCottageTheme;
-  Rng& rng = cv.rng();
-  cv.fill(roundRect({0, 0, w, h}), Color::hex(0x9a7a66));
-  const double r = 13, dx = r * 1.732, dy = r * 1.5;
-  int row = 0;
-  for (double y = -r; y < h + r; y += dy, ++row)
-    for (double x = (row & 1 ? dx / 2 : 0) - dx; x < w + dx; x += dx) {
-      std::vector<Point> hex;
-      for (int k = 0; k < 6; k++) {
-        const double a = (60 * k + 30) * 3.14159265 / 180;
-        hex.push_back({x + std::cos(a) * (r - 1.2), y + std::sin(a) * (r - 1.2)});
-      }
-      shade(cv, polygon(hex), mix(t.floor, t.floorAlt, rng.uniform(0, .6)), {.bevel = .6});
+  // Its own generator, so that the walls' seeded dressing after it stays where it was.
+  Rng rng(hashName("room12 quarry tiles") + static_cast<uint32_t>(w * 3 + h));
+  const Color grout = Color::hex(0xa48a72);
+  cv.fill(roundRect({0, 0, w, h}), grout);
+  // Small square quarries, each fired a little redder, browner or paler than its neighbours, a few scorched dark;
+  // their edges worn round, the joints between them filled with old dust.
+  constexpr double kTile = 12, kJoint = 1.1;
+  const Color tones[] = {t.floor, t.floorAlt, mix(t.floor, kOchreWash, .35), darken(t.floorAlt, .18),
+                         mix(t.floor, kCream, .18)};
+  for (double y = -1; y < h; y += kTile)
+    for (double x = -(static_cast<int>(y / kTile) % 2) * kTile * .5 - 1; x < w; x += kTile) {
+      Color c = lighten(mix(tones[rng.below(5)], tones[rng.below(5)], rng.uniform(0, .6)), .06);
+      if (rng.below(14) == 0) c = darken(c, .25);
+      const Rect tile{x + kJoint / 2, y + kJoint / 2, kTile - kJoint, kTile - kJoint};
+      shade(cv, roundRect(tile, rng.uniform(.6, 1.6)), c, {.bevel = .5});
+      if (rng.below(4) == 0)  // a worn hollow in the tile's face
+        softShape(cv,
+                  ellipse(tile.centerX() + rng.uniform(-1.5, 1.5), tile.centerY() + rng.uniform(-1.5, 1.5),
+                          rng.uniform(1.5, 3), rng.uniform(1, 2)),
+                  lighten(c, .16).alpha(.5), 1.2);
     }
+  // Feet have worn a path paler across the middle; the joints by the walls are darker with dirt.
+  softShape(cv, ellipse(w / 2, h * .55, w * .32, h * .22), kCream.alpha(.16), 20);
   shadeBelow(cv, {0, 0, w, 30}, .5);
+  // The tiles nearest us lie out of the lamps' reach and fall into shade.
+  cv.fill(roundRect({0, h * .45, w, h * .55 + 2}),
+          Paint::vertical({0, h * .45, w, h * .55 + 2}, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.32)}}));
 }
 
 namespace {
 
-// The low ceiling seen from below: limewash between dark joists that run towards us, wider and apart as they come
-// near, darker towards the back wall, and the wall plate under them.
-void joists(Canvas& cv) {
+// The low ceiling seen from below: limewash between dark joists that run back from over our heads to the wall plate,
+// converging on the room's one vanishing point (x 240, eye height y 150), each showing its underside and the side
+// that faces the middle, the outer ones more of it; the ceiling in shade, lit only round the wall's light.
+void joists(Canvas& cv, Point light) {
   const Theme& t = kCottageTheme;
+  constexpr double kEye = 150, kSpread = (kEye - 0) / (kEye - kCeiling);  // how far apart they run at y 0
   cv.fill(roundRect({0, 0, 480, kCeiling}),
-          Paint::vertical({0, 0, 480, kCeiling}, {{0, lighten(t.wall, .12)}, {1, darken(t.wall, .12)}}));
+          Paint::vertical({0, 0, 480, kCeiling}, {{0, darken(kLimewash, .42)}, {1, darken(kLimewash, .22)}}));
+  cv.fill(roundRect({0, 0, 480, kCeiling}),
+          Paint::radial({light.x, kCeiling}, 130, {{0, kCream.alpha(.3)}, {1, kCream.alpha(0)}}));
   for (double k = -4; k <= 4; k += 1) {
-    const double xb = 240 + k * 58, xt = 240 + k * 80, wb = 12, wt = 20;
-    const Shape j = polygon({{xt - wt / 2, 0}, {xt + wt / 2, 0}, {xb + wb / 2, kCeiling}, {xb - wb / 2, kCeiling}});
-    softShape(cv,
-              polygon({{xt + wt / 2, 0}, {xt + wt / 2 + 8, 0}, {xb + wb / 2 + 4, kCeiling}, {xb + wb / 2, kCeiling}}),
-              kPlum.alpha(.3), 3);
-    wood(cv, j, {xt - wt / 2, 0, wt, kCeiling}, t.panel, Grain::Along, 1);
+    const double xb = 240 + k * 58, xt = 240 + k * 58 * kSpread, wb = 12, wt = wb * kSpread;
+    const double side = k < 0 ? 1 : -1;  // the side face turns towards the middle
+    const double eb = xb + side * wb / 2, et = xt + side * wt / 2;
+    const double db = std::abs(k) * 2.2, dt = db * kSpread;  // how much of that side shows
+    const Shape under = polygon({{xt - wt / 2, 0}, {xt + wt / 2, 0}, {xb + wb / 2, kCeiling}, {xb - wb / 2, kCeiling}});
+    const Shape face = polygon({{et, 0}, {et + side * dt, 0}, {eb + side * db, kCeiling}, {eb, kCeiling}});
+    // Its shadow on the ceiling beside it, away from the light.
+    const double away = light.x < xb ? 1 : -1, ex = xb + away * wb / 2, etx = xt + away * wt / 2;
+    softShape(cv, polygon({{etx, 0}, {etx + away * 10, 0}, {ex + away * 6, kCeiling}, {ex, kCeiling}}),
+              kPlum.alpha(.35), 3);
+    if (k != 0) shade(cv, face, darken(t.panel, .4), {.bevel = .3});
+    wood(cv, under, {xt - wt / 2, 0, wt, kCeiling}, t.panel, Grain::Along, 1);
+    // The arris nearer the light catches it.
+    const double lit = light.x < xb ? -1 : 1;
+    cv.stroke(segment(xt + lit * wt / 2, 0, xb + lit * wb / 2, kCeiling), lighten(t.panel, .4).alpha(.55), .7);
   }
   // Under the top bar the joists run on into the ceiling's shade, so what shows of them reads as the ceiling's
   // band and not as loose wedges.
@@ -89,7 +117,8 @@ void joists(Canvas& cv) {
   fallOff(cv, {.ceiling = {36, (kCeiling - 36) * 1.17, .55}});
   Rect plate{-4, kCeiling - 2, 488, 12};
   wood(cv, roundRect(plate, 1), plate, t.panel, Grain::Across, 1.4);
-  shadeBelow(cv, {0, plate.bottom(), 480, 10}, .45);
+  cv.fill(roundRect({-4, kCeiling + 7, 488, 3}), darken(t.panel, .45));  // its underside, above our eyes
+  shadeBelow(cv, {0, plate.bottom(), 480, 12}, .55);
 }
 
 // A braided rag rug, oval rings of mustard, teal, plum and cream laid flat on the tiles.
@@ -144,7 +173,7 @@ void rushMat(Canvas& cv, double x1, double x2, double d1, double d2) {
 // A leaded casement deep in the wall: diamond panes over a noon sky, the sun high in the top corner.
 void leadedWindow(Canvas& cv, Rect r) {
   const Theme& t = kCottageTheme;
-  shade(cv, roundRect(r.inset(-6), 2), darken(t.wall, .18), {.bevel = -2});
+  shade(cv, roundRect(r.inset(-6), 2), darken(kLimewash, .18), {.bevel = -2});
   cv.clip(roundRect(r), [&] {
     cv.fill(roundRect(r), Paint::vertical(r, {{0, Color::hex(0x6fa8d8)}, {1, Color::hex(0xdfe8d0)}}));
     cv.fill(ellipse(r.x + r.w * .72, r.y + r.h * .12, r.w * .11), kSun);
@@ -317,8 +346,10 @@ void bench(Canvas& cv, double x1, double x2, double y) {
   wood(cv, roundRect(apron), apron, darken(t.timber, .15), Grain::Across, 1);
   shadeBelow(cv, {apron.x, apron.bottom(), apron.w, 4}, .5);
   // The top: its upper face lit, its thick front edge, the ends' grain showing rings.
-  const Shape face = polygon({{x1 + 3, y - 3}, {x2 - 3, y - 3}, {x2, y + 1}, {x1, y + 1}});
-  wood(cv, face, {x1, y - 3, x2 - x1, 4}, lighten(t.timber, .22), Grain::Across, .8);
+  // The top seen from a little above: a deep board running back to the wall, darker at its far edge.
+  const Shape face = polygon({{x1 + 6, y - 10}, {x2 - 6, y - 10}, {x2, y + 1}, {x1, y + 1}});
+  wood(cv, face, {x1, y - 10, x2 - x1, 11}, lighten(t.timber, .22), Grain::Across, .8);
+  cv.fill(face, Paint::vertical({0, y - 10, 1, 11}, {{0, kPlum.alpha(.3)}, {.6, kPlum.alpha(0)}}));
   const Rect edge{x1, y + 1, x2 - x1, 5};
   wood(cv, roundRect(edge, 1.2), edge, lighten(t.timber, .05), Grain::Across, 1.2);
   cv.stroke(segment(x1 + 1, y + 1.3, x2 - 1, y + 1.3), lighten(t.timber, .45).alpha(.6), .5);
@@ -654,7 +685,7 @@ void baizeBoard(Canvas& cv, Rect r) {
 }
 
 void wall0(Canvas& cv) {
-  cottageShell(cv, {18, 150, 286, 394, 462}, {18});
+  cottageShell(cv, {341, 117}, {18, 150, 286, 394, 462}, {18});
   leadedWindow(cv, {302, 78, 78, 88});
   geranium(cv, {348, 135, 30, 33});
   leatherApron(cv, {60, 72, 38, 74});
@@ -746,7 +777,7 @@ void plankDoor(Canvas& cv, Rect r) {
 }
 
 void wall1(Canvas& cv) {
-  cottageShell(cv, {18, 130, 197, 444});
+  cottageShell(cv, {kWall1Lamp.centerX(), kWall1Lamp.y + 55}, {18, 130, 197, 444});
   // The clock and the chest stand forward on the tiles: their shade on the floor round their feet.
   const Rect clockSpot = kClockOnWall, drawerSpot = kDrawerOnWall;
   softShape(cv, ellipse(clockSpot.centerX() + 3, clockSpot.bottom() + 1, 44, 7), kPlum.alpha(.5), 5);
@@ -804,11 +835,12 @@ void wall1(Canvas& cv) {
     for (double x : {chest.x + 6, chest.right() - 6})
       shade(cv, ellipse(x, chest.bottom() + 1.5, 4.5, 3), darken(t.timber, .35), {.bevel = .6});
     wood(cv, roundRect(chest, 1.5), chest, darken(t.timber, .08), Grain::Along, 1.2);
-    const Shape top = polygon({{chest.x + 2, chest.y - 6},
-                               {chest.right() - 2, chest.y - 6},
+    const Shape top = polygon({{chest.x + 3, chest.y - 11},
+                               {chest.right() - 3, chest.y - 11},
                                {chest.right() + 3, chest.y + 1},
                                {chest.x - 3, chest.y + 1}});
-    wood(cv, top, {chest.x - 3, chest.y - 6, chest.w + 6, 7}, lighten(t.timber, .18), Grain::Across, .6);
+    wood(cv, top, {chest.x - 3, chest.y - 11, chest.w + 6, 12}, lighten(t.timber, .18), Grain::Across, .6);
+    cv.fill(top, Paint::vertical({0, chest.y - 11, 1, 12}, {{0, kPlum.alpha(.25)}, {.7, kPlum.alpha(0)}}));
     const Rect lip{chest.x - 3, chest.y + 1, chest.w + 6, 4};
     wood(cv, roundRect(lip, 1), lip, t.timber, Grain::Across, .8);
     const Rect plinth{chest.x - 2, chest.bottom() - 7, chest.w + 4, 7};
@@ -833,7 +865,7 @@ void wall1(Canvas& cv) {
 }
 
 void wall2(Canvas& cv) {
-  cottageShell(cv, {18, 140, 272, 466});
+  cottageShell(cv, {322, 178}, {18, 140, 272, 466});
   fireplace(cv, {152, 68, 112, 170});
   ragRug(cv, 60, 250, .12, .62);
   // The clockmaker's bench under the rack of his small tools: a lamp; the scissors lie at its right end.
@@ -871,23 +903,24 @@ void kitchenTable(Canvas& cv, double x1, double x2, double y) {
   for (double x : {x1 + 7, x2 - 7}) leg(x, y + 4, front, t.timber);
   // The top: a thick board seen from above, its scrubbed face pale and grainy, its front edge in the light.
   const Color deal = Color::hex(0xd8c09a);
-  const Shape face = polygon({{x1 + 5, y - 8}, {x2 - 5, y - 8}, {x2, y + 1}, {x1, y + 1}});
-  wood(cv, face, {x1, y - 8, x2 - x1, 9}, deal, Grain::Across, .7);
+  const Shape face = polygon({{x1 + 9, y - 15}, {x2 - 9, y - 15}, {x2, y + 1}, {x1, y + 1}});
+  wood(cv, face, {x1, y - 15, x2 - x1, 16}, deal, Grain::Across, .7);
+  cv.fill(face, Paint::vertical({0, y - 15, 1, 16}, {{0, kPlum.alpha(.28)}, {.6, kPlum.alpha(0)}}));
   const Rect edge{x1, y + 1, x2 - x1, 4};
   wood(cv, roundRect(edge, 1), edge, darken(deal, .12), Grain::Across, 1);
   cv.stroke(segment(x1 + 1, y + 1.2, x2 - 1, y + 1.2), kCream.alpha(.6), .5);
   // A red-checked cloth laid across its middle, hanging over the front edge in soft folds.
   const double c1 = x1 + (x2 - x1) * .34, c2 = x1 + (x2 - x1) * .7;
   const Shape cloth =
-      svgPath("M" + std::to_string(c1 + 3) + " " + std::to_string(y - 8) + " L" + std::to_string(c2 - 3) + " " +
-              std::to_string(y - 8) + " L" + std::to_string(c2) + " " + std::to_string(y + 1) + " L" +
+      svgPath("M" + std::to_string(c1 + 5) + " " + std::to_string(y - 15) + " L" + std::to_string(c2 - 5) + " " +
+              std::to_string(y - 15) + " L" + std::to_string(c2) + " " + std::to_string(y + 1) + " L" +
               std::to_string(c2 + 1) + " " + std::to_string(y + 13) + " Q" + std::to_string((c1 + c2) / 2) + " " +
               std::to_string(y + 16) + " " + std::to_string(c1 - 1) + " " + std::to_string(y + 13) + " L" +
               std::to_string(c1) + " " + std::to_string(y + 1) + "Z");
   fabric(cv, cloth, Color::hex(0xe8dcc8), .8);
   cv.clip(cloth, [&] {
-    for (double x = c1 - 4; x < c2 + 4; x += 4) cv.fill(roundRect({x, y - 10, 2, 30}), Color::hex(0xa83a30, .32));
-    for (double yy = y - 8; yy < y + 16; yy += 4)
+    for (double x = c1 - 4; x < c2 + 4; x += 4) cv.fill(roundRect({x, y - 16, 2, 36}), Color::hex(0xa83a30, .32));
+    for (double yy = y - 15; yy < y + 16; yy += 4)
       cv.fill(roundRect({c1 - 4, yy, c2 - c1 + 8, 2}), Color::hex(0xa83a30, .32));
     cv.fill(roundRect({c1 - 4, y + 1, c2 - c1 + 8, 16}),
             Paint::vertical({0, y + 1, 1, 15}, {{0, kPlum.alpha(.15)}, {1, kPlum.alpha(.32)}}));
@@ -921,7 +954,7 @@ void kitchenTable(Canvas& cv, double x1, double x2, double y) {
 }
 
 void wall3(Canvas& cv) {
-  cottageShell(cv, {18, 186, 296, 462}, {296});
+  cottageShell(cv, {kCandleOnWall3.x + 12, kCandleOnWall3.y - 4}, {18, 186, 296, 462}, {296});
   ragRug(cv, 170, 420, .1, .7);
   bargePainting(cv, {56, 80, 84, 62});
   candleSconce(cv, kCandleOnWall3);
@@ -939,10 +972,10 @@ void wall3(Canvas& cv) {
   // A folded cream wool cloth laid on the stool's top, a corner falling over its front edge: plainly a cloth, and
   // the ball's bright patches stand off it.
   const Color wool = Color::hex(0xe6dcc4);
-  fabric(cv, polygon({{224, 202.5}, {264, 202.5}, {268, 208}, {220, 208}}), wool, 1);
+  fabric(cv, polygon({{227, 197}, {261, 197}, {268, 208}, {220, 208}}), wool, 1);  // the stool's top, from above
   fabric(cv, polygon({{231, 207.5}, {257, 207.5}, {252, 218}, {236, 217}}), darken(wool, .08), .8);
   cv.stroke(segment(221, 208, 267, 208), darken(wool, .3), .8);
-  cv.stroke(segment(225, 203.2, 263, 203.2), kHighlight.alpha(.7), .6);
+  cv.stroke(segment(228, 197.8, 260, 197.8), kHighlight.alpha(.7), .6);
   for (double x = 237; x < 252; x += 2.5) cv.stroke(segment(x, 217.2, x + .2, 219.6), darken(wool, .2), .5);
   cv.stroke(segment(234, 205, 256, 205), Color::hex(0x8a3b2f, .5), .8);  // a woven stripe along the fold
   armchair(cv, kCottageTheme, {300, 152, 96, 90}, kCottageTheme.accent);
@@ -951,51 +984,81 @@ void wall3(Canvas& cv) {
 
 }  // namespace
 
-void cottageShell(Canvas& cv, std::initializer_list<double> posts, std::initializer_list<double> braces) {
+void cottageShell(Canvas& cv, Point light, std::initializer_list<double> posts, std::initializer_list<double> braces) {
   const Theme& t = kCottageTheme;
-  plaster(cv, {0, kCeiling, 480, kFloorLine - kCeiling}, t.wall);
-  // Below the mid rail the infill is limewashed ochre, as cottages were, so that a wall is not one pink field.
+  plaster(cv, {0, kCeiling, 480, kFloorLine - kCeiling}, kLimewash);
+  // Below the mid rail the infill is limewashed ochre, as cottages were, so that a wall is not one even field.
   plaster(cv, {0, kMidRail, 480, kFloorLine - kMidRail}, kOchreWash);
   limewashWear(cv, posts);
   plasterSurface(cv, posts);
+  // The wash glows warm round the wall's light and falls away from it into shade at the corners and under the
+  // ceiling.
+  const Rect face{0, kCeiling, 480, kFloorLine - kCeiling};
+  cv.fill(
+      roundRect(face),
+      Paint::radial(light, 190,
+                    {{0, Color::hex(0xfff2d4, .68)}, {.4, Color::hex(0xffe4b8, .32)}, {1, Color::hex(0xffe4b8, 0)}}));
+  cv.fill(roundRect(face),
+          Paint::radial(light, 320, {{0, kPlum.alpha(0)}, {.3, kPlum.alpha(.05)}, {1, kPlum.alpha(.5)}}));
   // The low ceiling keeps the light off the top of the wall, and the back corners fall into shade.
   cv.fill(roundRect({0, kCeiling, 480, 60}),
-          Paint::vertical({0, kCeiling, 480, 60}, {{0, kPlum.alpha(.32)}, {1, kPlum.alpha(0)}}));
+          Paint::vertical({0, kCeiling, 480, 60}, {{0, kPlum.alpha(.36)}, {1, kPlum.alpha(0)}}));
   cv.mirror(240, [&] {
     cv.fill(roundRect({kSide, kCeiling, 90, kFloorLine - kCeiling}),
             Paint::linear({kSide, 0}, {kSide + 90, 0}, {{0, kPlum.alpha(.3)}, {1, kPlum.alpha(0)}}));
   });
   stencilFrieze(cv, kCeiling + 18);
-  kShellFloor.paint(cv, 10, 470, -.01, 1.01, [&] { hexTiles(cv, 460, 200); });
-  // The mid rail between the posts, and the braces climbing to it. A post at a corner is the corner post.
+  kShellFloor.paint(cv, 10, 470, -.01, 1.01, [&] { quarryTiles(cv, 460, 200); });
+  // The timbers stand proud of the plaster: each throws a soft shadow on the wash on the side away from the light.
   Rect rail{-4, kMidRail - 4, 488, 8};
+  softShape(cv, roundRect({0, rail.bottom() - 1, 480, 6}), kPlum.alpha(.4), 3);
+  for (double x : posts) {
+    if (x < kSide + 10 || x > 480 - kSide - 10) continue;
+    const double away = light.x < x ? 1 : -1;
+    softShape(cv, roundRect({away > 0 ? x + kPost / 2 - 1 : x - kPost / 2 - 11, kCeiling, 12, kFloorLine - kCeiling}),
+              kPlum.alpha(.45), 5);
+  }
+  // The mid rail between the posts, and the braces climbing to it. A post at a corner is the corner post.
   wood(cv, roundRect(rail), rail, t.panel, Grain::Across, 1);
-  shadeBelow(cv, {0, rail.bottom(), 480, 5}, .2);
+  cv.fill(roundRect({-4, rail.y, 488, 1.6}), lighten(t.panel, .35).alpha(.7));  // its top arris, lit
+  cv.fill(roundRect({-4, rail.bottom() - 2, 488, 2}), darken(t.panel, .4));
   for (double x : braces) {
     const double x0 = std::max(x, kSide) + kPost / 2, y0 = kFloorLine - 9, x1 = x0 + 46, y1 = kMidRail + 4;
     const double len = std::hypot(x1 - x0, y1 - y0), nx = (y0 - y1) / len * 4.5, ny = (x1 - x0) / len * 4.5;
     const Shape b = polygon({{x0 - nx, y0 - ny}, {x1 - nx, y1 - ny}, {x1 + nx, y1 + ny}, {x0 + nx, y0 + ny}});
+    softShape(cv, b, kPlum.alpha(.35), 3);
     wood(cv, b, {x0, kMidRail, 60, 90}, t.panel, Grain::Along, 1);
   }
   for (double x : posts) {
     if (x < kSide + 10 || x > 480 - kSide - 10) continue;
     Rect p{x - kPost / 2, kCeiling, kPost, kFloorLine - kCeiling};
+    // The post's side towards the middle of the room shows as we look past it: lit where it faces the light.
+    const double side = x < 240 ? 1 : -1, sw = 2.5 + std::abs(x - 240) / 40;
+    const Rect sideFace{side > 0 ? p.right() : p.x - sw, p.y, sw, p.h};
+    const bool facesLight = (light.x - x) * side > 0;
+    shade(cv, roundRect(sideFace), facesLight ? lighten(t.panel, .12) : darken(t.panel, .45), {.bevel = .2});
     wood(cv, roundRect(p), p, t.panel, Grain::Along, 1.2);
-    shadeBelow(cv, {p.right(), p.y, 5, p.h}, .18);
+    // Its face lit on the edge towards the light, in shadow on the other.
+    const double lit = light.x < x ? -1 : 1;
+    cv.fill(roundRect(p), Paint::linear({x - lit * kPost / 2, 0}, {x + lit * kPost / 2, 0},
+                                        {{0, kPlum.alpha(.45)}, {.55, kPlum.alpha(0)}, {1, kCream.alpha(.22)}}));
+    cv.fill(roundRect({lit > 0 ? p.right() - 1.2 : p.x, p.y, 1.2, p.h}), lighten(t.panel, .4).alpha(.6));
     timberChecks(cv, p);
     // The oak pegs that hold each joint, where the post meets the plate, the rail and the sill.
     for (double y : {kCeiling + 6, kMidRail - 8, kMidRail + 8, kFloorLine - 15}) timberPeg(cv, {x, y});
   }
   Rect sill{-4, kFloorLine - 9, 488, 10};
   wood(cv, roundRect(sill), sill, t.panel, Grain::Across, 1.2);
-  joists(cv);
-  // The side walls turn away at both ends, the same half-timbering seen along the wall: pink over ochre, the rail,
+  cv.fill(roundRect({-4, sill.y - 2.5, 488, 3}), lighten(t.panel, .22));  // its top, seen from above
+  cv.fill(roundRect({-4, sill.y - 2.5, 488, .8}), lighten(t.panel, .45).alpha(.6));
+  joists(cv, light);
+  // The side walls turn away at both ends, the same half-timbering seen along the wall: cream over ochre, the rail,
   // a post and the sill running off towards us, in shade deepening into the back corners.
   constexpr double kFlatW = 86, kFlatH = kFloorLine - kCeiling;
   cv.mirror(240, [&] {
     warpInto(cv, {kSide, kCeiling}, {-2, kCeiling - 20}, {-2, kFloorLine + 20}, {kSide, kFloorLine}, kFlatW, kFlatH,
              [&] {
-               plaster(cv, {0, 0, kFlatW, kMidRail - kCeiling}, darken(t.wall, .08));
+               plaster(cv, {0, 0, kFlatW, kMidRail - kCeiling}, darken(kLimewash, .08));
                plaster(cv, {0, kMidRail - kCeiling, kFlatW, kFloorLine - kMidRail}, darken(kOchreWash, .1));
                const Rect r{-2, kMidRail - kCeiling - 4, kFlatW + 4, 8};
                wood(cv, roundRect(r), r, t.panel, Grain::Across, 1);
@@ -1018,7 +1081,7 @@ void cottageShell(Canvas& cv, std::initializer_list<double> posts, std::initiali
 
 void plasterGround(Canvas& cv, double post, double rail) {
   const Theme& t = kCottageTheme;
-  plaster(cv, {0, 0, 480, 320}, lighten(t.wall, .05));
+  plaster(cv, {0, 0, 480, 320}, lighten(kLimewash, .05));
   if (rail < 320) {
     const double top = std::max(0.0, rail);
     plaster(cv, {0, top, 480, 320 - top}, kOchreWash);
@@ -1085,7 +1148,13 @@ void wallLight(Canvas& cv, int wall) {
   lightPools(cv, pools[wall], kWarmLight);
 }
 
-const RoomWalls kRoom{.files = kWalls, .walls = kWallPainters, .light = wallLight, .vignette = .55};
+// Near us on the door wall, a tie beam comes down out of the ceiling into the top left corner, above the clock and
+// the door. It belongs to where we stand, so the close-ups, seen nearer, leave it behind.
+void nearViewer(Canvas& cv, int wall) {
+  if (wall == 1) foreground(cv, kCottageTheme, Foreground::Beam, Side::Left);
+}
+
+const RoomWalls kRoom{.files = kWalls, .walls = kWallPainters, .light = wallLight, .vignette = .55, .air = nearViewer};
 
 // What the contact sheets call the close-ups and the items.
 constexpr const char* kCloseupNames[kCloseupEnd] = {nullptr, nullptr, "door", "drawer", "clock"};

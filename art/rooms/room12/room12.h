@@ -1,6 +1,6 @@
-// Room 12, a clockmaker's cottage workshop at two in the afternoon: Suffolk-pink limewash between dark walnut
-// half-timbers, a low joisted ceiling, terracotta hexagon tiles, old oak, and the
-// high noon sun falling steeply through leaded windows.
+// Room 12, a clockmaker's cottage workshop at two in the afternoon: old pink limewash faded to apricot cream between
+// dark walnut half-timbers, a low joisted ceiling, terracotta quarry tiles, old oak, and the high noon sun falling
+// steeply through leaded windows.
 #pragma once
 
 #include <initializer_list>
@@ -17,14 +17,17 @@ inline constexpr Theme kCottageTheme{Color::hex(0xc9a29a), Color::hex(0xf0cfc2),
                                      Color::hex(0xc99a34), Color::hex(0x2f6470), Color::hex(0xd0c2c0)};
 inline constexpr Color kSun = Color::hex(0xffcf70);
 
-// The workshop around a wall: limewash between walnut posts (at the wall's own x), joists and hexagon tiles.
+// The workshop around a wall: limewash between walnut posts (at the wall's own x), joists and quarry tiles, the wash
+// glowing round `light` (the wall's lamp or window) and the timbers lit and shadowed from it.
 // `braces` lists the posts (by x) from whose foot a brace climbs to the right to the mid rail.
-void cottageShell(Canvas& cv, std::initializer_list<double> posts, std::initializer_list<double> braces = {});
+void cottageShell(Canvas& cv, Point light, std::initializer_list<double> posts,
+                  std::initializer_list<double> braces = {});
 // Limewashed plaster filling a close-up's ground, with one timber post at x and the mid rail centred at y `rail`:
-// pink above it, ochre below (a rail above the picture leaves it all ochre).
+// apricot cream above it, ochre below (a rail above the picture leaves it all ochre).
 void plasterGround(Canvas& cv, double post, double rail);
-// Terracotta hexagon tiles with pale grout, painted flat into a w x h box for the floor plane.
-void hexTiles(Canvas& cv, double w, double h);
+// Small terracotta quarry tiles in broken bond, each its own shade, worn joints and a darker near edge, painted flat
+// into a w x h box for the floor plane.
+void quarryTiles(Canvas& cv, double w, double h);
 void wallLight(Canvas& cv, int wall);
 // The walls as the kit paints them.
 extern const RoomWalls kRoom;

@@ -149,12 +149,12 @@ constexpr Rect kLockPlate{kDigitAt.x - 13, kDigitAt.y - 56, 4 * kDigitStep + 26,
 constexpr Rect kChest{130, 84, 240, 262};
 void chestNear(Canvas& cv) {
   const Theme& t = kCottageTheme;
-  // The chest stands below the rail, between two posts, on the workshop's hexagon tiles behind the sill beam.
+  // The chest stands below the rail, between two posts, on the workshop's quarry tiles behind the sill beam.
   plasterGround(cv, 58, 58);
   const Rect post{434, 0, 24, 292};
   wood(cv, roundRect(post), post, t.panel, Grain::Along, 2);
   shadeBelow(cv, {post.right(), 0, 10, 292}, .2);
-  warpInto(cv, {-40, 296}, {520, 296}, {760, 336}, {-280, 336}, 520, 60, [&] { hexTiles(cv, 520, 60); });
+  warpInto(cv, {-40, 296}, {520, 296}, {760, 336}, {-280, 336}, 520, 60, [&] { quarryTiles(cv, 520, 60); });
   const Rect sill{-4, 284, 488, 14};
   wood(cv, roundRect(sill), sill, t.panel, Grain::Across, 1.6);
   shadeBelow(cv, {0, sill.bottom(), 480, 8}, .5);
@@ -170,14 +170,22 @@ void chestNear(Canvas& cv) {
     wood(cv, roundRect({-10, 266, 86, 8}, 1), {-10, 266, 86, 8}, darken(t.timber, .3), Grain::Across, .8);
     wood(cv, roundRect({94, 212, 16, 92}, 1), {94, 212, 16, 92}, t.timber, Grain::Along, 1.2);
     wood(cv, roundRect({-10, 210, 126, 12}, 1), {-10, 210, 126, 12}, darken(t.timber, .12), Grain::Across, 1);
-    const Shape top = polygon({{-10, 196}, {112, 196}, {120, 210}, {-10, 210}});
-    wood(cv, top, {-10, 196, 130, 14}, lighten(t.timber, .15), Grain::Across, .8);
+    const Shape top = polygon({{-10, 184}, {104, 184}, {120, 210}, {-10, 210}});  // seen a little from above
+    wood(cv, top, {-10, 184, 130, 26}, lighten(t.timber, .15), Grain::Across, .8);
+    cv.fill(top, Paint::vertical({0, 184, 1, 26}, {{0, kPlum.alpha(.3)}, {.6, kPlum.alpha(0)}}));
   });
   shadeBelow(cv, {-10, 222, 124, 8}, .4);
   contactShadow(cv, kChest.centerX(), kChest.bottom(), kChest.w * .56, 8);
   castShadow(cv, 4, 6, 8, .45, [&] {
     wood(cv, roundRect({kChest.x + 6, kChest.y + 10, kChest.w - 12, kChest.h - 18}, 3), kChest, t.timber, Grain::Along,
          3);
+    // The top board seen a little from above, running back to the wall, and its front edge.
+    const Shape board = polygon({{kChest.x + 2, kChest.y - 14},
+                                 {kChest.right() - 2, kChest.y - 14},
+                                 {kChest.right() + 6, kChest.y + 1},
+                                 {kChest.x - 6, kChest.y + 1}});
+    wood(cv, board, {kChest.x - 6, kChest.y - 14, kChest.w + 12, 15}, lighten(t.timber, .2), Grain::Across, 2);
+    cv.fill(board, Paint::vertical({0, kChest.y - 14, 1, 15}, {{0, kPlum.alpha(.28)}, {.7, kPlum.alpha(0)}}));
     const Rect top{kChest.x - 6, kChest.y, kChest.w + 12, 14};
     wood(cv, roundRect(top, 3), top, lighten(t.timber, .15), Grain::Across, 2.5);
     const Rect plinth{kChest.x, kChest.bottom() - 12, kChest.w, 12};
