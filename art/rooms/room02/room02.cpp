@@ -1127,15 +1127,21 @@ void clubChair(Canvas& cv) {
     for (double x : {70.0, 136.0})
       wood(cv, polygon({{x, 290}, {x + 7, 290}, {x + 6, 300}, {x + 1, 300}}), {x, 290, 7, 10}, kOak, Grain::Along, .6);
     fabric(cv, svgPath("M72 264 C70 232 80 222 106 222 C132 222 142 232 140 264Z"), darken(hide, .08), 3);
-    fabric(cv, roundRect({70, 262, 72, 30}, 6), darken(hide, .14), 3);
-    fabric(cv, roundRect({76, 256, 60, 14}, 6), lighten(hide, .08), 2.5);
+    // The seat and its cushion fill the span between the arms and stop at them, so nothing of them shows through
+    // the arms' cloth.
+    fabric(cv, roundRect({82, 262, 48, 30}, 4), darken(hide, .14), 3);
+    fabric(cv, roundRect({84, 256, 44, 14}, 5), lighten(hide, .08), 2.5);
     for (double x : {62.0, 128.0}) {
       fabric(cv, roundRect({x, 244, 22, 50}, 9), hide, 3);
       fabric(cv, ellipse(x + 11, 250, 11, 8), lighten(hide, .1), 2);
     }
   });
-  cv.fill(svgPath("M72 264 C70 232 80 222 106 222 C132 222 142 232 140 264Z"),
-          Paint::vertical({0, 222, 1, 42}, {{0, palette::kHighlight.alpha(.18)}, {1, palette::kPlum.alpha(.3)}}));
+  // The back's light from above, over the back alone: above the arms across its width, between them below.
+  for (const Rect& r : {Rect{60, 218, 92, 26}, Rect{84, 244, 44, 22}})
+    cv.clip(roundRect(r), [&] {
+      cv.fill(svgPath("M72 264 C70 232 80 222 106 222 C132 222 142 232 140 264Z"),
+              Paint::vertical({0, 222, 1, 42}, {{0, palette::kHighlight.alpha(.18)}, {1, palette::kPlum.alpha(.3)}}));
+    });
   for (const auto& [x1, y1, x2, y2] : {std::tuple{90.0, 232.0, 96.0, 250.0}, {118.0, 230.0, 114.0, 248.0},
                                        {84.0, 262.0, 100.0, 266.0}, {112.0, 265.0, 126.0, 261.0}})
     cv.stroke(segment(x1, y1, x2, y2), darken(hide, .35).alpha(.5), 1.2);
