@@ -26,7 +26,7 @@ std::vector<Picture> itemPictures() {
       keyItem(kBigBlueKey, kBlueKey),
       keyItem(kBigRedKey, kRedKey),
       keyItem(kBigYellowKey, kYellowKey),
-      item(kPictures, kBigGlass, [](Canvas& cv) { cv.at(90, 90, -32, 1, [&] { barGlass(cv); }); }, kItemLight),
+      item(kPictures, kBigGlass, [](Canvas& cv) { cv.at(90, 90, -20, 1.05, [&] { barGlass(cv); }); }, kItemLight),
   };
 }
 

@@ -599,8 +599,9 @@ void combedPaper(Canvas& cv, Rect r, Color ground, std::initializer_list<Color> 
 namespace {
 
 // A run of printed words, each a string of letters set at `size`, clipped to the measure [x, x + w].
-void printLine(Canvas& cv, const std::string& words, double x, double y, double w, double size, Color ink) {
-  cv.clip(roundRect({x, y - size, w, size * 2.2}), [&] { cv.fill(textShape(words, x, y, size, fonts::kStorybook), ink); });
+void printLine(Canvas& cv, const std::string& words, double x, double y, double w, double size, Color ink,
+               const char* face = fonts::kStorybook) {
+  cv.clip(roundRect({x, y - size, w, size * 2.2}), [&] { cv.fill(textShape(words, x, y, size, face), ink); });
 }
 
 // A column of small type: lines of words on a fixed leading, the last line of each paragraph short.
@@ -624,7 +625,7 @@ void typeColumn(Canvas& cv, Rect r, double size, int seed) {
 
 void pinnedSheet(Canvas& cv) {
   // A printed specimen sheet pinned on the binder's walnut board: a border, a title, two ruled columns of small type,
-  // one printed sample of endpaper, and a boxed line of type set so small that it wants a glass.
+  // one printed sample of endpaper, and a boxed band of type set so small that it wants a glass.
   castShadow(cv, 4, 6, 8, .5, [&] { wood(cv, roundRect({60, 70, 360, 336}, 3), {60, 70, 360, 336}, Color::hex(0x6a4a30), Grain::Across, 1.6); });
   castShadow(cv, 2, 3, 4, .45, [&] { paper(cv, roundRect(kSheet, 1), Color::hex(0xf4ead0)); });
   const Color rule = Color::hex(0x6a3a2a);
@@ -634,13 +635,21 @@ void pinnedSheet(Canvas& cv) {
   cv.fill(textShape("SPECIMEN OF BINDINGS", 240, 95, 15, fonts::kStorybook, Align::Center), kInk);
   cv.stroke(segment(96, 122, 384, 122), rule.alpha(.7), 1);
   cv.stroke(segment(96, 125, 384, 125), rule.alpha(.5), .5);
-  // The line of minute type in its box: a row of words far too small to read or count bare.
+  // The minute type in its double-ruled box: a grey band of rows far too small to read or count bare, and in the
+  // margin beside it the printer's little mark of a bar glass, its leader dotted to the box.
   cv.stroke(roundRect({kBand.x - 6, kBand.y - 4, kBand.w + 12, kBand.h + 8}), rule.alpha(.75), .8);
-  for (double y : {kBand.y + 6.5, kBand.y + 13.5})
-    printLine(cv, "set in the least type of the foundry and printed here once at its true size, a line of the house "
-                  "ornaments in their order, set in the least type of the foundry and printed here once at its true "
-                  "size, a line of the house ornaments in their order",
-              kBand.x, y, kBand.w, 2, kInk);
+  cv.stroke(roundRect({kBand.x - 8, kBand.y - 6, kBand.w + 16, kBand.h + 12}), rule.alpha(.55), .5);
+  const std::string minute = "set in the least type of the foundry and printed here once at its true size, a line of "
+                             "the house ornaments in their order, set in the least type of the foundry and printed "
+                             "here once at its true size, a line of the house ornaments in their order";
+  for (int row = 0; row < 5; row++)
+    printLine(cv, minute.substr(row * 23), kBand.x, kBand.y + 3.5 + row * 4.4, kBand.w, 2, Color::hex(0x6a6258, .85));
+  const Rect mark{340, kBand.centerY() - 5, 34, 10};
+  cv.stroke(segment(kBand.right() + 10, kBand.centerY(), mark.x - 6, kBand.centerY()), kInk.alpha(.6), .8, 2);
+  cv.stroke(roundRect(mark, 5), kInk.alpha(.85), 1.1);
+  cv.stroke(segment(mark.x + 3, mark.y + 3, mark.right() - 3, mark.y + 3), kInk.alpha(.5), .6);
+  cv.stroke(segment(mark.x + 1, mark.centerY(), mark.right() - 1, mark.centerY()), Color::hex(0xa83028, .85), .8);
+  for (double x : {mark.x - 2, mark.right() - 2}) cv.fill(roundRect({x, mark.y - 1, 4, mark.h + 2}, 1), kInk.alpha(.85));
   // Two ruled columns of small type; the right one holds a sample of the house's endpaper.
   cv.stroke(segment(96, 174, 384, 174), rule.alpha(.6), .8);
   cv.stroke(segment(240, 182, 240, 312), rule.alpha(.5), .7);
@@ -659,8 +668,12 @@ namespace {
 
 // The bar glass in its own box, centred on 0, 0 and `len` long: a D-section rod of clear glass, its thick edges dark
 // with refraction, the bright dome along its top, a red reading line along its flat, brass caps at both ends. What
-// lies under it shows through `under`, already drawn larger by the caller.
-void lensBar(Canvas& cv, double len, double h, const Fn& under) {
+// lies under it shows through `under`, already drawn larger by the caller. Where the red line lies (a share of the
+// height) and how wide the caps are (a share of the height) suit the size the glass is shown at.
+struct LensLook {
+  double lineAt = .88, cap = .56;
+};
+void lensBar(Canvas& cv, double len, double h, const Fn& under, LensLook look = {}) {
   const Rect lens{-len / 2, -h / 2, len, h};
   const Shape body = roundRect(lens, h / 2);
   castShadow(cv, 3, 5, 6, .45, [&] { cv.fill(body, Color::hex(0xeef4f0, .35)); });
@@ -672,24 +685,49 @@ void lensBar(Canvas& cv, double len, double h, const Fn& under) {
     cv.fill(roundRect({lens.x, lens.bottom() - h * .1, lens.w, h * .1}), Color::hex(0x3a5a60, .6));
     cv.stroke(segment(lens.x, lens.y + h * .12, lens.right(), lens.y + h * .12), kCream.alpha(.8), h * .03);
     cv.fill(roundRect({lens.x + h * .45, lens.y + h * .16, h * 1.2, h * .08}, h * .04), kCream.alpha(.7));
-    cv.stroke(segment(lens.x, lens.y + h * .88, lens.right(), lens.y + h * .88), Color::hex(0xc8302a, .9), h * .045);
+    cv.stroke(segment(lens.x, lens.y + h * look.lineAt, lens.right(), lens.y + h * look.lineAt), Color::hex(0xc8302a, .9),
+              h * .045);
   });
   cv.stroke(body, Color::hex(0x2a4048, .8), h * .045);
-  for (double x : {lens.x - h * .26, lens.right() - h * .3})
-    brass(cv, roundRect({x, lens.y - h * .04, h * .56, h * 1.08}, h * .18), 1.4);
+  for (double x : {lens.x - h * look.cap / 2, lens.right() - h * look.cap / 2})
+    brass(cv, roundRect({x, lens.y - h * .04, h * look.cap, h * 1.08}, h * .18), 1.4);
 }
 
 }  // namespace
 
 void barGlass(Canvas& cv) {
-  // The glass lies along a line of a printed slip: small print beside it, the same line large under it.
-  castShadow(cv, 2, 3, 4, .4, [&] { paper(cv, roundRect({-62, -34, 124, 68}, 1), Color::hex(0xf6ecd2)); });
-  const char* line = "fine bindings in cloth, calf and vellum";
-  for (double y : {-28.0, -20.0, 14.0, 22.0}) printLine(cv, line, -56, y, 112, 4.5, kInk.alpha(.75));
-  lensBar(cv, 150, 40, [&] {
-    cv.fill(roundRect({-75, -20, 150, 40}), Color::hex(0xf6ecd2));
-    glass(cv, roundRect({-75, -20, 150, 40}, 20), Color::hex(0xd8ecf0, .1));
-    printLine(cv, "bindings in cloth", -62, -9, 130, 14, kInk);
+  // The glass lies across a few lines of a printed page, shorter than the lines: the print beside it and above and
+  // below it small and plain, the same lines under it swollen by the dome, largest along the middle and squeezed
+  // towards the thick edges.
+  static const char* kLines[] = {"the boards were covered in a plain cloth and", "the corners turned in by hand, then the",
+                                 "book was pressed overnight between boards", "and the next day the spine was rounded",
+                                 "and backed, the headbands sewn on and the", "leather pared thin at the joints before it",
+                                 "was drawn on and set aside to dry, and the", "title lettered on the spine in gold leaf"};
+  constexpr const char* kBookFace = "URW Bookman, Liberation Serif";
+  const Rect slip{-75, -42, 150, 84};
+  constexpr double kSize = 4, kLeading = 9, kFirst = -32;
+  castShadow(cv, 2, 3, 4, .4, [&] { paper(cv, roundRect(slip, 1), Color::hex(0xf6ecd2)); });
+  for (int k = 0; k < 8; k++)
+    printLine(cv, kLines[k], slip.x + 7, kFirst + k * kLeading, slip.w - 14, kSize, kInk.alpha(.7), kBookFace);
+  const double len = 88, h = 40, across = 12, middle = kFirst + 4 * kLeading - kSize * .35;
+  cv.at(across, middle, 0, 1, [&] {
+    lensBar(cv, len, h, [&] {
+      cv.fill(roundRect({-len / 2, -h / 2, len, h}), Color::hex(0xf8efd8));
+      glass(cv, roundRect({-len / 2, -h / 2, len, h}, h / 2), Color::hex(0xd8ecf0, .1));
+      // Lines 3 to 5 seen through the glass: enlarged about the glass's middle, the outer two flattened by the curve.
+      constexpr double kGain = 2.1;
+      for (int k = 3; k <= 5; k++) {
+        const double sy = k == 4 ? kGain : kGain * .6, shown = (k - 4) * h * .38;
+        cv.place(0, shown, kGain, sy, [&] {
+          printLine(cv, kLines[k], slip.x + 7 - across, kSize * .35, slip.w - 14, kSize, kInk.alpha(.85), kBookFace);
+        });
+      }
+    }, {.lineAt = .5, .cap = .36});
+    // A long bright highlight along the top of the dome, nearly the whole length of the glass.
+    cv.clip(roundRect({-len / 2, -h / 2, len, h}, h / 2), [&] {
+      cv.fill(roundRect({-len / 2 + h * .35, -h / 2 + h * .14, len - h * .7, h * .09}, h * .045),
+              Color::hex(0xffffff, .85));
+    });
   });
 }
 
