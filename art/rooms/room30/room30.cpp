@@ -44,9 +44,11 @@ std::string pt(double x, double y) {
   return std::to_string(x) + " " + std::to_string(y);
 }
 
-// The fieldstone chimney breast behind the stove: grey stones of many sizes in pale mortar, lit from the fire.
+// The fieldstone chimney breast behind the stove: grey stones of many sizes set in deep dark mortar, warmed orange
+// where they stand nearest the fire and falling into the eaves' shade at the top.
 void chimneyBreast(Canvas& cv, Rect r) {
-  castShadow(cv, 3, 0, 5, .4, [&] { cv.fill(roundRect(r, 3), Color::hex(0x9a928c)); });
+  castShadow(cv, 3, 0, 5, .4, [&] { cv.fill(roundRect(r, 3), Color::hex(0x4a4240)); });
+  const Point fire = kKeyLights[0];
   cv.clip(roundRect(r, 3), [&] {
     Rng& rng = cv.rng();
     int row = 0;
@@ -54,14 +56,21 @@ void chimneyBreast(Canvas& cv, Rect r) {
       double h = rng.uniform(12, 17);
       for (double x = r.x - rng.uniform(0, 14); x < r.right();) {
         double w = rng.uniform(18, 32);
-        Color c = mix(Color::hex(0x7e7a7c), Color::hex(0xa49a90), rng.uniform());
-        shade(cv, roundRect({x + 1.6, y + 1.4, w - 3.2, h - 2.8}, 6), c, {.bevel = 1.4});
+        const double near = std::max(0.0, 1 - std::hypot(x + w / 2 - fire.x, (y + h / 2 - fire.y) * 1.3) / 110);
+        Color c = mix(mix(Color::hex(0x7e7a7c), Color::hex(0xa49a90), rng.uniform()), Color::hex(0xd88a52), .85 * std::min(1.0, near * 1.5));
+        const Shape stone = roundRect({x + 2, y + 1.8, w - 4, h - 3.6}, 6);
+        shade(cv, stone, c, {.bevel = 1.4});
+        innerShadow(cv, stone, -1, 1.2, .25);  // each stone's lower lip sunk into the mortar
         x += w;
       }
       y += h;
     }
+    // The breast darkens up into the shade under the beams, no hard edge at its top.
+    cv.fill(roundRect({r.x, r.y, r.w, 46}, 0), Paint::vertical({r.x, r.y, r.w, 46},
+                                                       {{0, Color::hex(0x2a2228, .6)}, {1, Color::hex(0x2a2228, 0)}}));
   });
-  shadeBelow(cv, {r.x, r.y, r.w, 10}, .35);
+  // The fire's light on the near stones, strongest low and either side of the stove.
+  lightPatch(cv, ellipse(fire.x, fire.y + 4, 84, 60), Color::hex(0xff9a50), .55, 18);
 }
 
 void stove(Canvas& cv) {
@@ -72,10 +81,20 @@ void stove(Canvas& cv) {
     for (double x : {196.0, 286.0}) metal(cv, roundRect({x, 228, 12, 14}, 2), Color::hex(0x2e2832), 1);
   });
   // A copper kettle on the hot plate.
+  // A round copper kettle on the hot plate: a bellied body on its foot ring, a spout to the left, a domed lid with a
+  // knob and a bail handle, lit cream from the room and orange from below.
   castShadow(cv, 2, 2, 2, .4, [&] {
-    shade(cv, svgPath("M276 104 C272 86 300 84 298 104Z"), Color::hex(0xc06a3a), {.bevel = 1.2, .gloss = .6});
-    tube(cv, svgPath("M279 94 Q287 80 295 94"), Color::hex(0x6a4a3a), 1.6);
+    tube(cv, svgPath("M278 92 C278 80 296 80 296 92"), Color::hex(0x5a3a2a), 1.6);
+    shade(cv, svgPath("M278 98 C274 96 271 92 268 86 L266 87 C268 93 272 99 277 102Z"), Color::hex(0xa85a30),
+          {.bevel = .8});
+    shade(cv, svgPath("M277 104 C273 100 274 92 287 91 C300 92 301 100 297 104Z"), Color::hex(0xb8643a),
+          {.bevel = 1.4, .gloss = .7});
+    shade(cv, roundRect({278, 102.5, 18, 2}, 1), Color::hex(0x6a3a24), {.bevel = .4});
+    shade(cv, ellipse(287, 91.5, 6, 2), Color::hex(0xc87444), {.bevel = .6, .gloss = .6});
+    shade(cv, ellipse(287, 89.4, 1.6, 1.2), Color::hex(0x3a2a24), {.bevel = .4});
   });
+  cv.fill(ellipse(281.5, 95.5, 2.4, 3.6), kHighlight.alpha(.55));  // the copper's gleam
+  cv.fill(svgPath("M279 102.4 C283 100.6 291 100.6 295 102.4"), Color::hex(0xffa050, .35));
   Shape fire = arch({214, 146, 66, 58}, 12);
   shade(cv, fire, Color::hex(0x2a1410), {.bevel = -2});
   // Logs in the grate, their ends glowing, under layered tongues of flame.
@@ -118,6 +137,10 @@ void stove(Canvas& cv) {
   metal(cv, roundRect({206, 208, 82, 7}, 2), Color::hex(0x4e4654), 1.2);
   cv.stroke(segment(208, 208.6, 286, 208.6), Color::hex(0xffb060, .55), 1);
   cv.stroke(segment(194, 114, 194, 226), kHighlight.alpha(.22), 1.4);
+  // The fire's orange on the iron next to it: the inside of the door's frame, the ash lip's front, the feet.
+  cv.stroke(arch({212.5, 144.5, 69, 59}, 13), Color::hex(0xff9a48, .5), 1.2);
+  cv.stroke(segment(206, 214.4, 288, 214.4), Color::hex(0xff9a48, .45), 1);
+  for (double x : {196.0, 286.0}) cv.stroke(segment(x + 1, 228.6, x + 11, 228.6), Color::hex(0xff9a48, .4), 1);
 }
 
 void woodpile(Canvas& cv, Rect r) {
@@ -542,6 +565,10 @@ void wall0(Canvas& cv) {
   duskAway(cv, 0, 1);
   chimneyBreast(cv, {164, 62, 166, 178});
   sheepskin(cv, 176, 318, .3, .8);
+  // The fire's mouth throws a warm fan over the hearth, the sheepskin and the boards towards the viewer.
+  lightPatch(cv, svgPath("M222 206 L272 206 L372 320 L122 320Z"), Color::hex(0xffa860), .8, 22);
+  haze(cv, svgPath("M214 212 L280 212 L350 300 L144 300Z"),
+       Paint::radial({247, 214}, 90, {{0, Color::hex(0xffb060, .32)}, {1, Color::hex(0xff9040, 0)}}), 16);
   shade(cv, roundRect({168, 236, 158, 8}, 2), Color::hex(0x8a8890), {.bevel = 1});  // the stove's hearth stone
   contactShadow(cv, 247, 240, 70, 4);
   stove(cv);
@@ -651,9 +678,19 @@ void pineTable(Canvas& cv, Rect r) {
     castShadow(cv, -2, 1, 2, .4, [&] {
       shade(cv, ellipse(160, 7, 17, 4.5), darken(pine, .1), {.bevel = .8});
       const Shape loaf = svgPath("M146 6 C144 -4 152 -10 160 -10 C170 -10 175 -3 172 6Z");
-      shade(cv, loaf, Color::hex(0xc8884a), {.bevel = 1.4});
-      for (double x : {154.0, 161.0, 168.0})
-        cv.stroke(segment(x - 3, -8, x + 2, -2), Color::hex(0xf0c890, .8), 1.2);
+      // A round crust, dark brown at its foot, golden and dusted with flour on its crown, three scores opened pale.
+      shade(cv, loaf, Color::hex(0xa8683a), {.bevel = 1.8, .gloss = .35});
+      cv.clip(loaf, [&] {
+        cv.fill(ellipse(157, -6, 13, 6), Paint::radial({156, -7}, 13, {{0, Color::hex(0xe8b070, .8)},
+                                                                        {1, Color::hex(0xe8b070, 0)}}));
+        cv.fill(roundRect({140, 2, 40, 6}, 0), Color::hex(0x5a3220, .45));
+      });
+      for (double x : {154.0, 161.0, 168.0}) {
+        cv.stroke(segment(x - 3, -8, x + 2, -2), Color::hex(0x6a3a20, .8), 1.8);
+        cv.stroke(segment(x - 2.6, -8.6, x + 2.4, -2.6), Color::hex(0xf4dcb0, .85), .8);
+      }
+      for (auto [dx, dy] : {std::pair{151.0, -5.0}, {158.0, -8.5}, {165.0, -7.0}, {170.0, -3.0}})
+        cv.fill(ellipse(dx, dy, 1.6, .8), Color::hex(0xf8ecd8, .6));
     });
   });
 }

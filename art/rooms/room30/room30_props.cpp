@@ -243,9 +243,17 @@ void wallPlate(Canvas& cv) {
     cv.recordMatch("wall lock", kBowNames[static_cast<int>(kHoleBows[k])], "socket",
                    {h.centerX() - 30, h.centerY() - 30, 60, 60});
     shade(cv, bowShape(kHoleBows[k], h.centerX(), h.centerY(), 30), Color::hex(0x3a2416), {.bevel = -1.6});
+    // Each bow is enamel fired into the board in a thin brass wire: the colour softened by the walnut round it,
+    // domed and glazed, a gleam on its upper left.
+    const Shape enamel = bowShape(kHoleBows[k], h.centerX(), h.centerY(), 27);
     castShadow(cv, 1.5, 2, 1.5, .45, [&] {
-      shade(cv, bowShape(kHoleBows[k], h.centerX(), h.centerY(), 27), kHoleColors[k], {.bevel = 2, .gloss = .3});
+      shade(cv, enamel, mix(kHoleColors[k], Color::hex(0x6a4428), .22), {.bevel = 2.6, .gloss = .6});
     });
+    cv.clip(enamel, [&] {
+      cv.fill(ellipse(h.centerX() - 9, h.centerY() - 11, 13, 9), kHighlight.alpha(.3));
+      cv.fill(ellipse(h.centerX() + 8, h.centerY() + 14, 22, 10), Color::hex(0x2a1810, .22));
+    });
+    cv.stroke(enamel, darken(kBrass, .05), 1.3);
     metal(cv, ellipse(h.centerX(), h.centerY(), 12), darken(kBrass, .2), 1.4);
     shade(cv, ellipse(h.centerX(), h.centerY(), 9), darken(kHoleColors[k], .25), {.bevel = -1.4});
     keyhole(cv, h.centerX(), h.centerY(), 1.2);
