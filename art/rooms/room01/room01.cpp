@@ -863,7 +863,7 @@ void wall0(Canvas& cv) {
 // the floor lantern from the left, a bright edge along its lid and its front, a shadow on the shelf behind it.
 void shapeBoxOnShelf(Canvas& cv) {
   const Rect spot = kUnderBedOnWall;
-  contactShadow(cv, spot.centerX() + 2, 170, 40, 2.5);
+  contactShadow(cv, spot.x + 28, 170, 21, 2);  // under the box alone, not on the post beside it
   cv.fit({spot.x + 5, 170 - 46 * .84, 46, 46}, 100, 100, [&] { box(cv); });
   // The lamp catching the box: its lid's near edge and its left corner.
   cv.stroke(segment(244, 138.6, 277, 138.6), Color::hex(0xfff0d8).alpha(.7), .9);
@@ -913,9 +913,10 @@ void wall1Bare(Canvas& cv) {
   for (double x : {252.0, 272.0}) cv.stroke(segment(x, 225, x, 239), Color::hex(0x6a3a30), 1.6);
   // Hung high under the deck, the robe fills the pillow side's tap area (302..372 x 103..153) below the pillow.
   hangingRobe(cv, {334, 124, 60, 40}, Color::hex(0x7a4440));
-  // Folded quilts under the rest of the deck.
+  // Folded quilts stacked on the floor under the rest of the deck.
+  contactShadow(cv, 345, 241, 47, 2.5);
   for (int k = 0; k < 3; ++k)
-    fabric(cv, roundRect({300, 214 - k * 12.0, 90, 11}, 4), k == 1 ? kPaperWhite : kIndigo, 1.5);
+    fabric(cv, roundRect({300, 230 - k * 12.0, 90, 11}, 4), k == 1 ? kPaperWhite : kIndigo, 1.5);
   // The futon, its quilt folded back, the pillow at the head, far enough right that its near view shows it whole.
   castShadow(cv, 2, 3, 4, .35, [&] {
     fabric(cv, roundRect({190, 104, 212, 16}, 5), kPaperWhite, 2);
@@ -1058,8 +1059,9 @@ void wall2(Canvas& cv) {
   castShadow(cv, 1, 2, 3, .45, [&] { fabric(cv, roundRect({154, 158, 56, 36}, 8), kIndigo, 2); });
   // The seat board bared under the lifted end lies in that cushion's shade.
   softShape(cv, polygon({{258, 178}, {314, 184}, {314, 194}, {258, 194}}), palette::kPlum.alpha(.6), 3);
+  // Its lifted corner stays inside the settee's arm post.
   castShadow(cv, -2, 4, 4, .55, [&] {
-    cv.at(316, 194, 14, 1, [&] { fabric(cv, roundRect({-58, -36, 58, 36}, 8), kIndigo, 2); });
+    cv.at(298, 194, 14, 1, [&] { fabric(cv, roundRect({-42, -36, 42, 36}, 8), kIndigo, 2); });
   });
   // The lantern's light along the edges that face it: the left cushion's end and the lifted cushion's underside.
   lightPool(cv, 236, 176, 30, 22, palette::kLamplight, .3);
@@ -1067,18 +1069,20 @@ void wall2(Canvas& cv) {
   cv.clip(roundRect({154, 158, 56, 36}, 8), [&] {
     softShape(cv, ellipse(210, 177, 9, 15), palette::kLamplight.alpha(.28), 6);
   });
-  cv.at(316, 194, 14, 1, [&] {
-    cv.clip(roundRect({-58, -36, 58, 36}, 8), [&] {
-      softShape(cv, ellipse(-58, -18, 10, 18), palette::kLamplight.alpha(.28), 6);
+  cv.at(298, 194, 14, 1, [&] {
+    cv.clip(roundRect({-42, -36, 42, 36}, 8), [&] {
+      softShape(cv, ellipse(-42, -18, 10, 18), palette::kLamplight.alpha(.28), 6);
     });
   });
   softShape(cv, roundRect({164, 206, 140, 36}, 4), palette::kPlum.alpha(.3), 8);
+  // The rolled mat lying on the floor under the seat.
+  contactShadow(cv, 233, 242, 58, 2);
   castShadow(cv, 1, 2, 3, .4, [&] {
-    tube(cv, segment(176, 234, 290, 234), Color::hex(0xc8a868), 9);
-    cv.fill(ellipse(290, 234, 2.6, 4.5), Color::hex(0x8a6a3a));
+    tube(cv, segment(176, 238, 290, 238), Color::hex(0xc8a868), 9);
+    cv.fill(ellipse(290, 238, 2.6, 4.5), Color::hex(0x8a6a3a));
   });
-  for (double x = 180; x < 288; x += 3.2) cv.stroke(segment(x, 229.8, x, 238.2), Color::hex(0x8a6a3a).alpha(.35), .5);
-  for (double x : {200.0, 262.0}) cv.stroke(segment(x, 229.5, x, 238.5), Color::hex(0x6a3a30), 1.4);
+  for (double x = 180; x < 288; x += 3.2) cv.stroke(segment(x, 233.8, x, 242.2), Color::hex(0x8a6a3a).alpha(.35), .5);
+  for (double x : {200.0, 262.0}) cv.stroke(segment(x, 233.5, x, 242.5), Color::hex(0x6a3a30), 1.4);
   // A plain cloth thrown over the settee's left end, one soft fold down it.
   castShadow(cv, 1, 3, 3, .35, [&] {
     const Shape cloth = svgPath("M158 136 C168 130 182 132 188 140 L190 190 C182 196 168 194 160 198 Z");

@@ -564,7 +564,7 @@ void wall0(Canvas& cv) {
       },
       true);
   bookShelf(cv, {258, 96, 78, 34}, 31);
-  sconce(cv, {398, 112});
+  sconce(cv, {398, 96});  // on the paper, its rose clear above the cabinet's cornice
   // The brass bedstead along the wall, seen as the whole room is, from a little in front: its long side towards the
   // eye, its foot frame at the left and its taller head frame at the right each turned away into depth, their far
   // posts standing back against the wainscot.
@@ -592,10 +592,14 @@ void wall0(Canvas& cv) {
     wood(cv, roundRect({364, 200, 68, 8}, 2), {364, 200, 68, 8}, lighten(kWalnut, .08), Grain::Across, 1.5);
     wood(cv, roundRect({368, 208, 60, 12}, 1), {368, 208, 60, 12}, kWalnut, Grain::Across, 1);
     for (double x : {370.0, 421.0}) wood(cv, roundRect({x, 206, 5, 36}, 1), {x, 206, 5, 36}, kWalnut, Grain::Along, 1);
-    // A water carafe and its tumbler on the night table.
-    glass(cv, svgPath("M412 200 Q404 196 406 188 Q410 182 412 176 L416 176 Q418 182 422 188 Q424 196 416 200 Z"),
+    // A water carafe on the night table, its neck well clear of the cabinet above: a round body on a foot, a lip.
+    glass(cv, svgPath("M410 198 Q404 196 405 192 Q406 188 412.5 187 L412.5 186 L415.5 186 L415.5 187 Q422 188 423 192 "
+                      "Q424 196 418 198 Z"),
           Color::hex(0xd8e4e0));
+    glass(cv, roundRect({409, 198, 10, 2}, .8), Color::hex(0xc8d4d0));
+    glass(cv, roundRect({411.5, 184.6, 5, 1.6}, .8), Color::hex(0xd8e4e0));
   });
+  cv.stroke(svgPath("M407.5 193.5 Q407.8 190.6 410.6 189.4"), palette::kHighlight.alpha(.8), .8);  // its gleam
   floorShadow(cv, 398, 244, 64, 10, 398, .3);
   contactShadow(cv, 398, 243, 34, 3);
   blueLockPlate(cv, kBlueKeyholeAt);
@@ -962,14 +966,14 @@ void wall4(Canvas& cv) {
 
 void wallLight(Canvas& cv, int wall) {
   ambient(cv, kBackRoom.ambient);
-  const KeyLight keys[5] = {{KeySource::Lamp, {398, 108}},
+  const KeyLight keys[5] = {{KeySource::Lamp, {398, 92}},
                             {KeySource::Lamp, {198, 112}},
                             {KeySource::Lamp, {150, 100}},
                             {KeySource::Lamp, {396, 106}},
                             {KeySource::Lamp, {88, 182}}};
   keyLight(cv, keys[wall]);
   const std::vector<LightPool> pools[5] = {
-      {{398, 120, 50, 44, .45},
+      {{398, 104, 50, 44, .45},
        {398, 210, 44, 40, .3},
        {104, 258, 30, 14, .25},
        {263, 258, 32, 14, .25},

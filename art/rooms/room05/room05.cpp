@@ -1037,14 +1037,15 @@ void wall4(Canvas& cv) {
   shell(cv);
   rug(cv, RugPattern::Ombre, kFlat, 60, 420, .15, .7, Color::hex(0x5a7a74), Color::hex(0xc8a060), false);
   wasteBasket(cv, 268, 268);
-  // The desk, its top seen from above and its apron, on splayed legs.
-  floorShadow(cv, 140, 282, 220, 14, 221, .32);
-  contactShadow(cv, 140, 282, 110, 6);
+  // The desk, its top seen from above and its apron, on splayed legs; its left end stops short of the corner, and
+  // only its feet and a faint band under it touch the floor.
+  contactShadow(cv, 144, 283, 100, 2.5);
+  for (double x : {42.0, 246.0}) contactShadow(cv, x, 282.5, 6, 1.8);
   castShadow(cv, 5, 6, 7, .42, [&] {
-    splayedLegs(cv, 32, 248, 244, 282);
-    wood(cv, roundRect({30, 236, 220, 10}, 2), {30, 236, 220, 10}, kTeak, Grain::Across, 1.5);
-    wood(cv, roundRect({30, 208, 220, 28}, 2), {30, 208, 220, 28}, lighten(kTeak, .16), Grain::Across, 1);
-    cv.stroke(roundRect({30, 208, 220, 38}, 2), kLine, 1.2);
+    splayedLegs(cv, 40, 248, 244, 282);
+    wood(cv, roundRect({40, 236, 210, 10}, 2), {40, 236, 210, 10}, kTeak, Grain::Across, 1.5);
+    wood(cv, roundRect({40, 208, 210, 28}, 2), {40, 208, 210, 28}, lighten(kTeak, .16), Grain::Across, 1);
+    cv.stroke(roundRect({40, 208, 210, 38}, 2), kLine, 1.2);
   });
   // A window over the desk on the night outside, its curtains drawn back.
   const Rect win{130, 78, 110, 92};
@@ -1084,14 +1085,14 @@ void wall4(Canvas& cv) {
        kCream, Grain::Across, 1);
   for (int side : {0, 1}) {
     const double x = side ? win.right() - 8 : win.x - 16;
-    fabric(cv, svgPath("M" + std::to_string(x) + " " + std::to_string(win.y - 8) + " L" + std::to_string(x + 24) + " " +
-                       std::to_string(win.y - 8) + " Q" + std::to_string(x + 12 + (side ? 6 : -6)) + " " +
+    fabric(cv, svgPath("M" + std::to_string(x) + " " + std::to_string(win.y - 4) + " L" + std::to_string(x + 24) + " " +
+                       std::to_string(win.y - 4) + " Q" + std::to_string(x + 12 + (side ? 6 : -6)) + " " +
                        std::to_string(win.centerY()) + " " + std::to_string(x + 20) + " " +
                        std::to_string(win.bottom() + 14) + " L" + std::to_string(x + 4) + " " +
                        std::to_string(win.bottom() + 14) + " Z"),
            kTweed, 2);
   }
-  brass(cv, roundRect({win.x - 20, win.y - 11, win.w + 40, 3}, 1), .8);
+  brass(cv, roundRect({win.x - 20, win.y - 6, win.w + 40, 3}, 1), .8);  // the rod, well below the clock
   // The computer: a cream monitor on its case, a green screen; the card reader a small box of its own at the case's
   // right, still inside the computer's spot, its slot lit across its face as the close-up shows it.
   const Rect pc = kComputerOnWall;

@@ -170,13 +170,19 @@ void ragRunner(Canvas& cv, double x1, double x2, double d1, double d2, uint32_t 
   });
 }
 
+// A hanging sign's iron bar at height `y` from `x1` to `x2`, held off the stone by a plate at each end.
+void signBar(Canvas& cv, double x1, double x2, double y, double thick) {
+  tube(cv, segment(x1, y, x2, y), kIronWork, thick);
+  for (double x : {x1, x2}) metal(cv, roundRect({x - 2, y - 4, 4, 8}, 1.2), kIronWork, .6);
+}
+
 // A shop sign cut in the shape of a teapot, teal with a gilt rim, on a bar and two rings: the grocer's, in for
 // new gilding.
 void teapotSign(Canvas& cv, Rect r) {
   castShadow(cv, 2, 3, 3, .45, [&] {
-    tube(cv, segment(r.x - 4, r.y - 8, r.right() + 4, r.y - 8), kIronWork, 2);
+    signBar(cv, r.x - 2, r.right() + 2, r.y - 6, 2);
     for (double x : {r.x + r.w * .3, r.x + r.w * .7}) {
-      cv.stroke(segment(x, r.y - 8, x, r.y + 10), kIronWork, .8, 1.4);
+      cv.stroke(segment(x, r.y - 6, x, r.y + 10), kIronWork, .8);
       tube(cv, ellipse(x, r.y + 10, 1.6), kIronWork, .8);
     }
     cv.fit(r, 60, 44, [&] {
@@ -235,8 +241,8 @@ void oilLamp(Canvas& cv, Point at) {
 // A painted hanging sign of a white swan on deep blue in a gilt border, on two chains from an iron bar.
 void swanSign(Canvas& cv, Rect r) {
   castShadow(cv, 2, 3, 3, .45, [&] {
-    tube(cv, segment(r.x - 6, r.y - 10, r.right() + 6, r.y - 10), kIronWork, 2.2);
-    for (double x : {r.x + 8, r.right() - 8}) cv.stroke(segment(x, r.y - 10, x, r.y), kIronWork, .8, 1.2);
+    signBar(cv, r.x + 2, r.right() - 2, r.y - 10, 2.2);
+    for (double x : {r.x + 8, r.right() - 8}) cv.stroke(segment(x, r.y - 10, x, r.y), kIronWork, .8);
     wood(cv, roundRect(r, 3), r, kOakLeaf, Grain::Across, 1.2);
     Rect field = r.inset(4);
     shade(cv, roundRect(field, 2), Color::hex(0x2a4470), {.bevel = -.6});
@@ -953,8 +959,8 @@ void wall1(Canvas& cv) {
   swanSign(cv, {206, 122, 68, 50});
   // The sample board hung on the bare stone and the grocer's teapot sign under it, both in for new gilding; a
   // brass sconce between them and the swan.
-  sampleBoard(cv, {318, 104, 84, 38});
-  teapotSign(cv, {372, 142, 52, 36});  // above the leaning board's tap area, which starts at y 180
+  sampleBoard(cv, {318, 98, 84, 38});
+  teapotSign(cv, {374, 146, 50, 34});  // under the board and above the leaning board's tap area, which starts at y 180
   tinSconce(cv, {292, 112});
   // A round rag rug where the sign-writer stands at the swan sign.
   rug(cv, RugPattern::Braided, t, 180, 360, .3, .7, Color::hex(0x3a5a86), Color::hex(0xe0c890), true);

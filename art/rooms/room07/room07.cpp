@@ -574,9 +574,11 @@ void wall2(Canvas& cv) {
 }
 
 // The loft door in the gable wall's last bay, raised on three steps into a dormer cut through the slope: the gable's
-// plaster carried up to the dormer's little pitched roof, a boarded cheek on its right where the slope runs on.
+// plaster carried up to the dormer's little pitched roof, a boarded cheek on its right where the slope runs on. The
+// roof is kept low and flat, clear of the top bar, its eaves barely past the face so that they stop short of the
+// rafters.
 void loftDoor(Canvas& cv) {
-  constexpr double left = 335, right = 428, eaves = 55, ridge = 39, cheek = 437;
+  constexpr double left = 335, right = 428, eaves = 55, ridge = 48, cheek = 437, overhang = 2;
   const Shape face = polygon({{left, 192}, {left, eaves}, {(left + right) / 2, ridge}, {right, eaves}, {right, 192}});
   // The slope's boards cut back to the cheek; the cheek's boards in shade, their foot on the slope's edge.
   const Shape cheekShape = polygon({{right, eaves}, {cheek, eaves - 5}, {cheek, 192}, {right, 192}});
@@ -608,7 +610,7 @@ void loftDoor(Canvas& cv) {
     wood(cv, roundRect({left - 2, kDoorPainted.y - 4, right - left + 4, 5}, 1),
          {left - 2, kDoorPainted.y - 4, right - left + 4, 5}, t.timber, Grain::Across, .8);
     for (double side : {-1.0, 1.0}) {
-      const double ex = cx + side * (cx - left + 6);
+      const double ex = cx + side * (cx - left + overhang);
       wood(cv, polygon({{cx, ridge - 3}, {ex, eaves - 1}, {ex, eaves + 5}, {cx, ridge + 3}}),
            {std::min(cx, ex), ridge - 3, std::abs(ex - cx), eaves - ridge + 8}, t.timber, Grain::Across, .8);
     }

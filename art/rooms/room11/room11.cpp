@@ -943,6 +943,27 @@ void grime(Canvas& cv, Rect g) {
   });
 }
 
+// The same dirt as the wall sees it, a few units across: a dull film of dust over the whole pane that dims the view
+// behind it, darker towards the frame, a few cloudy smears and grit. The wipes and runs of the near view are too
+// fine to read at this size and are left out.
+void wallGrime(Canvas& cv, Rect g) {
+  Rng rng(1132);
+  cv.clip(roundRect(g), [&] {
+    cv.fill(roundRect(g), Paint::vertical(g, {{0, Color::hex(0x6a5e44, .8)}, {.6, Color::hex(0x5e5240, .86)},
+                                              {1, Color::hex(0x524634, .92)}}));
+    for (const double fx : {0.0, 1.0})
+      for (const double fy : {0.0, 1.0})
+        softShape(cv, ellipse(g.x + g.w * fx, g.y + g.h * fy, g.w * .45, g.h * .22), Color::hex(0x4a3a24, .3), 4);
+    for (int i = 0; i < 6; ++i)
+      softShape(cv, ellipse(g.x + g.w * rng.uniform(.15, .85), g.y + g.h * rng.uniform(.1, .9), g.w * rng.uniform(.14, .24),
+                            g.h * rng.uniform(.05, .09)),
+                Color::hex(rng.uniform(0, 1) < .5 ? 0xa89a74 : 0x5a4a30, rng.uniform(.16, .26)), 3);
+    for (int i = 0; i < 24; ++i)
+      cv.fill(ellipse(g.x + g.w * rng.uniform(0, 1), g.y + g.h * rng.uniform(0, 1), rng.uniform(.25, .5)),
+              Color::hex(0x2a1c12, rng.uniform(.3, .55)));
+  });
+}
+
 void smallWindow(Canvas& cv, Rect r, bool grimy) {
   const DrawnHere drawn(cv, "small window", r);
   const Color frame = Color::hex(0x3f6a62);
@@ -995,6 +1016,10 @@ void smallWindow(Canvas& cv, Rect r, bool grimy) {
       cv.stroke(segment(yard.x, y, yard.right(), y), Color::hex(0x8a4a34, .5), .2);
     cv.fill(roundRect({yard.x, yard.y, yard.w, .6}), Color::hex(0xe8b080));
     cv.fill(roundRect({gx + gw * .2, yard.y + 1.2, gw * .12, yard.h}), Color::hex(0x4a5a50));
+    if (grimy) {
+      wallGrime(cv, glassArea);  // the etching below does not show through the dirt
+      return;
+    }
     // The maker's cartouche etched into the upper pane: a frosted band with a fine double rule, where the shop's
     // marks were painted on the glass.
     const Rect band{gx + gw * .27, gy + gh * .285, gw * .5, gh * .155};
@@ -1005,12 +1030,9 @@ void smallWindow(Canvas& cv, Rect r, bool grimy) {
       const double x = band.centerX() + s * (band.w * .5 + 1.2);
       cv.fill(ellipse(x, band.centerY(), .7, .7), Color::hex(0xf4f4ec, .7));
     }
-    if (grimy) grime(cv, glassArea);
-    if (!grimy) {
-      // Clean: a cool sheen across the glass from the upper left.
-      cv.fill(polygon({{gx, gy + gh * .1}, {gx + gw * .22, gy}, {gx + gw * .36, gy}, {gx, gy + gh * .3}}),
-              Color::hex(0xffffff, .14));
-    }
+    // Clean: a cool sheen across the glass from the upper left.
+    cv.fill(polygon({{gx, gy + gh * .1}, {gx + gw * .22, gy}, {gx + gw * .36, gy}, {gx, gy + gh * .3}}),
+            Color::hex(0xffffff, .14));
   });
   // One transom low across the glass, of the frame's iron, and the stone sill.
   const double u = r.w / 36;
