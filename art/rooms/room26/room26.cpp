@@ -801,25 +801,28 @@ void mixedBed(Canvas& cv, Rect r) {
   }
 }
 
-// An iron shelf bracket for a pot, screwed to the glazing post at x and down onto the brick below the sill: a strap
-// on the post, a plate reaching `reach` out at `shelf` for the pot to stand on, and a scrolled brace under it.
+// An iron shelf bracket for a pot, screwed into the brick below the sill at x: a strap down the brick, a plate
+// reaching `reach` out along the sill's top at `shelf` for the pot to stand on, and a scrolled brace under it. All of
+// it hangs below the sill, so that the brick it is screwed to is seen round it and its shadow falls on it.
 void potBracket(Canvas& cv, double x, double shelf, double reach) {
-  castShadow(cv, 1, 2, 2, .45, [&] {
-    metal(cv, roundRect({x - 2.5, shelf - 24, 5, 44}, 1.5), kIron, .6);
-    for (double y : {shelf - 21, shelf + 15}) stud(cv, x, y, 1, kSteel);
-    const std::string brace = "M" + std::to_string(x + 1) + " " + std::to_string(shelf + 17) + " Q" +
-                              std::to_string(x + reach * .35) + " " + std::to_string(shelf + 4) + " " +
-                              std::to_string(x + reach - 2) + " " + std::to_string(shelf + 2);
-    tube(cv, svgPath(brace), kIron, 2.6);
-    const double cx = x + reach * .38, cy = shelf + 6.5;  // the scroll curled inside the brace
+  softShape(cv, polygon({{x - 1, shelf + 4}, {x + reach + 3, shelf + 5}, {x + 6, shelf + 30}, {x, shelf + 30}}),
+            kPlum.alpha(.4), 3);
+  castShadow(cv, 1.5, 2.5, 2, .55, [&] {
+    metal(cv, roundRect({x - 3, shelf + 1, 6, 25}, 1.5), kIron, .6);
+    for (double y : {shelf + 6, shelf + 21}) stud(cv, x, y, 1.1, kSteel);
+    const std::string brace = "M" + std::to_string(x + 1.5) + " " + std::to_string(shelf + 23) + " Q" +
+                              std::to_string(x + reach * .4) + " " + std::to_string(shelf + 6) + " " +
+                              std::to_string(x + reach - 1) + " " + std::to_string(shelf + 3);
+    tube(cv, svgPath(brace), kIron, 3.2);
+    const double cx = x + reach * .36, cy = shelf + 9.5;  // the scroll curled inside the brace
     tube(cv,
          svgPath("M" + std::to_string(cx) + " " + std::to_string(cy + 2) + " Q" + std::to_string(cx - 4) + " " +
                  std::to_string(cy - 1) + " " + std::to_string(cx) + " " + std::to_string(cy - 3.5) + " Q" +
                  std::to_string(cx + 4) + " " + std::to_string(cy - 3) + " " + std::to_string(cx + 2.5) + " " +
                  std::to_string(cy)),
-         kIron, 1.2);
-    metal(cv, roundRect({x - 5, shelf - .4, reach + 6, 3.4}, 1), kIron, .6);
-    cv.stroke(segment(x - 4, shelf, x + reach, shelf), kHighlight.alpha(.45), .6);
+         kIron, 1.3);
+    metal(cv, roundRect({x - 5, shelf - .6, reach + 7, 4.2}, 1), kIron, .6);
+    cv.stroke(segment(x - 4, shelf - .2, x + reach + 1, shelf - .2), kHighlight.alpha(.5), .6);
   });
 }
 
@@ -878,17 +881,19 @@ void wall3(Canvas& cv) {
         cv.at(-kLatticeNear.x, -kLatticeNear.y, 0, 1, [&] {
           dotLattice(cv, kLatticeNear);
           cardPlaceMark(cv);
-          // Seen from across the room the border's chequer steps back under a cream veil and the card's place is
-          // ruled in a bold line, so the board reads as a made chart with the card's field on it.
+          // Seen from across the room the border's chequer steps back into the shade of the frame's deep lip, its
+          // holes dim, and the card's place is ruled in a bold line, so the board reads as a made chart with the
+          // card's field lit on it and the same plain border all round it.
           const Rect mark{kCardOnWallpaperAt.x + 2, kCardOnWallpaperAt.y + 6, 176, 168};
           const Rect all = kLatticeNear;
-          const Color veil = Color::hex(0xeadcb8, .55);
+          const Color veil = Color::hex(0x6a4e34, .5);
           cv.fill(roundRect({all.x, all.y, all.w, mark.y - all.y}), veil);
           cv.fill(roundRect({all.x, mark.bottom(), all.w, all.bottom() - mark.bottom()}), veil);
           cv.fill(roundRect({all.x, mark.y, mark.x - all.x, mark.h}), veil);
           cv.fill(roundRect({mark.right(), mark.y, all.right() - mark.right(), mark.h}), veil);
           cv.stroke(roundRect(mark.inset(-1.5), 3), Color::hex(0x4a2e1c, .9), 3);
           cv.stroke(roundRect(mark.inset(1.5), 2), kHighlight.alpha(.35), 1);
+          cv.stroke(roundRect(all.inset(3), 3), Color::hex(0x4a2e1c, .9), 3);  // the border's own rule
         });
       });
     });

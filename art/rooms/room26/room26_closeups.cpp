@@ -165,16 +165,14 @@ std::vector<Picture> itemPictures() {
       item(
           kPictures, kBigHammer,
           [](Canvas& cv) {
-            // Lying on its side across the whole picture, so that on the flagstones it is as long as its spot
-            // allows: the handle low on the left, the head raised on its claw at the right, the shadow it lies in
-            // under it, and a glint on the head.
+            // Lying flat on its side across the whole picture, seen from above the floor: the handle level, the
+            // head foreshortened across its end, and the shadow it lies in hugging its whole length under it.
             // The shadow is long and dark enough to read at the wall's scale, where the hammer is a sixth of this.
-            softShape(cv, ellipse(100, 152, 86, 16), kPlum.alpha(.75), 6);
-            contactShadow(cv, 84, 148, 70, 6);
-            softShape(cv, ellipse(148, 136, 14, 4), kPlum.alpha(.55), 3);  // under the claw's tip
-            castShadow(cv, 3, 6, 5, .45, [&] { cv.at(96, 100, 21, 1.62, [&] { hammer(cv, {-50, -50, 100, 100}); }); });
-            softShape(cv, ellipse(116, 34, 7, 2.4), kCream.alpha(.8), 2);
-            cv.stroke(segment(116, 26, 116, 42), kCream.alpha(.85), 1);
+            softShape(cv, ellipse(94, 118, 86, 12), kPlum.alpha(.8), 6);
+            contactShadow(cv, 90, 112, 76, 5);
+            castShadow(cv, 2, 4, 4, .55, [&] {
+              cv.place(92, 96, 1, .62, [&] { cv.at(0, 0, 59, 1.7, [&] { hammer(cv, {-50, -50, 100, 100}); }); });
+            });
           },
           kItemLight),
       item(kPictures, kBigNumberCard, numberCard, kItemLight),

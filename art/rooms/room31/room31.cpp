@@ -5,6 +5,7 @@
 #include "rooms/room31/room31.h"
 
 #include <cmath>
+#include <tuple>
 
 #include "kit/light.h"
 #include "kit/materials.h"
@@ -187,7 +188,7 @@ void logBasket(Canvas& cv, double x, double foot, double w) {
 // arm and the cap hangs from its knob, so that nothing floats. Someone is still at the bar.
 void capOnHook(Canvas& cv, Point hook) {
   // A brass coat hook on its plate, a red scarf with cream bars over it, and a tweed flat cap hung by its back on
-  // the hook's knob: its round crown against the wall, the stiff peak turned out and down.
+  // the hook's knob, seen from the side: its crown against the wall, the stiff peak jutting out.
   castShadow(cv, 2.5, 3.5, 3, .45, [&] {
     cv.at(hook.x, hook.y, 0, 1.1, [&] {
       brass(cv, roundRect({-4, -14, 8, 16}, 3), .7);
@@ -205,15 +206,20 @@ void capOnHook(Canvas& cv, Point hook) {
                             side < 0 ? -7.8 + k * 1.8 : 1.2 + k * 1.8, side < 0 ? 43 : 46.5),
                     Color::hex(0xe8d0a0, .8), .6);
       }
-      fabric(cv, svgPath("M-10 0 C-12 13 -7 21 2 21 C11 21 15 13 12 1 C7 -3 -5 -4 -10 0Z"), Color::hex(0x8a7658), 1.3);
-      cv.clip(svgPath("M-10 0 C-12 13 -7 21 2 21 C11 21 15 13 12 1 C7 -3 -5 -4 -10 0Z"), [&] {
-        for (double d = -14; d < 16; d += 3) cv.stroke(segment(d, -4, d + 6, 22), Color::hex(0x5e4e3a, .35), .6);
-        for (double d = -4; d < 22; d += 3.5) cv.stroke(segment(-12, d, 14, d - 2), Color::hex(0xb8a480, .25), .5);
+      // The cap seen from the side as it hangs: the crown sloping down from its back on the knob to the front, the
+      // stiff peak jutting out past it with its dark underside and its shadow on the scarf below.
+      const Color tweed = Color::hex(0x8a7658);
+      const char* crown = "M-10 1 C-11 -5 -3 -8 4 -6 C9 -4 12 1 12 7 C6 10 -4 10 -10 7Z";
+      softShape(cv, svgPath("M0 10 C6 12 13 14 17 19 C11 20 3 18 -2 14Z"), kPlum.alpha(.45), 2);
+      fabric(cv, svgPath(crown), tweed, 1.3);
+      cv.clip(svgPath(crown), [&] {
+        for (double d = -14; d < 16; d += 3) cv.stroke(segment(d, -8, d + 4, 12), Color::hex(0x5e4e3a, .35), .6);
+        for (double d = -8; d < 12; d += 3.5) cv.stroke(segment(-12, d, 14, d - 2), Color::hex(0xb8a480, .25), .5);
       });
-      cv.stroke(svgPath("M-8 6 C-2 10 6 10 11 6"), Color::hex(0x4e3e2c, .6), .8);
-      shade(cv, svgPath("M-8 18 C-3 25 9 25 14 18 L13 23 C7 29 -4 29 -9 22Z"), darken(Color::hex(0x8a7658), .3),
-            {.bevel = .6});
-      metal(cv, ellipse(7.5, 2.4, 1.8), kBrass, .4);
+      cv.stroke(svgPath("M-9 4 C-2 6 6 6 11 4"), Color::hex(0x4e3e2c, .7), .8);  // the band's seam
+      const Shape peak = svgPath("M4 5 C10 4 16 7 19 12 C15 14 9 13 3 9Z");
+      shade(cv, peak, darken(tweed, .12), {.bevel = .7});
+      cv.fill(svgPath("M3 9 C9 13 15 14 19 12 C16 15 9 15 3 11Z"), darken(tweed, .45));  // its underside
     });
   });
 }
@@ -255,7 +261,15 @@ constexpr Rect kFireplace{170, 112, 140, 128};
 // Wall 0: the fire wall. The fire is its light; the table lamp lights its corner.
 void wall0(Canvas& cv) {
   innShell(cv);
-  rug(cv, kInnTheme, 150, 350, .05, .8, Color::hex(0x8e4a3e), Color::hex(0xc8a474), false);
+  // The hearth rug in a trellis of muted madder and old gold, woven flat on the boards before the fire.
+  Theme hearth = kInnTheme;
+  hearth.accent = Color::hex(0x6a5a3e);
+  rug(cv, RugPattern::Trellis, hearth, 150, 350, .05, .8, Color::hex(0x84443a), Color::hex(0x9a7e5e), false);
+  // The fire throws what stands before the wall's foot into shadow away from it across the boards: the tool stand
+  // and the armchair to the right, the plant and the lamp's table to the left.
+  for (const auto& [x1, x2, lean] : {std::tuple{312.0, 322.0, 14.0}, std::tuple{334.0, 414.0, 24.0},
+                                     std::tuple{120.0, 156.0, -20.0}, std::tuple{64.0, 106.0, -24.0}})
+    softShape(cv, polygon({{x1, 238}, {x2, 238}, {x2 + lean, 251}, {x1 + lean * .6, 252}}), kPlum.alpha(.7), 3);
   fireplace(cv, kFireplace);
   fireIrons(cv, 316, 242);
   framedPicture(cv, {208, 70, 64, 38}, palette::kBrass, [&] { landscape(cv, {0, 0, 100, 100}, false); });
@@ -270,7 +284,7 @@ void wall0(Canvas& cv) {
 // Wall 1's shell with the rubber throwing mat that runs before the radio and the chest, under the board.
 void dartsFloor(Canvas& cv) {
   innShell(cv);
-  rug(cv, RugPattern::Tartan, kInnTheme, 150, 440, .3, .9, Color::hex(0x3c5450), Color::hex(0x9a8e70), false);
+  rug(cv, RugPattern::Tartan, kInnTheme, 150, 396, .3, .8, Color::hex(0x3c5450), Color::hex(0x9a8e70), false);
 }
 
 namespace {

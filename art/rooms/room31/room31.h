@@ -52,7 +52,7 @@ void payphoneMount(Canvas& cv, Rect box, double scale);
 // The board centred on c with radius r, its three darts in the colour lock's sectors.
 void dartboard(Canvas& cv, Point c, double r);
 void slate(Canvas& cv, Rect r);
-void clubDoors(Canvas& cv);  // the double door of wall 2 with its slot bar, on the layout's slots
+void clubDoors(Canvas& cv);  // the double door of wall 2 with its card sockets, on the layout's slots
 void fireplace(Canvas& cv, Rect r);
 void fireLight(Canvas& cv, Rect r);  // the fireplace's own light on its brick and hearth, after the wall's ambient
 void earphone(Canvas& cv);           // 180 x 180 box

@@ -632,39 +632,21 @@ void slate(Canvas& cv, Rect r) {
   });
 }
 
-// ---- wall 2: the club doors and their slot bar ----
+// ---- wall 2: the club doors and their card sockets ----
 
 namespace {
 
-// The lit passage behind the club doors, painted over the whole opening `r` and seen through its glass: a warm
-// papered far wall under a low ceiling, a sconce glowing each side of a picture, the side walls darker near the door.
-void passageBeyond(Canvas& cv, Rect r) {
-  const Color paper = Color::hex(0xb88a58), boards = Color::hex(0x6a4630);
-  const double ceil = r.y + 22, floor = r.y + 64;
-  cv.fill(roundRect(r), Paint::linear({r.x, 0}, {r.right(), 0},
-                                      {{0, darken(paper, .5)}, {.3, paper}, {.7, paper}, {1, darken(paper, .5)}}));
-  cv.fill(roundRect({r.x, r.y, r.w, ceil - r.y}), darken(paper, .45));
-  for (double x = r.x + 20; x < r.right(); x += 14)
-    cv.stroke(segment(x, ceil, x, floor), darken(paper, .2).alpha(.4), 1);
-  cv.fill(roundRect({r.x, ceil - 2, r.w, 3}), lighten(paper, .1));
-  // The boards and a runner drawing away to the far wall.
-  cv.fill(roundRect({r.x, floor, r.w, r.bottom() - floor}), boards);
-  cv.fill(polygon({{r.centerX() - 16, floor},
-                   {r.centerX() + 16, floor},
-                   {r.centerX() + 60, r.bottom()},
-                   {r.centerX() - 60, r.bottom()}}),
-          Color::hex(0x7a2a26));
-  cv.fill(roundRect({r.x, floor - 1, r.w, 2}), darken(boards, .3));
-  shade(cv, roundRect({r.centerX() - 22, ceil + 12, 18, 22}, 1), Color::hex(0x6a4a2a), {.bevel = .8});
-  cv.fill(roundRect({r.centerX() - 19, ceil + 15, 12, 16}), Color::hex(0x4a6a5a));
-  for (double x : {r.x + 58, r.right() - 58}) {
-    softShape(cv, ellipse(x, ceil + 22, 16, 20), Color::hex(0xffe0a0, .45), 8);
-    softShape(cv, ellipse(x, floor + 6, 24, 5), Color::hex(0xffd890, .3), 5);
-    shade(cv, polygon({{x - 4, ceil + 26}, {x + 4, ceil + 26}, {x + 2.5, ceil + 17}, {x - 2.5, ceil + 17}}),
-          Color::hex(0xfff0c8), {.bevel = .5});
-    metal(cv, roundRect({x - 1, ceil + 26, 2, 6}), kBrass, .3);
-    glow(cv, ellipse(x, ceil + 21, 3.5, 5));
-  }
+// The night outside the club doors, painted over the whole opening `r` and seen through their old ribbed glass: the
+// dark blue of the street, the far houses a shade darker along its foot, and one street lamp's blur off to the side.
+void nightBeyond(Canvas& cv, Rect r) {
+  cv.fill(roundRect(r), Paint::vertical(r, {{0, Color::hex(0x1e2a44)}, {.5, Color::hex(0x2e3c58)}, {1, Color::hex(0x26304a)}}));
+  cv.fill(polygon({{r.x, r.y + 64}, {r.x + 30, r.y + 56}, {r.x + 70, r.y + 60}, {r.x + 120, r.y + 52},
+                   {r.right(), r.y + 58}, {r.right(), r.bottom()}, {r.x, r.bottom()}}),
+          Color::hex(0x182036));
+  softShape(cv, ellipse(r.x + 150, r.y + 40, 16, 20), Color::hex(0xe8c888, .3), 10);
+  softShape(cv, ellipse(r.x + 150, r.y + 40, 3, 4), Color::hex(0xf0d8a0, .6), 3);
+  // The glass's ribs, each catching a little of the room's own light.
+  for (double x = r.x + 2; x < r.right(); x += 4) cv.stroke(segment(x, r.y, x, r.bottom()), Color::hex(0x8a9ab8, .12), 1.2);
 }
 
 }  // namespace
@@ -697,9 +679,9 @@ void clubDoors(Canvas& cv) {
     Rect p{leaf.x + 12, leaf.y + 12, leaf.w - 24, 66};
     shade(cv, roundRect(p, 1), Color::hex(0x5e2a1c), {.bevel = -1.2});
     wood(cv, roundRect(p.inset(4), 1), p, Color::hex(0x8a4428), Grain::Along, 1);
-    // The upper panel glazed in four lites: the lit passage beyond, seen through both leaves as one.
+    // The upper panel glazed in four lites: the night outside, seen through both leaves as one.
     Rect pane = p.inset(4);
-    cv.clip(roundRect(pane, 1), [&] { passageBeyond(cv, frame); });
+    cv.clip(roundRect(pane, 1), [&] { nightBeyond(cv, frame); });
     cv.clip(roundRect(pane, 1), [&] {
       cv.fill(polygon({{pane.x + 10, pane.bottom()},
                        {pane.x + 34, pane.y},
@@ -719,49 +701,38 @@ void clubDoors(Canvas& cv) {
     for (double y : {leaf.y + 14, leaf.bottom() - 30})
       metal(cv, roundRect({side ? leaf.right() - 3 : leaf.x - 1, y, 4, 14}, 1), darken(kBrass, .2), .5);
   }
-  // The doors' lock furniture: one plate of old brushed brass across the lock rails of both leaves, its ends cut to a
-  // point like the hinges' straps and a tab rising in the middle that carries the two lever handles, so that the card
-  // sockets are set in the doors' own hardware. An engraved line follows its edge, and it is screwed at its ends.
-  Rect bar{frame.x + 8, kDoorSlots[0].spot.y1 - 10, frame.w - 16, kDoorSlots[0].spot.height() + 20};
-  const double pt = bar.y + 4, pb = bar.bottom() - 5, mid = frame.centerX(), tab = bar.y - 40;
-  auto plateShape = [&](double d) {
-    char path[512];
-    std::snprintf(path, sizeof path,
-                  "M%.2f %.2f L%.2f %.2f L%.2f %.2f C%.2f %.2f %.2f %.2f %.2f %.2f C%.2f %.2f %.2f %.2f %.2f %.2f "
-                  "L%.2f %.2f L%.2f %.2f L%.2f %.2f L%.2f %.2f L%.2f %.2fZ",
-                  bar.x + 4 + d, (pt + pb) / 2, bar.x + 14 + d, pt + d, mid - 20 + d, pt + d, mid - 18 + d,
-                  tab + 14 + d, mid - 10, tab + d, mid, tab + d, mid + 10, tab + d, mid + 18 - d, tab + 14 + d,
-                  mid + 20 - d, pt + d, bar.right() - 14 - d, pt + d, bar.right() - 4 - d, (pt + pb) / 2,
-                  bar.right() - 14 - d, pb - d, bar.x + 14 + d, pb - d, bar.x + 4 + d, (pt + pb) / 2);
-    return svgPath(path);
-  };
-  castShadow(cv, 1.5, 2.5, 3, .5, [&] {
-    brushedBrass(cv, plateShape(0), 1.2);
-    // Old and unpolished, a shade darker than the handles that hands keep bright.
-    cv.fill(plateShape(0), Paint::vertical({0, tab, 1, pb - tab}, {{0, kPlum.alpha(.12)}, {1, kPlum.alpha(.28)}}));
-  });
-  cv.stroke(plateShape(2.5), darken(kBrass, .5).alpha(.55), .7);
-  cv.stroke(plateShape(3.2), kHighlight.alpha(.25), .5);
-  for (double x : {bar.x + 12, bar.right() - 12}) stud(cv, x, (pt + pb) / 2, 1.6, darken(kBrass, .05));
-  stud(cv, mid, tab + 5, 1.5, darken(kBrass, .05));
+  // The doors' lock furniture: each card socket is an enamelled well sunk in its own small brass escutcheon, screwed
+  // to the lock rail above and below, the card's shape engraved in the well's face as an outline filled with the
+  // card's enamel, so that the slot asks for its card without looking as if the card were in.
+  const Rect bar{frame.x + 8, kDoorSlots[0].spot.y1 - 10, frame.w - 16, kDoorSlots[0].spot.height() + 20};
   for (int s = 0; s < 3; s++) {
     Rect plate = rectOf(kDoorSlots[s].spot);
-    // A brass bezel round a dark empty well; the card's shape is engraved in its face as an outline filled with the
-    // card's enamel, so that the slot asks for its card without looking as if the card were in.
-    shade(cv, roundRect(plate.inset(-2.5), 5), darken(kBrass, .12), {.bevel = 1, .gloss = .3});
-    shade(cv, roundRect(plate, 4), Color::hex(0x2a1a16), {.bevel = -1.6});
-    innerShadow(cv, roundRect(plate, 4), 2.5, 2.5, .7);
+    const double cx = plate.centerX(), cy = plate.centerY(), r = plate.w / 2;
+    const Shape esc = ellipse(cx, cy, r + 4.5, r + 7);
+    castShadow(cv, 1, 1.8, 2, .5, [&] { brushedBrass(cv, esc, 1); });
+    // Old and unpolished, a shade darker than the handles that hands keep bright.
+    cv.fill(esc, Paint::vertical({cx, cy - r - 7, 1, 2 * r + 14}, {{0, kPlum.alpha(.18)}, {1, kPlum.alpha(.38)}}));
+    cv.stroke(ellipse(cx, cy, r + 3, r + 5.5), darken(kBrass, .5).alpha(.5), .6);
+    // The bezel's raised ring round the well, and the well itself in deep enamel with the light's gleam on it.
+    shade(cv, ellipse(cx, cy, r + .6), darken(kBrass, .25), {.bevel = .8, .gloss = .2});
+    const Shape well = ellipse(cx, cy, r - 1.6);
+    shade(cv, well, Color::hex(0x2a2228), {.bevel = -1.4});
+    innerShadow(cv, well, 2.5, 2.5, .7);
     cv.recordMatch("door cards", kCardNames[s], "socket", plate);
-    engravedShape(cv, s, {plate.centerX() - 9.5, plate.y + 3.5, 19, 19}, cardColor(s));
+    engravedShape(cv, s, {cx - 9.5, plate.y + 3.5, 19, 19}, cardColor(s));
+    cv.stroke(svgPath("M" + std::to_string(cx - r + 3.5) + " " + std::to_string(cy - 1) + " Q" +
+                      std::to_string(cx - r + 4.5) + " " + std::to_string(cy - r + 4.5) + " " + std::to_string(cx - 1) +
+                      " " + std::to_string(cy - r + 3)),
+              kHighlight.alpha(.3), .8);
     // The slit the card stands in.
     double x = kDoorSlots[s].cardAt.x, y = kDoorSlots[s].cardAt.y + kCardInSlotHeight - 2;
     cv.fill(roundRect({x - 3, y, kCardInSlotWidth + 6, 4}, 2), kPlum);
-    stud(cv, plate.x - 6, plate.centerY(), 1.3, darken(kBrass, .1));
-    stud(cv, plate.right() + 6, plate.centerY(), 1.3, darken(kBrass, .1));
+    for (double d : {-1.0, 1.0}) stud(cv, cx, cy + d * (r + 4.6), 1.1, darken(kBrass, .2));
   }
-  // The meeting stile's astragal down the middle, above and below the lock rail that runs across it, and a brass
-  // threshold across the foot of the opening.
-  for (const auto& [top, foot] : {std::pair{frame.y + 2, tab + 1}, std::pair{pb - 1, frame.bottom() - 2}})
+  // The meeting stile's astragal down the middle, broken by the middle socket's escutcheon, and a brass threshold
+  // across the foot of the opening.
+  const double escTop = kDoorSlots[1].spot.y1 - 7, escFoot = kDoorSlots[1].spot.y2 + 7;
+  for (const auto& [top, foot] : {std::pair{frame.y + 2, escTop}, std::pair{escFoot, frame.bottom() - 2}})
     wood(cv, roundRect({frame.centerX() - 2.5, top, 5, foot - top}, 1.5), frame, Color::hex(0x6a3020), Grain::Along,
          .8);
   metal(cv, roundRect({frame.x - 2, frame.bottom() - 4, frame.w + 4, 5}, 1.5), darken(kBrass, .05), .8);
@@ -928,6 +899,11 @@ void fireLight(Canvas& cv, Rect r) {
   // Out across the rug and the boards, fading towards the room, and up the sides of the chimney breast.
   lightPatch(cv, ellipse(r.centerX(), r.bottom() + 34, r.w * 1.3, 40), Color::hex(0xffc088), .24, 26);
   lightPatch(cv, ellipse(r.centerX(), r.centerY(), r.w * .95, r.h * .8), Color::hex(0xffc890), .1, 30);
+  // The orange glow thrown out of the fire's mouth onto the floor before it, the tool stand beside it and the near
+  // side of the armchair across from it.
+  lightPatch(cv, ellipse(r.centerX(), r.bottom() + 18, r.w * .62, 22), Color::hex(0xff9a48), .6, 14);
+  lightPatch(cv, ellipse(r.right() + 8, r.bottom() - 24, 10, 30), Color::hex(0xffa050), .55, 8);
+  lightPatch(cv, ellipse(r.right() + 30, r.bottom() - 36, 18, 40), Color::hex(0xffa050), .6, 12);
 }
 
 // ---- carried things ----
