@@ -95,7 +95,7 @@ void stoneWall(Canvas& cv, Rect area) {
   const Theme& t = kWatchTheme;
   cv.clip(roundRect(area), [&] {
     // The mortar lies back in the joints, darker than any stone.
-    cv.fill(roundRect(area), darken(mix(t.wall, t.motif, .5), .5));
+    cv.fill(roundRect(area), darken(mix(t.wall, t.motif, .5), .62));
     Rng& rng = cv.rng();
     int row = 0;
     for (double y = area.y; y < kDado; y += 17, row++) {
@@ -105,7 +105,8 @@ void stoneWall(Canvas& cv, Rect area) {
         Rect block{x + .8, y + .8, w - 1.6, 15.4};
         // Each stone its own: limewash worn thin to the warm stone on some, greyed by damp on a few, a little proud
         // or sunk so the mortar reads as a joint with depth (the stone's shadow lies in the joint under it).
-        Color tone = darken(mix(t.wall, t.motif, rng.uniform(0, .7)), .07);
+        // The stone under the wash is a warm grey-brown; the wash lies thin, so the courses keep their value.
+        Color tone = darken(mix(mix(t.wall, t.motif, rng.uniform(0, .7)), Color::hex(0x8c7462), .4), .03);
         const double v = rng.uniform(-1, 1);
         tone = v > 0 ? lighten(tone, v * .12) : darken(tone, -v * .2);
         if (rng.uniform(0, 1) < .16) tone = mix(tone, Color::hex(0xa49c94), .4);
@@ -115,7 +116,11 @@ void stoneWall(Canvas& cv, Rect area) {
         shade(cv, roundRect(block, r), tone, {.bevel = .9}, [&] {
           cv.fill(
               roundRect(block),
-              Paint::vertical(block, {{0, kHighlight.alpha(.12)}, {.5, kHighlight.alpha(0)}, {1, kPlum.alpha(.12)}}));
+              Paint::vertical(block, {{0, kHighlight.alpha(.5)},
+                                      {.16, kHighlight.alpha(.14)},
+                                      {.45, kHighlight.alpha(0)},
+                                      {.78, kPlum.alpha(.12)},
+                                      {1, kPlum.alpha(.5)}}));
           for (int k = 0; k < 4; k++)
             softShape(cv,
                       ellipse(rng.uniform(block.x, block.right()), rng.uniform(block.y, block.bottom()),
@@ -523,10 +528,10 @@ void seaBoots(Canvas& cv, double x, double foot) {
       // Salt and mud dried up to the ankle, and scuffs on the toe.
       Rng& rng = cv.rng();
       cv.fill(roundRect({0, -9, 44, 9}),
-              Paint::vertical({0, -9, 44, 9}, {{0, Color::hex(0x8a7a5a, 0)}, {1, Color::hex(0x8a7a5a, .5)}}));
+              Paint::vertical({0, -9, 44, 9}, {{0, Color::hex(0x4a4034, 0)}, {1, Color::hex(0x4a4034, .55)}}));
       for (int i = 0; i < 6; i++)
         softShape(cv, ellipse(rng.uniform(6, 38), rng.uniform(-12, -5), rng.uniform(1, 2.5), rng.uniform(.6, 1.2)),
-                  Color::hex(0xd8d0b8, .45), .5);
+                  Color::hex(0xb8b098, .35), .5);
     });
     for (double y : {-40.0, -31.0}) {
       cv.stroke(svgPath("M4 " + n(y) + " Q11 " + n(y + 4) + " 20 " + n(y - 1)), darken(c, .45).alpha(.75), 1);
@@ -540,13 +545,16 @@ void seaBoots(Canvas& cv, double x, double foot) {
     shade(cv, roundRect({0, -60, 23, 7}, 2.5), lighten(c, .1), {.bevel = .8, .gloss = .3});
     formLight(cv, roundRect({0, -60, 23, 7}, 2.5), {0, -60, 23, 7}, 1, .7);
     cv.fill(roundRect({2, -58, 19, 2}, 1), Color::hex(0xc8b890, .8));
-    shade(cv, roundRect({1, -4, 41, 5}, 2), Color::hex(0x2a2428), {.bevel = .6});
-    for (double sx = 5; sx < 40; sx += 5) cv.stroke(segment(sx, -3, sx, 0), Color::hex(0x4a4448), .5);
+    // The sole: thick black rubber, its welt catching the light along the top.
+    shade(cv, roundRect({1, -5, 41, 6}, 2), Color::hex(0x1e1a1e), {.bevel = .6});
+    cv.stroke(segment(3, -4.6, 40, -4.6), lighten(c, .2).alpha(.55), .6);
+    for (double sx = 5; sx < 40; sx += 5) cv.stroke(segment(sx, -2.5, sx, 1), Color::hex(0x3a3438), .5);
   };
   // Both stand upright side by side, the far one a step behind, each sole in its own shadow on the tiles, and their
   // shadows thrown to the left, away from the lamp.
-  contactShadow(cv, x + 44, foot - 3, 21, 3.5);
-  contactShadow(cv, x + 20, foot, 23, 4);
+  contactShadow(cv, x + 44, foot - 3, 22, 4);
+  contactShadow(cv, x + 20, foot, 25, 4.5);
+  contactShadow(cv, x + 20, foot, 20, 2);
   softShape(cv, polygon({{x + 2, foot}, {x + 40, foot}, {x + 4, foot - 10}, {x - 24, foot - 8}}), kPlum.alpha(.28), 4);
   castShadow(cv, -5, 1, 4, .4, [&] {
     cv.at(x + 24, foot - 3, 0, .94, [&] { boot(darken(rubber, .1)); });
@@ -893,45 +901,88 @@ void logStack(Canvas& cv, double x, double foot, double w) {
   });
 }
 
-// A heap of drying net dropped on the tiles with its cork floats: a low, lumpy pile of tarred mesh, each lump lit
-// on its top and dark in the folds between, the diamond mesh showing light over dark, lit from the lantern on its
-// right.
+// A heap of drying net dropped on the tiles with its cork floats: a loose, slumped pile of tarred mesh, thick and
+// dark where it is gathered, thinning to open mesh at its spread edges where the tiles show through its holes, its
+// folds sagging over each other, lit from the lantern on its right.
 void netHeap(Canvas& cv, double x, double foot, double w) {
-  const Color cord = Color::hex(0x8a7850);
-  const double h = w * .42;
-  contactShadow(cv, x + w / 2, foot, w * .6, 4);
+  const Color cord = Color::hex(0x8a7850), tar = darken(cord, .45);
+  const double h = w * .4;
+  Rng& rng = cv.rng();
+  // The heap's outline: a slumped mound, higher left of centre, its skirt spread unevenly over the tiles.
+  auto mound = [&](double cx, double lw, double lh, double skew) {
+    return svgPath("M" + n(cx - lw) + " " + n(foot + 1) + " C" + n(cx - lw * .95) + " " + n(foot - lh * .5) + " " +
+                   n(cx - lw * .5 + skew) + " " + n(foot - lh) + " " + n(cx + skew) + " " + n(foot - lh) + " C" +
+                   n(cx + lw * .5 + skew) + " " + n(foot - lh) + " " + n(cx + lw * .9) + " " + n(foot - lh * .4) +
+                   " " + n(cx + lw) + " " + n(foot + 1) + "Z");
+  };
+  contactShadow(cv, x + w / 2, foot, w * .55, 4);
   softShape(cv, polygon({{x, foot}, {x + w * .8, foot}, {x - 10, foot - 6}, {x - 26, foot - 4}}), kPlum.alpha(.26),
             5);
+  // The spread skirt: a single layer of mesh lying on the tiles, its diamonds pulled out of true.
+  const Shape skirt = mound(x + w * .48, w * .56, h * .45, -w * .05);
+  cv.clip(skirt, [&] {
+    for (double d = -h; d < w * 1.3; d += 4.2) {
+      const double j = rng.uniform(-.8, .8);
+      cv.stroke(svgPath("M" + n(x + d) + " " + n(foot + 2) + " Q" + n(x + d + h * .2 + j) + " " +
+                        n(foot - h * .2) + " " + n(x + d + h * .55) + " " + n(foot - h * .5)),
+                tar.alpha(.85), .7);
+      cv.stroke(svgPath("M" + n(x + d) + " " + n(foot + 2) + " Q" + n(x + d - h * .2 + j) + " " +
+                        n(foot - h * .2) + " " + n(x + d - h * .55) + " " + n(foot - h * .5)),
+                tar.alpha(.85), .7);
+    }
+  });
   castShadow(cv, -3, 2, 3, .45, [&] {
-    // Lumps of net, back ones first, each a soft mound of its own.
-    const double lumps[][3] = {{.3, .9, .34}, {.66, 1, .36}, {.14, .55, .22}, {.48, .7, .3}, {.86, .5, .2}};
-    for (const auto& l : lumps) {
-      const double cx = x + w * l[0], lh = h * l[1], lw = w * l[2];
-      const Shape lump = svgPath("M" + n(cx - lw) + " " + n(foot) + " C" + n(cx - lw * .9) + " " + n(foot - lh) + " " +
-                                 n(cx + lw * .9) + " " + n(foot - lh) + " " + n(cx + lw) + " " + n(foot) + "Z");
-      fabric(cv, lump, darken(cord, .35), 1);
+    // The gathered folds, back ones first: each a sagging lump, dense mesh over a dark core, sunk in the middle
+    // where it slumped and lit along its top.
+    const double folds[][4] = {{.36, .3, 1, .04}, {.64, .26, .82, -.06}, {.22, .2, .6, .05}, {.5, .22, .62, .02}};
+    for (const auto& f : folds) {
+      const double cx = x + w * f[0], lw = w * f[1], lh = h * f[2];
+      const Shape lump = mound(cx, lw, lh, w * f[3]);
+      fabric(cv, lump, tar, 1);
       cv.clip(lump, [&] {
-        for (double d = -lh * 2; d < lw * 2 + lh * 2; d += 2.6) {
-          cv.stroke(segment(cx - lw + d, foot, cx - lw + d + lh, foot - lh), cord, .55);
-          cv.stroke(segment(cx - lw + d, foot, cx - lw + d - lh, foot - lh), cord, .55);
+        // The mesh follows the fold: cords sag between the knots, so the diamonds bow downwards.
+        for (double d = -lh * 1.5; d < lw * 2 + lh * 1.5; d += 3.1) {
+          const double x0 = cx - lw + d;
+          cv.stroke(svgPath("M" + n(x0) + " " + n(foot) + " Q" + n(x0 + lh * .35) + " " + n(foot - lh * .35) + " " +
+                            n(x0 + lh * .8) + " " + n(foot - lh * 1.05)),
+                    cord.alpha(.75), .5);
+          cv.stroke(svgPath("M" + n(x0) + " " + n(foot) + " Q" + n(x0 - lh * .35) + " " + n(foot - lh * .35) + " " +
+                            n(x0 - lh * .8) + " " + n(foot - lh * 1.05)),
+                    cord.alpha(.75), .5);
         }
-        cv.fill(roundRect({cx - lw, foot - lh, lw * 2, lh}),
-                Paint::vertical({cx - lw, foot - lh, lw * 2, lh}, {{0, kHighlight.alpha(.22)}, {.5, kPlum.alpha(0)},
-                                                                   {1, kPlum.alpha(.4)}}));
-        cv.fill(roundRect({cx - lw, foot - lh, lw * 2, lh}),
-                Paint::linear({cx - lw, 0}, {cx + lw, 0}, {{0, kPlum.alpha(.3)}, {1, kLamplight.alpha(.2)}}));
+        // A few torn holes where the dark inside shows.
+        for (int k = 0; k < 2; k++)
+          softShape(cv, ellipse(cx + rng.uniform(-lw * .5, lw * .5), foot - lh * rng.uniform(.3, .6), rng.uniform(2, 3.5),
+                                rng.uniform(1.2, 2)),
+                    Color::hex(0x1e1618, .75), .6);
+        const Rect box{cx - lw, foot - lh, lw * 2, lh};
+        cv.fill(roundRect(box), Paint::vertical(box, {{0, kHighlight.alpha(.26)},
+                                                      {.3, kHighlight.alpha(0)},
+                                                      {.7, kPlum.alpha(.25)},
+                                                      {1, kPlum.alpha(.5)}}));
+        cv.fill(roundRect(box), Paint::linear({box.x, 0}, {box.right(), 0},
+                                              {{0, kPlum.alpha(.32)}, {.6, kPlum.alpha(0)}, {1, kLamplight.alpha(.18)}}));
       });
+      // The fold's lip where it hangs over the one below it.
+      cv.stroke(svgPath("M" + n(cx - lw * .7) + " " + n(foot - lh * .55) + " Q" + n(cx) + " " + n(foot - lh * .3) +
+                        " " + n(cx + lw * .75) + " " + n(foot - lh * .5)),
+                Color::hex(0x1e1618, .45), 1);
     }
-    // The cork floats strung along the head rope, caught in the heap.
-    const Point floats[] = {{x + w * .22, foot - h * .62}, {x + w * .5, foot - h * .74}, {x + w * .74, foot - h * .86},
-                            {x + w * .9, foot - h * .3}};
-    std::string rope;
-    for (size_t i = 0; i < 4; i++) rope += (i ? " L" : "M") + n(floats[i].x) + " " + n(floats[i].y);
-    tube(cv, svgPath(rope), Color::hex(0xc8a070), 1.4);
-    for (Point p : floats) {
-      shade(cv, roundRect({p.x - 4.5, p.y - 2.8, 9, 5.6}, 2.8), Color::hex(0xc0663a), {.bevel = .9});
-      cv.stroke(segment(p.x - 3, p.y - 1.8, p.x + 3, p.y - 1.8), kHighlight.alpha(.45), .6);
-    }
+    // The head rope with its cork floats, draped over the folds and trailing off onto the tiles.
+    const Point floats[] = {{x + w * .16, foot - h * .42}, {x + w * .4, foot - h * .92}, {x + w * .66, foot - h * .7},
+                            {x + w * .94, foot - 2}};
+    const std::string rope = "M" + n(x - 4) + " " + n(foot - 1) + " Q" + n(x + w * .02) + " " + n(foot - h * .3) + " " +
+                             n(floats[0].x) + " " + n(floats[0].y) + " Q" + n(x + w * .26) + " " + n(foot - h * .95) +
+                             " " + n(floats[1].x) + " " + n(floats[1].y) + " Q" + n(x + w * .54) + " " +
+                             n(foot - h * .55) + " " + n(floats[2].x) + " " + n(floats[2].y) + " Q" +
+                             n(x + w * .86) + " " + n(foot - h * .5) + " " + n(floats[3].x) + " " + n(floats[3].y);
+    tube(cv, svgPath(rope), Color::hex(0xc8a070), 1.3);
+    const double tilt[] = {-30, 10, 35, 80};
+    for (size_t i = 0; i < 4; i++)
+      cv.at(floats[i].x, floats[i].y, tilt[i], 1, [&] {
+        shade(cv, roundRect({-4.5, -2.8, 9, 5.6}, 2.8), Color::hex(0xb0623a), {.bevel = .9});
+        cv.stroke(segment(-3, -1.8, 3, -1.8), kHighlight.alpha(.4), .6);
+      });
   });
 }
 
@@ -1179,9 +1230,9 @@ void wall1(Canvas& cv) {
   {
     const Point c = Rect(spot).center();
     const double R = std::min(Rect(spot).w, Rect(spot).h) / 2;
-    softShape(cv, ellipse(c.x + 3, c.y + 5, R + 9), kPlum.alpha(.55), 6);
+    softShape(cv, ellipse(c.x + 5, c.y + 8, R + 10), kPlum.alpha(.7), 8);
     shade(cv, ellipse(c.x, c.y, R + 7), darken(mix(kWatchTheme.wall, kWatchTheme.motif, .6), .55), {.bevel = -2});
-    cv.stroke(ellipse(c.x, c.y, R + 2), darken(kBrass, .35), 2.4);
+    cv.stroke(ellipse(c.x, c.y, R + 2), darken(kBrass, .55), 2.4);
     cv.stroke(ellipse(c.x, c.y, R + 3.4), darken(kBrass, .75), .6);
   }
   roundWindow(cv, spot);
@@ -1300,12 +1351,12 @@ void doorNearScene(Canvas& cv, int wall) {
 // One key light a wall from the source it shows, and a softer pool on each thing that can be tapped.
 void wallLight(Canvas& cv, int wall) {
   // Dusk: the room is dim away from its sources, so that each source's light reads as a pool on the limewash.
-  ambient(cv, darken(kWatchTheme.ambient, .2));
+  ambient(cv, lighten(kWatchTheme.ambient, .15));
   const KeyLight keys[] = {
-      {KeySource::Lamp, {163, 226}, 2.6},
-      {KeySource::Window, Rect(kWindowOnWall).center(), 1.8},
-      {KeySource::Fire, {236, 206}, 2},
-      {KeySource::Lamp, {kDoorLantern.centerX(), kDoorLantern.centerY()}, 2.1},
+      {KeySource::Lamp, {163, 226}, 1.8},
+      {KeySource::Window, Rect(kWindowOnWall).center(), 1.3},
+      {KeySource::Fire, {236, 206}, 1.5},
+      {KeySource::Lamp, {kDoorLantern.centerX(), kDoorLantern.centerY()}, 1.5},
   };
   keyLight(cv, keys[wall]);
   const std::vector<LightPool> pools[] = {

@@ -150,6 +150,8 @@ std::vector<Picture> closeUpPictures() {
                           wallSeenNear(cv, kRoom, 0, kTerminalNear, kComputerOnWall);
                           terminal(cv);
                           closeLight(cv, {250, 140});
+                          // The lamp's light across the table top before the case.
+                          lightPool(cv, 200, 232, 180, 40, kLamplight, .25);
                           develop(cv, {.vignette = .5});
                         },
                         {{"reader", kCardReader}}));

@@ -176,8 +176,14 @@ void roundWindow(Canvas& cv, Rect r) {
   cv.fill(annulus(c, outer, R), Paint::linear({c.x - R, c.y - R}, {c.x + R, c.y + R},
                                               {{0, kHighlight.alpha(.05)}, {.5, kPlum.alpha(.15)}, {1, kPlum.alpha(.4)}}));
   duskGlass(cv, c, outer);
+  // Old glass, salted and a little milky: the dusk behind it is quieter than the sky itself.
+  cv.fill(ellipse(c.x, c.y, outer), Color::hex(0x6a6470, .22));
   ironBand(cv, c, outer);
   glassRing(cv, c, outer);
+  // The ring's brass has gone dull with the sea air like the frame's, so that only the amber panes glow.
+  cv.fill(annulus(c, outer * kRingHole, outer), Paint::linear({c.x - R, c.y - R}, {c.x + R, c.y + R},
+                                                              {{0, Color::hex(0x5a4a3a, .3)},
+                                                               {1, Color::hex(0x3a2e2a, .55)}}));
   // Where the lock has its knob the window has a roundel of clear glass leaded in: a pane to look through, not a
   // part to turn, with the sky going on behind it and a sheen across it.
   cv.fill(ellipse(c.x, c.y, knob), Color::hex(0xffe0b0, .12));
@@ -205,7 +211,8 @@ void roundWindow(Canvas& cv, Rect r) {
   // The frame's rivets.
   for (int k = 0; k < 16; k++) {
     Point p = around(c, (outer + R) / 2, k * 22.5);
-    stud(cv, p.x, p.y, R * .025, darken(kBrass, .3));
+    softShape(cv, ellipse(p.x + R * .01, p.y + R * .015, R * .032), kPlum.alpha(.5), R * .01);
+    stud(cv, p.x, p.y, R * .032, darken(kBrass, .4));
   }
 }
 
@@ -377,29 +384,22 @@ void directionChest(Canvas& cv) {
 }
 
 // ---- the terminal ----
-// The keeper's signal set: a mahogany case bound in brass at its corners, its screen behind a riveted brass bezel like
-// a porthole's, a brass card plate under it with the reader's slot, two brass knobs and a pilot lamp.
+// The keeper's signal set: a plain walnut case, its screen set in a moulded wooden frame, a brass card plate under it
+// with the reader's slot, two brass knobs and a pilot lamp.
 void terminal(Canvas& cv) {
   const Rect body{172, 82, 156, 112};
-  const Color mahogany = Color::hex(0x6e3a26);
-  castShadow(cv, 3, 6, 6, .55, [&] {
-    const Rect foot{body.x + 14, body.bottom() - 2, body.w - 28, 14};
-    wood(cv, roundRect(foot, 3), foot, darken(mahogany, .15), Grain::Across, 1.2);
-    wood(cv, roundRect(body, 8), body, mahogany, Grain::Across, 2.4);
-  });
-  // A ship's instrument: its case bound at the corners and its screen held in a bezel of pale sea-grey enamel, so that
-  // only the card plate below is brass and the set reads as a fitting, not a frame.
-  const Color enamel = Color::hex(0x7a8e96);
-  cv.stroke(roundRect(body.inset(4), 6), darken(mahogany, .35).alpha(.8), 1.2);
-  for (double x : {body.x, body.right() - 18})
-    for (double y : {body.y, body.bottom() - 18}) {
-      metal(cv, roundRect({x, y, 18, 18}, 4), enamel, 1);
-      stud(cv, x + 9, y + 9, 1.6, kSteel);
-    }
-  metal(cv, roundRect(kScreenGlass.inset(-7), 12), enamel, 1.8);
-  for (double f = 0; f <= 1.01; f += .25)
-    for (double y : {kScreenGlass.y - 3.5, kScreenGlass.bottom() + 3.5})
-      stud(cv, kScreenGlass.x + 4 + (kScreenGlass.w - 8) * f, y, 1.2, darken(kSteel, .2));
+  const Color walnut = Color::hex(0x5a3e2e);
+  castShadow(cv, 3, 6, 6, .55, [&] { wood(cv, roundRect(body, 5), body, walnut, Grain::Across, 2.4); });
+  // The top of the case catches the lamp; its front falls into the shade below.
+  cv.fill(roundRect({body.x + 3, body.y + 1, body.w - 6, 5}, 2), kHighlight.alpha(.22));
+  cv.fill(roundRect(body, 5),
+          Paint::vertical(body, {{0, kPlum.alpha(0)}, {.6, kPlum.alpha(.08)}, {1, kPlum.alpha(.3)}}));
+  // The screen's frame: a moulding of the same wood, lit on its upper and left edges, shadowed on the others, and only
+  // the card plate below is brass.
+  const Rect frame = kScreenGlass.inset(-9);
+  wood(cv, roundRect(frame, 4), frame, darken(walnut, .12), Grain::Along, 1.6);
+  cv.stroke(roundRect(frame.inset(1), 3.5), lighten(walnut, .18).alpha(.45), 1);
+  cv.stroke(roundRect(frame.inset(6), 3), darken(walnut, .5).alpha(.8), 1.2);
   shade(cv, roundRect(kScreenGlass.inset(-2), 8), Color::hex(0x2a2420), {.bevel = -1.6});
   cv.fill(roundRect(kScreenGlass, 6), Paint::radial(kScreenGlass.center(), kScreenGlass.w * .6,
                                                     {{0, Color::hex(0x2a3a38)}, {1, Color::hex(0x141a1c)}}));
