@@ -103,6 +103,7 @@ void ceiling(Canvas& cv) {
   cv.fill(roundRect({0, 66, 480, 1.2}), lighten(kPalm, .25).alpha(.7));
   shadeBelow(cv, {0, 71, 480, 18}, .3);
   for (double x = 30; x < 480; x += 84) {
+    if (x > 40 && x < 260) continue;  // the ends there would stand half under the clock's plaque
     castShadow(cv, 3, 6, 5, .5, [&] {
       wood(cv, ellipse(x, 66, 11, 9.5), {x - 11, 56, 22, 20}, kPalm, Grain::Across, 1.2);
       cv.stroke(ellipse(x, 66, 7, 6), darken(kPalm, .3).alpha(.6), .8);
@@ -1462,16 +1463,38 @@ void loosePatch(Canvas& cv, Rect r) {
 
 void trenchPegs(Canvas& cv, Rect r) {
   const double k = r.w / 66;
-  const Point pegs[4] = {{r.x + 3 * k, r.y - 2 * k}, {r.right() - 3 * k, r.y - 2 * k}, {r.right() + 3 * k, r.bottom() + 3 * k},
-                         {r.x - 2 * k, r.bottom() + 3 * k}};
-  for (const Point& p : pegs) {
-    softShape(cv, ellipse(p.x + 2 * k, p.y + 1 * k, 3 * k, 1.2 * k), kPlum.alpha(.4), 1 * k);
-    wood(cv, roundRect({p.x - 1.2 * k, p.y - 9 * k, 2.4 * k, 9.5 * k}, .8 * k), {p.x - 1.2 * k, p.y - 9 * k, 2.4 * k, 9 * k},
-         Color::hex(0xc8a468), Grain::Along, .4 * k);
+  // Each peg's foot and its size: the far pair stand shorter and thinner than the near pair, as the floor recedes.
+  struct Peg {
+    Point foot;
+    double s;
+  };
+  const Peg pegs[4] = {{{r.x + 3 * k, r.y - 2 * k}, .85},
+                       {{r.right() - 3 * k, r.y - 2 * k}, .85},
+                       {{r.right() + 3 * k, r.bottom() + 3 * k}, 1.25},
+                       {{r.x - 2 * k, r.bottom() + 3 * k}, 1.25}};
+  auto tie = [&](const Peg& p) { return Point{p.foot.x, p.foot.y - 7 * k * p.s}; };
+  for (const Peg& p : pegs) {
+    const double w = 2.6 * k * p.s, h = 9.5 * k * p.s, x = p.foot.x, y = p.foot.y;
+    softShape(cv, ellipse(x + 2 * k * p.s, y + .8 * k * p.s, 3.2 * k * p.s, 1.2 * k * p.s), kPlum.alpha(.4), 1 * k);
+    // A split stake driven in at a slight lean, its sawn top lit, a little earth heaved up round its foot.
+    const Shape stake = polygon({{x - w / 2, y - h}, {x + w / 2, y - h + .3 * w}, {x + w * .4, y}, {x - w * .45, y}});
+    wood(cv, stake, {x - w / 2, y - h, w, h}, Color::hex(0xb8935a), Grain::Along, .4 * k);
+    cv.clip(stake, [&] { cv.fill(roundRect({x + w * .1, y - h, w, h}), kPlum.alpha(.3)); });  // its shaded side
+    cv.fill(ellipse(x, y - h + .15 * w, w * .5, w * .22), lighten(Color::hex(0xc8a468), .3));
+    shade(cv, ellipse(x, y, w * .9, w * .3), darken(t.floor, .12), {.bevel = .3 * k, .outline = false});
   }
-  std::string d = "M" + pt(pegs[0].x, pegs[0].y - 7 * k);
-  for (int i : {1, 2, 3, 0}) d += " L" + pt(pegs[i].x, pegs[i].y - 7 * k);
-  cv.stroke(svgPath(d), Color::hex(0xf0e4c4).alpha(.85), .6 * k);
+  // The line strung round them, sagging between each pair, deepest on the long near side; a knot at every peg.
+  std::string d = "M" + pt(tie(pegs[0]).x, tie(pegs[0]).y);
+  for (int i = 0; i < 4; ++i) {
+    const Peg& a = pegs[i];
+    const Peg& b = pegs[(i + 1) % 4];
+    const Point p = tie(a), q = tie(b);
+    const double sag = std::hypot(q.x - p.x, q.y - p.y) * .06 * (a.s + b.s) / 2;
+    d += " Q" + pt((p.x + q.x) / 2, (p.y + q.y) / 2 + 2 * sag) + " " + pt(q.x, q.y);
+  }
+  cv.at(0, .5 * k, 0, 1, [&] { cv.stroke(svgPath(d), kPlum.alpha(.35), .6 * k); });
+  cv.stroke(svgPath(d), Color::hex(0xf0e4c4).alpha(.9), .8 * k);
+  for (const Peg& p : pegs) cv.fill(ellipse(tie(p).x, tie(p).y, .9 * k * p.s, .6 * k * p.s), Color::hex(0xe0d0a8));
 }
 
 void findsSack(Canvas& cv, Rect r) {

@@ -329,6 +329,29 @@ void pointer(Canvas& cv, Point c, double length, double degrees) {
   });
 }
 
+Shape looseStoneShape(double g) {
+  const Rect s = kLooseStone;
+  return polygon({{s.x + 1 - g, s.y + 2 - g}, {s.x + 7, s.y - g}, {s.right() - 3, s.y + .6 - g},
+                  {s.right() + g, s.y + 5}, {s.right() - .6 + g, s.bottom() - 2}, {s.right() - 5, s.bottom() + g},
+                  {s.x + 9, s.bottom() - .4 + g}, {s.x + 1.4 - g, s.bottom() - 1}, {s.x - g, s.y + 8}});
+}
+
+void looseStone(Canvas& cv) {
+  const Rect s = kLooseStone;
+  shade(cv, looseStoneShape(0), darken(kRubble, .04), {.bevel = 1.4});
+  cv.clip(looseStoneShape(0), [&] {
+    Rng rng(1507);
+    for (int i = 0; i < 14; i++)
+      cv.fill(ellipse(s.x + rng.uniform(2, s.w - 2), s.y + rng.uniform(2, s.h - 2), rng.uniform(.5, 1.3)),
+              darken(kRubble, .4).alpha(.55));
+    cv.stroke(segment(s.x + 5, s.y + 4, s.x + 11, s.y + 9), darken(kRubble, .3).alpha(.5), .6);  // a hairline crack
+    cv.stroke(segment(s.x + 11, s.y + 9, s.x + 10, s.bottom() - 3), darken(kRubble, .3).alpha(.45), .5);
+  });
+  for (const auto& [a, b] : {std::pair{Point{s.x + 1, s.y + 2}, Point{s.x + 7, s.y + .2}},
+                             {Point{s.x + 7, s.y + .2}, Point{s.right() - 3, s.y + .8}}})
+    cv.stroke(segment(a.x, a.y, b.x, b.y), lighten(kRubble, .3).alpha(.7), .7);  // the lit arris along its top
+}
+
 namespace {
 
 // ---- wall 0: the rubble patch, the hanging lamp over the lens stand, its switch and the two rosettes ----
@@ -366,8 +389,10 @@ void rubblePatch(Canvas& cv) {
   shadeBelow(cv, {sillX + 1, bed.bottom() + 5, sillW - 2, 7}, .45);
   shade(cv, roundRect({sillX, bed.bottom() - 1, sillW, 6}, 1), darken(kRubble, .02), {.bevel = 1});
   cv.fill(roundRect({sillX + 1, bed.bottom() - 1, sillW - 2, 1.6}), lighten(kRubble, .25).alpha(.7));
-  shade(cv, roundRect(kLooseStone.inset(-1.5), 2), darken(kPlum, .1).alpha(.8), {.bevel = 0, .outline = false});
-  shade(cv, roundRect(kLooseStone, 2.5), lighten(kRubble, .05), {.bevel = 1.2});
+  // The loose stone itself: a rough block of the same rubble, its corners knocked off, pitted and a little proud, so
+  // its lit top and left edges and the dark gap round it read as a stone that has worked loose.
+  shade(cv, looseStoneShape(1.2), darken(kPlum, .1).alpha(.7), {.bevel = 0, .outline = false});
+  castShadow(cv, 1, 1.4, 1.5, .5, [&] { looseStone(cv); });
 }
 
 // The hanging lamp over the stand, its green enamel shade, unlit; the flex runs up to the ceiling and along it to
@@ -897,7 +922,9 @@ void gardenView(Canvas& cv, Rect win) {
 void wall2(Canvas& cv) {
   hookRail(cv, 58, 78);
   const Rect win{150, 70, 140, 104};
-  castShadow(cv, 2, 3, 4, .4, [&] { shade(cv, roundRect(win.inset(-8), 2), Color::hex(0xd8ccb0), {.bevel = 1.4}); });
+  // The lime-washed surround; its head stops under the curtain pole, below the clock's plaque.
+  const Rect surround{win.x - 8, win.y - 4, win.w + 16, win.h + 12};
+  castShadow(cv, 2, 3, 4, .4, [&] { shade(cv, roundRect(surround, 2), Color::hex(0xd8ccb0), {.bevel = 1.4}); });
   cv.clip(roundRect(win), [&] { gardenView(cv, win); });
   for (double x : {win.x + win.w / 3, win.x + 2 * win.w / 3})
     shade(cv, roundRect({x - 2, win.y, 4, win.h}), Color::hex(0xe8dcc0), {.bevel = .6});

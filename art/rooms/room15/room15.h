@@ -26,6 +26,10 @@ inline constexpr Rect kDoorNear{188, 40, 130, 340};
 inline constexpr Rect kNichePaint{30, 60, 96, 72};
 inline constexpr Rect kNicheNear{130, 100, 320, 240};
 inline constexpr Rect kLooseStone{67, 87, 22, 15};
+// The loose stone's rough outline, grown by `grow` all round: its gap, its edge lit by the beam.
+Shape looseStoneShape(double grow);
+// The loose stone, pitted and lit along its top, painted on its place in the wall.
+void looseStone(Canvas& cv);
 
 // The lens, the chamois and the phone, designed to fill their 180 x 180 box, are drawn in this middle part of it, so
 // that each sits inside its slot's well in the top bar; the lens's ring, 84 from its middle in the design, sits so in

@@ -2,6 +2,7 @@
 // again through a camera that brings the lock near, so the wall and the close-up show one prop; an open lock
 // paints over that what has changed.
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include "kit/light.h"
@@ -189,7 +190,7 @@ void beamThroughLens(Canvas& cv) {
   haze(cv, polygon({{lens.x - 12, lens.y - 6}, {lens.x + 10, lens.y + 8}, {stone.x + 6, stone.y + 6}, {stone.x - 6, stone.y - 4}}),
        Paint::linear(lens, stone, {{0, Color::hex(0xfff4d0, .55)}, {1, Color::hex(0xfff8e0, .75)}}), 3);
   haze(cv, ellipse(stone.x, stone.y, 24, 18), Color::hex(0xfff0c8, .55), 8);
-  cv.stroke(roundRect(kLooseStone.inset(-1.5), 2), Color::hex(0xfff6dc, .9), 1.2);
+  cv.stroke(looseStoneShape(1.2), Color::hex(0xfff6dc, .9), 1.2);
   shade(cv, star(lens.x - 6, lens.y - 6, 7, 1.6, 4), Color::hex(0xfffcf0), {.bevel = 0, .outline = false});
   glow(cv, ellipse(lens.x - 6, lens.y - 6, 3));
 }
@@ -225,13 +226,20 @@ std::vector<Picture> closeUpPictures() {
               [](Canvas& cv) {
                 wallSeenNear(cv, kRoom, 0, kNicheNear, kNichePaint);
                 // The loose stone drawn out and set down on the patch's foot; its hollow goes back into the wall.
-                const Rect hole{253, 190, 74, 52};
-                shade(cv, roundRect(hole, 6), Color::hex(0x2a1e22), {.bevel = -3});
-                innerShadow(cv, roundRect(hole, 6), 8, 8, .8);
-                cv.fill(roundRect({hole.x + 6, hole.bottom() - 12, hole.w - 12, 10}, 3), Color::hex(0x4a3a34));
-                castShadow(cv, 4, 6, 6, .5, [&] {
-                  shade(cv, roundRect({150, 250, 74, 50}, 8), lighten(Color::hex(0xa49a88), .05), {.bevel = 3});
+                // Both keep the stone's own outline, as the wall shows it.
+                const double k = kNicheNear.w / kNichePaint.w;
+                auto near = [&](double dx, double dy, const std::function<void()>& paint) {
+                  cv.at(kNicheNear.x - kNichePaint.x * k + dx, kNicheNear.y - kNichePaint.y * k + dy, 0, k, paint);
+                };
+                near(0, 0, [&] {
+                  shade(cv, looseStoneShape(0), Color::hex(0x2a1e22), {.bevel = -.9});
+                  innerShadow(cv, looseStoneShape(0), 2.4, 2.4, .8);
+                  cv.clip(looseStoneShape(0), [&] {
+                    cv.fill(roundRect({kLooseStone.x + 2, kLooseStone.bottom() - 3.6, kLooseStone.w - 4, 3}, 1),
+                            Color::hex(0x4a3a34));
+                  });
                 });
+                castShadow(cv, 4, 6, 6, .5, [&] { near(-103, 60, [&] { looseStone(cv); }); });
               },
               {.light =
                    [](Canvas& cv) {

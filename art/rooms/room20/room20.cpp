@@ -615,7 +615,7 @@ void wall0(Canvas& cv) {
   onWall(cv, cabinetCamera(), [&] { cabinet(cv, false); });
   cabinetLabelsOnWall(cv);
   cabinetBase(cv);
-  floorCushion(cv, {146, 292, 66, 26});
+  floorCushion(cv, {70, 278, 62, 22});
 }
 
 void wall1(Canvas& cv) {

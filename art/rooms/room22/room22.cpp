@@ -622,8 +622,8 @@ void wall1(Canvas& cv) {
 }
 
 void wall2(Canvas& cv) {
-  sashWindow(cv, {200, 66, 130, 124});
-  ginghamCurtains(cv, {178, 62, 174, 150});
+  sashWindow(cv, {200, 74, 130, 116});  // its frame and the pole clear of the coin plaque
+  ginghamCurtains(cv, {178, 70, 174, 142});
   rug(cv, RugPattern::Ombre, t, 150, 340, .02, .62, Color::hex(0xc8603e), Color::hex(0xf2e4c6), false);
   toyShelf(cv, {368, 100, 76, 44});
   floorCushion(cv, {358, 232, 58, 32});
