@@ -389,15 +389,27 @@ void denWindow(Canvas& cv, Rect r) {
   cv.clip(roundRect(r, 4), [&] {
     cv.fill(roundRect(r),
             Paint::vertical(r, {{0, Color::hex(0x9cc4d8)}, {.7, Color::hex(0xf4dcb0)}, {1, Color::hex(0xf0c890)}}));
-    cv.fill(polygon({{r.x, r.bottom() - 16},
-                     {r.x + 14, r.bottom() - 24},
-                     {r.x + 24, r.bottom() - 24},
-                     {r.x + 30, r.bottom() - 30},
-                     {r.x + 44, r.bottom() - 30},
-                     {r.right(), r.bottom() - 20},
-                     {r.right(), r.bottom()},
-                     {r.x, r.bottom()}}),
-            Color::hex(0x8a7a84));
+    // Low hills in the haze, then the neighbours' roofs: slate and tile, a chimney or two, lit windows under them.
+    const double b = r.bottom();
+    cv.fill(svgPath("M" + std::to_string(r.x) + " " + std::to_string(b - 26) + " Q" + std::to_string(r.x + 18) + " " +
+                    std::to_string(b - 38) + " " + std::to_string(r.x + 32) + " " + std::to_string(b - 30) + " Q" +
+                    std::to_string(r.x + 44) + " " + std::to_string(b - 40) + " " + std::to_string(r.right()) + " " +
+                    std::to_string(b - 28) + " L" + std::to_string(r.right()) + " " + std::to_string(b) + " L" +
+                    std::to_string(r.x) + " " + std::to_string(b) + " Z"),
+            Color::hex(0x9aa88a));
+    struct Roof { double x, w, eaves, ridge; Color tile; };
+    const Roof roofs[] = {{r.x - 4, 22, b - 14, b - 24, Color::hex(0xa85a44)},
+                          {r.x + 16, 20, b - 10, b - 21, Color::hex(0x6a6878)},
+                          {r.x + 32, 24, b - 15, b - 26, Color::hex(0xb8684a)}};
+    for (const Roof& f : roofs) {
+      const Rect front{f.x, f.eaves, f.w, b - f.eaves};
+      shade(cv, roundRect(front), Color::hex(0xe2c8a0), {.bevel = .5});
+      shade(cv, polygon({{f.x - 2, f.eaves}, {f.x + f.w * .25, f.ridge}, {f.x + f.w * .75, f.ridge},
+                         {f.x + f.w + 2, f.eaves}}),
+            f.tile, {.bevel = .6});
+      cv.fill(roundRect({f.x + f.w * .3, f.eaves + 3, 3, 4}), Color::hex(0xf4d080, .85));
+    }
+    for (double x : {r.x + 10, r.x + 46}) shade(cv, roundRect({x, b - 31, 3, 8}), Color::hex(0x8a5a48), {.bevel = .4});
   });
   for (double x : {r.centerX()})
     wood(cv, roundRect({x - 2, r.y, 4, r.h}), {x - 2, r.y, 4, r.h}, kTeak, Grain::Along, 1);
@@ -782,16 +794,17 @@ void rubberPlant(Canvas& cv) {
   const Color green = Color::hex(0x24502a);
   contactShadow(cv, cx + 4, floor, 26, 5);
   castShadow(cv, 5, 5, 7, .4, [&] {
-    tube(cv, svgPath("M392 262 C390 232 396 206 393 182"), Color::hex(0x4a5a2a), 2.4);
-    tube(cv, svgPath("M392 236 C380 224 372 214 370 200"), Color::hex(0x5a4a2a), 1.6);
+    // Woody stems thick enough to carry the leaves; the side shoot leans away from the set, clear of its knobs.
+    tube(cv, svgPath("M392 262 C390 232 396 206 393 184"), Color::hex(0x4a5a2a), 3.6);
+    tube(cv, svgPath("M392 238 C400 226 404 216 405 204"), Color::hex(0x5a4a2a), 2.6);
     const std::tuple<double, double, double, double> leaves[] = {
         {393, 182, -75, 28}, {392, 190, -20, 32}, {391, 192, -150, 30}, {394, 206, 10, 34}, {390, 212, 180, 32},
-        {370, 202, -120, 28}, {371, 206, -60, 26}, {393, 232, 30, 30},  {389, 238, 160, 28}};
+        {405, 205, 30, 26},   {406, 208, 80, 24}, {393, 232, 30, 30},  {389, 238, 160, 28}};
     Rng& rng = cv.rng();
     for (const auto& [x, y, a, len] : leaves)
       cv.at(x, y, a, 1, [&] {
         shade(cv, leaf(len, len * .42), mix(green, lighten(green, .2), rng.uniform()), {.bevel = 1, .gloss = .25});
-        cv.stroke(segment(2, 0, len - 4, 0), lighten(green, .35).alpha(.5), .6);
+        cv.stroke(segment(0, -2, 0, 4 - len), lighten(green, .35).alpha(.5), .6);  // the midrib, along the leaf
       });
     const Shape pot = polygon({{cx - 20, 258}, {cx + 20, 258}, {cx + 16, floor}, {cx - 16, floor}});
     shade(cv, pot, Color::hex(0xc8a46a), {.bevel = 1.2});

@@ -1148,10 +1148,23 @@ void wallLight(Canvas& cv, int wall) {
   lightPools(cv, pools[wall], kWarmLight);
 }
 
-// Near us on the door wall, a tie beam comes down out of the ceiling into the top left corner, above the clock and
-// the door. It belongs to where we stand, so the close-ups, seen nearer, leave it behind.
+// Near us on the door wall, the flight of stairs comes down out of the ceiling into the top left corner, above the
+// clock and the door: its string, with the treads' ends stepping up along it to the ceiling's shade (no higher than
+// y 66, under the top bar). It belongs to where we stand, so the close-ups, seen nearer, leave it behind.
 void nearViewer(Canvas& cv, int wall) {
-  if (wall == 1) foreground(cv, kCottageTheme, Foreground::Beam, Side::Left);
+  if (wall != 1) return;
+  foreground(cv, kCottageTheme, Foreground::Beam, Side::Left);
+  const Color oak = darken(kCottageTheme.timber, .45);
+  // The string's upper edge runs from (-4, 100) to (92, 66); each tread sits on it, its nosing lit, its riser in shade.
+  auto edge = [](double x) { return 100 - (x + 4) * 34 / 96; };
+  for (double x = -4; x < 80; x += 16) {
+    const double x1 = std::min(x + 16, 92.0), y0 = edge(x), y1 = std::max(edge(x1), 69.0);
+    castShadow(cv, 1, 1.5, 2, .35, [&] {
+      shade(cv, polygon({{x, y0 + .5}, {x, y1 - 3}, {x1 + 1, y1 - 3}, {x1 + 1, y1 + .5}}), oak, {.bevel = .5});
+    });
+    cv.fill(roundRect({x, y1 - 3, 2.2, y0 - y1 + 3}), darken(oak, .35).alpha(.8));      // the riser, in shade
+    cv.fill(roundRect({x, y1 - 3, x1 + 1 - x, 1.2}), lighten(oak, .45).alpha(.6));      // the nosing, lit
+  }
 }
 
 const RoomWalls kRoom{.files = kWalls, .walls = kWallPainters, .light = wallLight, .vignette = .55, .air = nearViewer};

@@ -368,8 +368,8 @@ void shutteredWindow(Canvas& cv, bool open, std::span<const int> tiles) {
   // In the close-up's units: the window under its frame, its sill, and the plate of the three turning tiles below,
   // in the window's own paint.
   const Rect frame{182, 76, 168, 48};
-  // Rust drapes tied back on a brass rod, wide of the shutters, so that the window stands in its own drapery.
-  drapes(cv, {116, 70, 296, 172}, Color::hex(0xa84a38));
+  // Rust drapes tied back on a brass rod, hung at the casing's edges so that they frame the window.
+  drapes(cv, {frame.centerX() - 120, 70, 240, 172}, Color::hex(0xa84a38));
   // The casing runs on down past the sill to a second sill at its foot: a tall window whose lower sash is boarded
   // into a sunk panel, with the lock set in it.
   const Rect lower{frame.x - 10, 118, frame.w + 20, 122};

@@ -619,16 +619,19 @@ void roofBeam(Canvas& cv) {
   shade(cv, roundRect({-4, 60, 488, 4}, 1), lighten(kOak, .08), {.bevel = .6});
 }
 
-// An iron knee brace from a post or the pier up to the wall plate, on the side given by `dir`.
+// An iron knee brace from a post or the pier up to the wall plate, on the side given by `dir`: a flat plate with a
+// curved lower edge, painted a lighter iron so it reads as a bracket against the glass, lit along its curve.
 void kneeBrace(Canvas& cv, double x, double dir) {
-  castShadow(cv, 2, 3, 3, .35, [&] {
-    tube(cv, svgPath("M" + std::to_string(x) + " 96 Q" + std::to_string(x + dir * 4) + " 68 " +
-                     std::to_string(x + dir * 34) + " 64"),
-         kIron, 1.8);
-    tube(cv, svgPath("M" + std::to_string(x) + " 80 q" + std::to_string(dir * 6) + " -10 " + std::to_string(dir * 14) +
-                     " -18"),
-         kIron, 1.1);
+  auto at = [](double v) { return std::to_string(v); };
+  const Color iron = lighten(kIron, .38);
+  const std::string curve = " Q" + at(x + dir * 5) + " 70 " + at(x + dir * 30) + " 64";
+  castShadow(cv, 2, 3, 3, .3, [&] {
+    metal(cv, svgPath("M" + at(x) + " 64 L" + at(x) + " 94" + curve + " Z"), iron, .9);
   });
+  cv.stroke(svgPath("M" + at(x) + " 94" + curve), darken(iron, .35), 1.2);
+  cv.stroke(svgPath("M" + at(x + dir * 2) + " 88 Q" + at(x + dir * 6) + " 72 " + at(x + dir * 24) + " 66"),
+            kHighlight.alpha(.5), .9);
+  stud(cv, x + dir * 5, 69, 1.6, lighten(iron, .2));
 }
 
 // A canvas sun blind rolled up under the wall plate between x0 and x1, its cord looped down to a cleat.
@@ -947,7 +950,7 @@ void wall3(Canvas& cv) {
   seedlings(cv, 290, 180, 16);
   for (int k = 0; k < 3; k++) claypot(cv, 340, 180 - k * 4.0, 15);  // a stack of pots
   soilSack(cv, {384, 204, 40, 44});
-  boots(cv, {66, 232, 50, 56}, Color::hex(0x3e5a3a));
+  boots(cv, {66, 232, 50, 56}, Color::hex(0x5e8656));  // a mid green, so the boots keep their form in the corner's shade
   ragRug(cv, 128, 232, .06, .42, {Color::hex(0x7a9a6a), Color::hex(0xd8c8a0), Color::hex(0xc47a4e)});
 }
 
@@ -969,7 +972,7 @@ void wallLight(Canvas& cv, int wall) {
       {{180, 170, 40, 36, .2}, {290, 130, 80, 60, .18}, {330, 232, 50, 24, .18}},
       {{150, 200, 70, 60, .15}, {336, 200, 70, 40, .15}},
       {{388, 240, 50, 50, .2}, {140, 180, 70, 70, .12}},
-      {{172, 150, 44, 80, .18}, {122, 204, 30, 40, .2}},
+      {{172, 150, 44, 80, .18}, {122, 204, 30, 40, .2}, {92, 258, 34, 30, .14}},
   };
   lightPools(cv, pools[wall], kLamplight);
   // The dwarf wall darkens down to the tiles and the tiles towards the room's edges, so the sun leads the eye.
