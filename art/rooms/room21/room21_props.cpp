@@ -108,26 +108,39 @@ void knob(Canvas& cv, Point c, double r, double degrees) {
 namespace {
 constexpr Rect kBoard{88, 112, 322, 190};
 constexpr Rect kHatch{288, 178, 80, 70};
+constexpr Rect kHatchFrame{kHatch.x - 4, kHatch.y - 4, kHatch.w + 14, kHatch.h + 8};
+
+// The hatch's turn-button, an oval of driftwood on a brass pin in the frame's right stile: turned across the gap
+// while the hatch is shut, upright on the stile once it is open.
+void turnButton(Canvas& cv, bool open) {
+  const Point pin{kHatch.right() + 4, kHatch.centerY()};
+  const Rect b = open ? Rect{pin.x - 4, pin.y - 9, 8, 18} : Rect{pin.x - 10, pin.y - 3.5, 14, 7};
+  castShadow(cv, 1, 1.6, 1.6, .55, [&] { wood(cv, roundRect(b, 3.5), b, kDriftwood, Grain::Along, 1); });
+  stud(cv, pin.x, pin.y, 1.4, kBrass);
+}
 
 void socketRing(Canvas& cv, const Socket& s) {
   const Point c = socketCentre(s);
   const double r = kBallRadius * kBallInSocketScale;
   const Color col = ballColor(s.item);
-  // A round hole bored into the board at the ball's size, its countersunk lip painted in the ball's colour: flat
-  // paint sunk below the board's face, with nothing standing proud of it, so it reads as a place to fill.
-  shade(cv, ellipse(c.x, c.y, r + 4), col, {.bevel = -1.2});
-  cv.stroke(ellipse(c.x, c.y, r + 4), darken(kNavyPaint, .45).alpha(.8), .6);
-  const Shape hole = ellipse(c.x, c.y, r + .8);
-  cv.fill(hole, Paint::radial({c.x + r * .3, c.y + r * .35}, r * 1.3,
-                              {{0, Color::hex(0x2a3044)}, {.6, Color::hex(0x181c2a)}, {1, Color::hex(0x0e1018)}}));
-  // The socket's mark, painted in its ball's colour on the floor of the hole: the same pattern as its ball, which
-  // covers it.
-  cv.clip(hole, [&] { ballMark(cv, s.item, c, r * .95, mix(col, Color::hex(0x181c2a), .25)); });
-  // The lamp from the upper left: the hole's upper wall deep in shade, its lower lip catching the light.
-  innerShadow(cv, hole, 2.5, 2.5, .75);
-  cv.clip(hole, [&] {
-    cv.stroke(ellipse(c.x - .6, c.y - .8, r + .8), lighten(col, .45).alpha(.7), 1.2);
-  });
+  // A turned brass cup screwed to the board, standing proud of it: its shadow on the paint below and to the right,
+  // a collar round the rim glazed in its ball's colour, three screws in the flange.
+  castShadow(cv, 1.6, 2.4, 2.6, .55, [&] { brass(cv, ellipse(c.x, c.y, r + 6.5), .9); });
+  shade(cv, ellipse(c.x, c.y, r + 4.2), col, {.bevel = .9, .gloss = .5});
+  for (int k = 0; k < 3; k++) {
+    const double a = -M_PI / 2 + k * 2 * M_PI / 3 + .5;
+    stud(cv, c.x + std::cos(a) * (r + 5.4), c.y + std::sin(a) * (r + 5.4), .8, darken(kBrass, .2));
+  }
+  // The bowl of the cup, a ball's width: its lining in a pale tint of the colour, lit where the lamp reaches its
+  // far side, its near wall in shade under the lip.
+  const Shape bowl = ellipse(c.x, c.y, r + .8);
+  const Color lining = mix(col, Color::hex(0xf0e4c8), .45);
+  cv.fill(bowl, Paint::radial({c.x + r * .25, c.y + r * .3}, r * 1.3,
+                              {{0, lining}, {.7, darken(lining, .25)}, {1, darken(col, .45)}}));
+  // The socket's mark on the floor of the cup, the same pattern as its ball, which covers it.
+  cv.clip(bowl, [&] { ballMark(cv, s.item, c, r * .95, darken(col, .2).alpha(.9)); });
+  innerShadow(cv, bowl, 2.2, 2.6, .6);
+  cv.stroke(bowl, darken(col, .5).alpha(.7), .6);
   cv.recordMatch("ball lock", s.item == kBlueBall ? "blue" : s.item == kGreenBall ? "green" : "yellow", "socket",
                  {c.x - r - 5, c.y - r - 5, 2 * r + 10, 2 * r + 10});
 }
@@ -168,18 +181,25 @@ void ballLockBoard(Canvas& cv) {
                 Color::hex(0x9cc8d8, .55), 2);
   });
   for (const Socket* s : {&kBlueSocket, &kGreenSocket, &kYellowSocket}) socketRing(cv, *s);
-  // The hatch, shut: a small panelled door with a turn-button latch.
-  castShadow(cv, 1, 2, 3, .45, [&] {
-    wood(cv, roundRect(kHatch, 3), kHatch, Color::hex(0xe8dcc0), Grain::Along, 1.4);
-  });
-  cv.stroke(roundRect(kHatch.inset(7), 2), Color::hex(0xb0a080), 1.2);
-  for (double y : {kHatch.y + 10, kHatch.bottom() - 16}) metal(cv, roundRect({kHatch.x - 3, y, 8, 6}, 1.5), kIron, .5);
-  brass(cv, roundRect({kHatch.right() - 14, kHatch.centerY() - 7, 6, 14}, 2), .8);
+  // The hatch, shut: a little cupboard door let into the board in a moulded frame, a fielded panel, two strap
+  // hinges on the left and a wooden turn-button on the frame's wider right stile, turned across to hold it to.
+  shade(cv, roundRect(kHatchFrame, 4), darken(kDriftwood, .1), {.bevel = 1});
+  innerShadow(cv, roundRect(kHatch, 3), 2, 3, .7);
+  const Rect leaf = kHatch.inset(2);
+  castShadow(cv, 1, 1.5, 2, .5, [&] { wood(cv, roundRect(leaf, 2.5), leaf, Color::hex(0xe2d4b4), Grain::Along, 1.2); });
+  const Rect panel = leaf.inset(9);
+  wood(cv, roundRect(panel, 2), panel, Color::hex(0xeadcbe), Grain::Along, .8);
+  cv.stroke(roundRect(panel.inset(-2), 3), darken(Color::hex(0xe2d4b4), .28).alpha(.7), .9);
+  for (double y : {leaf.y + 9, leaf.bottom() - 15}) {
+    metal(cv, roundRect({leaf.x - 4, y, 16, 6}, 2), kIron, .5);
+    for (double x : {leaf.x + 1, leaf.x + 8}) stud(cv, x, y + 3, .8, lighten(kIron, .25));
+  }
+  turnButton(cv, false);
 }
 
 void ballLockOpen(Canvas& cv) {
   // The hatch swung open to the left on its hinges, seen edge on, and the niche behind it.
-  const Rect niche = kHatch.inset(4);
+  const Rect niche = kHatch;
   cv.fill(roundRect(niche, 2), Color::hex(0x3a2a24));
   wood(cv, roundRect(niche.inset(3), 2), niche, Color::hex(0x6a4a34), Grain::Across, -1);
   innerShadow(cv, roundRect(niche, 2), 6, 8, .8);
@@ -188,6 +208,7 @@ void ballLockOpen(Canvas& cv) {
                       {kHatch.x, kHatch.bottom()}}),
          kHatch, Color::hex(0xd8ccb0), Grain::Along, 1);
   });
+  turnButton(cv, true);
 }
 
 // ---- the door: planked, painted sea blue, a round window at its head and a brass latch ----

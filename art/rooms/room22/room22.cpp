@@ -361,7 +361,15 @@ void sashWindow(Canvas& cv, Rect r) {
 
 // Curtains in blue gingham drawn back on a white pole.
 void ginghamCurtains(Canvas& cv, Rect r) {
-  tube(cv, segment(r.x - 6, r.y, r.right() + 6, r.y), Color::hex(0xf2ece0), 3.4);
+  // The pole on two brackets screwed to the paper, a turned knob at each end, its shadow on the wall below it.
+  const Color pole = Color::hex(0xf2ece0);
+  softShape(cv, roundRect({r.x - 6, r.y + 3, r.w + 12, 3}, 1.5), kPlum.alpha(.28), 2.5);
+  for (double x : {r.x + 4, r.right() - 4}) {
+    shade(cv, roundRect({x - 2.5, r.y - 4, 5, 9}, 1.5), darken(pole, .08), {.bevel = .6});
+    stud(cv, x, r.y - 1.5, 1, darken(kBrass, .15));
+  }
+  tube(cv, segment(r.x - 6, r.y, r.right() + 6, r.y), pole, 3.4);
+  for (double x : {r.x - 8, r.right() + 8}) shade(cv, ellipse(x, r.y, 3.4), pole, {.bevel = .8, .gloss = .5});
   for (int side = 0; side < 2; side++) {
     const Rect c{side == 0 ? r.x : r.right() - r.w * .17, r.y + 2, r.w * .17, r.h};
     const Shape drape = polygon({{c.x, c.y}, {c.right(), c.y}, {c.right() + (side == 0 ? 6 : -2), c.bottom()},
@@ -621,11 +629,15 @@ void wall1(Canvas& cv) {
   pullDuck(cv, {330, 270, 36, 28});
 }
 
+// Wall 2's sash window, right of the middle so that it hangs clear of the top bar's tab.
+constexpr Rect kWindow{256, 86, 100, 102};
+
 void wall2(Canvas& cv) {
-  sashWindow(cv, {200, 74, 130, 116});  // its frame and the pole clear of the coin plaque
-  ginghamCurtains(cv, {178, 70, 174, 142});
+  // The window stands right of the middle, its pole well down from the cornice and clear of the clock's tab.
+  sashWindow(cv, kWindow);
+  ginghamCurtains(cv, {kWindow.x - 20, kWindow.y - 6, kWindow.w + 40, 138});
   rug(cv, RugPattern::Ombre, t, 150, 340, .02, .62, Color::hex(0xc8603e), Color::hex(0xf2e4c6), false);
-  toyShelf(cv, {368, 100, 76, 44});
+  toyShelf(cv, {382, 106, 62, 40});
   floorCushion(cv, {358, 232, 58, 32});
   easel(cv, {44, 132, 58, 120});
   mobile(cv, {96, 43}, 64);
@@ -650,7 +662,7 @@ constexpr WallPainter kWallPainters[] = {wall0, wall1, wall2, wall3};
 // One key light a wall: the rainy window (wall 2) or the lamps lit against the grey morning.
 constexpr KeyLight kKeys[4] = {{KeySource::Lamp, {250, 200}, .58},
                                {KeySource::Lamp, {196, 92}, .6},
-                               {KeySource::Window, {265, 128}, .55},
+                               {KeySource::Window, {306, 132}, .55},
                                {KeySource::Lamp, {382, 192}, .6}};
 
 }  // namespace
@@ -661,13 +673,14 @@ void wallLight(Canvas& cv, int wall) {
   const std::vector<LightPool> pools[] = {
       {{250, 210, 70, 40, .26}, {190, 170, 60, 40, .16}, {70, 220, 60, 40, .12}, {250, 262, 70, 22, .14}},
       {{196, 100, 70, 60, .24}, {100, 170, 50, 70, .14}, {300, 240, 70, 30, .12}, {196, 262, 90, 24, .12}},
-      {{265, 140, 110, 80, .14, Color::hex(0xdce8f4)}, {150, 180, 60, 40, .14}, {240, 240, 80, 30, .16}},
+      {{306, 140, 100, 80, .16, Color::hex(0xdce8f4)}, {150, 180, 60, 40, .14}, {250, 240, 80, 30, .16},
+       {306, 204, 80, 16, .14, Color::hex(0xdce8f4)}},
       {{382, 190, 60, 50, .24}, {368, 140, 50, 40, .16}, {170, 200, 90, 50, .12}, {380, 262, 56, 18, .14}},
   };
   lightPools(cv, pools[wall], kLamplight);
   if (wall == 2) {
     // The grey daylight through the sash lies on the boards in a long cool patch.
-    lightPatch(cv, polygon({{200, 248}, {330, 248}, {360, 316}, {170, 316}}), Color::hex(0xd8e4f0), .18, 10);
+    lightPatch(cv, polygon({{252, 248}, {360, 248}, {396, 316}, {222, 316}}), Color::hex(0xd8e4f0), .18, 10);
   }
 }
 
