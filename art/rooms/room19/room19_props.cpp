@@ -158,6 +158,19 @@ void tilePicture(Canvas& cv) {
     cv.fill(polygon({{bx, water - 38}, {bx + 9, water - 35.5}, {bx, water - 33}}), red);
     cv.fill(roundRect({bx - 15, water - 1, 30, 4}, 2), Color::hex(0xf4f4ee, .85));  // the swell round its foot
   }
+  // Under the fish, the sea floor at the tile's foot: a ridge of sand with weed growing up from it and bubbles
+  // rising, so that tile has a floor below and a surface above whichever way it is turned.
+  cv.fill(svgPath("M300 285 L300 269 Q330 265 360 269 Q390 273 420 267 L420 285 Z"), Color::hex(0xd8c08a));
+  cv.stroke(svgPath("M300 269 Q330 265 360 269 Q390 273 420 267"), Color::hex(0xa88a5a), 1.2);
+  for (auto [x, h, lean] : {std::tuple{392.0, 24.0, 5.0}, {404.0, 17.0, -4.0}, {384.0, 12.0, -3.0}}) {
+    const double base = 271;
+    cv.stroke(svgPath("M" + n(x) + " " + n(base) + " Q" + n(x + lean * 2) + " " + n(base - h * .5) + " " + n(x - lean) +
+                      " " + n(base - h)),
+              Color::hex(0x3e7a4a), 2.4);
+    cv.fill(ellipse(x - lean, base - h, 2, 1.4), Color::hex(0x5a9a5a));
+  }
+  for (auto [x, y, r] : {std::tuple{397.0, 240.0, 1.6}, {401.0, 231.0, 2.1}, {396.0, 220.0, 2.6}})
+    cv.stroke(ellipse(x, y, r), Color::hex(0xf4f4ee, .85), .9);
   const Point fish{360, 238};
   // The splash it leapt from: spray thrown up off a crest below its tail, drops falling back.
   for (auto [dx, h] : {std::pair{-8.0, 7.0}, {-3.0, 11.0}, {2.0, 9.0}, {7.0, 6.0}})
