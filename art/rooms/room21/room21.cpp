@@ -928,6 +928,15 @@ void wall2(Canvas& cv) {
   chestBody(cv, {375, 218, 62, 47}, kCoral);
   fitCentered(cv, knobChestNear().near, kKnobChestOnWall2, [&] { knobChestOnWall(cv); });
   fitCentered(cv, wheelChestNear().near, kWheelChestOnWall2, [&] { wheelChest(cv); });
+  // What stands on them, as their own walls show it: the hamper on its board, the float lamp lit.
+  castShadow(cv, 1.5, 2, 2, .45, [&] {
+    wood(cv, roundRect({41, 208, 66, 5}, 1), {41, 208, 66, 5}, kDriftwood, Grain::Across, 1);
+    cv.fill(roundRect({41, 208, 66, 1.6}, .8), lighten(kDriftwood, .3).alpha(.8));
+  });
+  contactShadow(cv, 76, 209, 26, 2);
+  fitCentered(cv, basketNear().near, {52, 178, 48, 31}, [&] { hamper(cv); });
+  floatLamp(cv, {396, 176, 22, 34});
+  lampAir(cv, {407, 182}, 14, .7);
   ragRug(cv, 150, 330, .1, .6, {Color::hex(0xd8684e), Color::hex(0xf2e4c6), Color::hex(0x6cb2ac)});
   duneGrass(cv, {318, 226, 36, 72});
 }
