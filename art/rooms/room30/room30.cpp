@@ -106,9 +106,9 @@ void castIron(Canvas& cv, const Shape& s, Color c, double bevel) {
 
 void stove(Canvas& cv) {
   castShadow(cv, 5, 2, 4, .5, [&] {
-    castIron(cv, roundRect({236, 22, 22, 96}), Color::hex(0x3a3440), 1.2);
-    castIron(cv, roundRect({190, 112, 114, 120}, 10), Color::hex(0x37313c), 2.4);
-    castIron(cv, roundRect({184, 104, 126, 12}, 4), Color::hex(0x4a4250), 1.6);
+    castIron(cv, roundRect({236, 22, 22, 96}), Color::hex(0x2e2a34), 1.2);
+    castIron(cv, roundRect({190, 112, 114, 120}, 10), Color::hex(0x2a2630), 2.4);
+    castIron(cv, roundRect({184, 104, 126, 12}, 4), Color::hex(0x3a3440), 1.6);
     for (double x : {196.0, 286.0}) castIron(cv, roundRect({x, 228, 12, 14}, 2), Color::hex(0x2e2832), 1);
   });
   // A copper kettle on the hot plate.
@@ -267,11 +267,11 @@ void doormat(Canvas& cv, double x1, double x2, double d1, double d2) {
 void doorStep(Canvas& cv, Rect r) {
   contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 3);
   castShadow(cv, 0, 2, 3, .4, [&] {
-    shade(cv, roundRect(r, 3), Color::hex(0x8a8890), {.bevel = 1.6});
+    shade(cv, roundRect(r, 3), Color::hex(0x767480), {.bevel = 1.6});
     cv.clip(roundRect(r.inset(1), 3), [&] {
-      masonry(cv, {r.x, r.y + 5, r.w, r.h - 5}, Color::hex(0x8e8884), Color::hex(0x5e5a5c), (r.h - 5) / 2, 34, 1);
+      masonry(cv, {r.x, r.y + 5, r.w, r.h - 5}, Color::hex(0x7a7470), Color::hex(0x4e4a4e), (r.h - 5) / 2, 34, 1);
     });
-    shade(cv, roundRect({r.x - 2, r.y, r.w + 4, 6}, 2.5), Color::hex(0xa8a4a0), {.bevel = 1});
+    shade(cv, roundRect({r.x - 2, r.y, r.w + 4, 6}, 2.5), Color::hex(0x928c88), {.bevel = 1});
   });
 }
 
@@ -731,7 +731,9 @@ void wall2Room(Canvas& cv) {
   chaletShell(cv, kChaletStyle);
   duskAway(cv, 2, .45);
   // A rug of old faded wool: its field a deep madder, its figures a worn oatmeal, quiet under the table.
-  rug(cv, RugPattern::Guls, kChalet, 150, 340, .2, .95, darken(kChalet.cloth, .22), mix(kCream, Color::hex(0x9a7a5e), .4),
+  Theme faded = kChalet;
+  faded.accent = Color::hex(0x4e6270);  // indigo gone slate with washing
+  rug(cv, RugPattern::Guls, faded, 150, 340, .2, .95, darken(kChalet.cloth, .22), mix(kCream, Color::hex(0x9a7a5e), .5),
       false);
   wallShelf(cv, kChalet, {40, 120, 96, 12});
   books(cv, {44, 88, 88, 32});
