@@ -1223,7 +1223,7 @@ void sunThroughGlass(Canvas& cv, int wall) {
   switch (wall) {
     case 0:  // from the right-hand glass, slanting away across the paving towards the door
       // Thin where it falls on the mat, its edges blurred by the glass's own bars and the dusk.
-      panes({Point{196, 226}, {346, 222}, {346, 292}, {146, 302}}, 3, 2, .45, 9);
+      panes({Point{196, 226}, {346, 222}, {346, 292}, {146, 302}}, 3, 2, .3, 9);
       break;
     case 1:  // straight in under the sun, a shaft of panes running towards us past the bay tree; the rest of the
              // paving left in the dusk, so the shaft reads by contrast
