@@ -154,7 +154,10 @@ void glassRoof(Canvas& cv, double x1, double x2, int wall) {
   const Rect roof{x1, -60, x2 - x1, kEave + 60};
   cv.clip(roundRect(roof), [&] {
     const Color high[] = {Color::hex(0x9a90b8), Color::hex(0xa898b8), Color::hex(0x8c8cb4), Color::hex(0x9a90b8)};
-    cv.fill(roundRect(roof), Paint::vertical(roof, {{0, lighten(high[wall], .35)}, {1, lighten(high[wall], .1)}}));
+    // Deeper overhead, paler down towards the eave where the glass looks out at the afterglow.
+    cv.fill(roundRect(roof), Paint::vertical({x1, 0, x2 - x1, kEave}, {{0, darken(high[wall], .3)},
+                                                                      {.5, darken(high[wall], .08)},
+                                                                      {1, lighten(high[wall], .16)}}));
     for (Point c : {Point{120, 30}, Point{330, 48}, Point{-80, 40}, Point{560, 26}})  // soft cloud beyond the glass
       cv.fill(ellipse(c.x, c.y, 70, 12), Paint::radial(c, 70, {{0, kCream.alpha(.4)}, {1, kCream.alpha(0)}}));
     for (double y : {kEave - 20, kEave - 48})
@@ -1053,13 +1056,13 @@ void paving(Canvas& cv, double w, double h) {
       const double k = rng.uniform();
       const Point a{j.x, j.y}, b = side ? Point{j.x, j.bottom()} : Point{j.right(), j.y};
       const double from = rng.uniform(0, .5), to = from + rng.uniform(.2, .5);
-      if (k < .42) {
+      if (k < .24) {
         for (double t = from; t < std::min(to, 1.0); t += .06) {
           const double px = a.x + (b.x - a.x) * t, py = a.y + (b.y - a.y) * t, r = rng.uniform(2.2, 4);
           softShape(cv, ellipse(px, py, side ? r * .7 : r, side ? r : r * .7), mossDark.alpha(.75), .8);
           cv.fill(ellipse(px - .5, py - .6, r * .5), mix(mossDark, mossLit, rng.uniform(.4, 1)).alpha(.85));
         }
-      } else if (k < .7) {
+      } else if (k < .44) {
         for (double t = from; t < std::min(to, 1.0); t += .05)
           cv.fill(ellipse(a.x + (b.x - a.x) * t + rng.uniform(-.8, .8), a.y + (b.y - a.y) * t + rng.uniform(-.8, .8),
                           rng.uniform(.8, 1.8), rng.uniform(.6, 1.2)),
@@ -1072,7 +1075,7 @@ void paving(Canvas& cv, double w, double h) {
               [&] { veinedLeaf(cv, rng.uniform(3.5, 5.5), 2, mix(kLeaf, mossLit, rng.uniform())); });
   }
   // Leaves dropped from the plants and blown in at the door: curled, browning, lying flat in their own shadows.
-  for (int k = 0; k < 120; k++) {
+  for (int k = 0; k < 56; k++) {
     const double x = rng.uniform(0, w), y = rng.uniform(20, h - 4);
     const Color c =
         mix(rng.uniform() < .5 ? Color::hex(0x9a7a3a) : Color::hex(0x7a8a3e), Color::hex(0x6a4428), rng.uniform(0, .6));
@@ -1187,6 +1190,8 @@ void duskInCorners(Canvas& cv) {
     cv.fill(ellipse(x, 120, 70, 130), Paint::radial({x, 120}, 90, {{0, kPlum.alpha(.14)}, {1, kPlum.alpha(0)}}));
   }
   cv.fill(roundRect({-10, 60, 500, 40}), Paint::vertical({0, 62, 1, 36}, {{0, kPlum.alpha(.14)}, {1, kPlum.alpha(0)}}));
+  // The glass overhead darkens away from the lit walls, so the roof closes the room's top.
+  cv.fill(roundRect({-10, -10, 500, 82}), Paint::vertical({0, 0, 1, 72}, {{0, kPlum.alpha(.32)}, {1, kPlum.alpha(0)}}));
 }
 
 void wallScene(Canvas& cv, int wall) {
@@ -1218,7 +1223,7 @@ void sunThroughGlass(Canvas& cv, int wall) {
   switch (wall) {
     case 0:  // from the right-hand glass, slanting away across the paving towards the door
       // Thin where it falls on the mat, its edges blurred by the glass's own bars and the dusk.
-      panes({Point{196, 226}, {346, 222}, {346, 292}, {146, 302}}, 3, 2, .45, 9);
+      panes({Point{196, 226}, {346, 222}, {346, 292}, {146, 302}}, 3, 2, .3, 9);
       break;
     case 1:  // straight in under the sun, a shaft of panes running towards us past the bay tree; the rest of the
              // paving left in the dusk, so the shaft reads by contrast

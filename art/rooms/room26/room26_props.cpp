@@ -164,7 +164,10 @@ void makerPlate(Canvas& cv, Rect r) {
 
 void lockBox(Canvas& cv) {
   contactShadow(cv, 240, 240, 84, 5);
-  for (double x : {176.0, 296.0}) shade(cv, roundRect({x, 222, 10, 16}, 2), darken(kBoxIron, .2));
+  for (double x : {176.0, 296.0}) {
+    contactShadow(cv, x + 5, 238.5, 9, 2);  // each foot pressed into the paving
+    shade(cv, roundRect({x, 222, 10, 16}, 2), darken(kBoxIron, .2));
+  }
   castShadow(cv, 1, 3, 3, .45, [&] {
     metal(cv, roundRect({168, 104, 144, 122}, 5), kBoxIron, 1.6);
     // A hammered panel inside the frame of the body.

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
+#include <vector>
 
 #include "kit/light.h"
 #include "kit/materials.h"
@@ -44,6 +46,15 @@ std::string pt(double x, double y) {
   return std::to_string(x) + " " + std::to_string(y);
 }
 
+// A closed outline rounded through the midpoints of its sides: a stone's soft, uneven edge.
+Shape lump(const std::vector<Point>& p) {
+  const size_t n = p.size();
+  auto mid = [&](size_t i) { return pt((p[i].x + p[(i + 1) % n].x) / 2, (p[i].y + p[(i + 1) % n].y) / 2); };
+  std::string d = "M" + mid(n - 1);
+  for (size_t i = 0; i < n; i++) d += " Q" + pt(p[i].x, p[i].y) + " " + mid(i);
+  return svgPath(d + "Z");
+}
+
 // The fieldstone chimney breast behind the stove: grey stones of many sizes set in deep dark mortar, warmed orange
 // where they stand nearest the fire and falling into the eaves' shade at the top.
 void chimneyBreast(Canvas& cv, Rect r) {
@@ -51,16 +62,26 @@ void chimneyBreast(Canvas& cv, Rect r) {
   const Point fire = kKeyLights[0];
   cv.clip(roundRect(r, 3), [&] {
     Rng& rng = cv.rng();
-    int row = 0;
-    for (double y = r.y + 2; y < r.bottom(); row++) {
-      double h = rng.uniform(12, 17);
+    // Fieldstones laid in rough courses: each an irregular rounded lump of its own size and tone (blue-grey granite,
+    // buff sandstone, a few rust-stained), set back in dark mortar; the fire warms only the nearest.
+    const Color kinds[] = {Color::hex(0x6e6a70), Color::hex(0x8a8278), Color::hex(0x5e5c66), Color::hex(0x9a8a76),
+                           Color::hex(0x7a6a5e)};
+    for (double y = r.y + 2; y < r.bottom();) {
+      const double h = rng.uniform(12, 18);
       for (double x = r.x - rng.uniform(0, 14); x < r.right();) {
-        double w = rng.uniform(18, 32);
-        const double near = std::max(0.0, 1 - std::hypot(x + w / 2 - fire.x, (y + h / 2 - fire.y) * 1.3) / 110);
-        Color c = mix(mix(Color::hex(0x7e7a7c), Color::hex(0xa49a90), rng.uniform()), Color::hex(0xd88a52), .85 * std::min(1.0, near * 1.5));
-        const Shape stone = roundRect({x + 2, y + 1.8, w - 4, h - 3.6}, 6);
-        shade(cv, stone, c, {.bevel = 1.4});
-        innerShadow(cv, stone, -1, 1.2, .25);  // each stone's lower lip sunk into the mortar
+        const double w = rng.uniform(16, 34);
+        const Point c{x + w / 2 + rng.uniform(-1.5, 1.5), y + h / 2 + rng.uniform(-1, 1)};
+        const double near = std::max(0.0, 1 - std::hypot(c.x - fire.x, (c.y - fire.y) * 1.3) / 110);
+        const Color base = mix(kinds[int(rng.uniform(0, 4.99))], Color::hex(0x8e8680), rng.uniform(0, .35));
+        const Color tone = mix(base, Color::hex(0xc0784a), .55 * std::min(1.0, near * 1.4));
+        std::vector<Point> outline;
+        for (int k = 0; k < 10; k++) {
+          const double a = k * 2 * std::numbers::pi / 10, f = rng.uniform(.86, 1.04);
+          outline.push_back({c.x + std::cos(a) * (w / 2 - 2) * f, c.y + std::sin(a) * (h / 2 - 1.8) * f});
+        }
+        const Shape stone = lump(outline);
+        shade(cv, stone, tone, {.bevel = 1.4});
+        innerShadow(cv, stone, -1, 1.2, .3);  // each stone's lower lip sunk into the mortar
         x += w;
       }
       y += h;
@@ -70,15 +91,25 @@ void chimneyBreast(Canvas& cv, Rect r) {
                                                        {{0, Color::hex(0x2a2228, .6)}, {1, Color::hex(0x2a2228, 0)}}));
   });
   // The fire's light on the near stones, strongest low and either side of the stove.
-  lightPatch(cv, ellipse(fire.x, fire.y + 4, 84, 60), Color::hex(0xff9a50), .55, 18);
+  lightPatch(cv, ellipse(fire.x, fire.y + 4, 84, 60), Color::hex(0xff9a50), .45, 18);
+}
+
+// Blackened cast iron: a dull sheen, lit softly from the upper left and sinking into plum on the far side, never the
+// bright bands of polished metal.
+void castIron(Canvas& cv, const Shape& s, Color c, double bevel) {
+  shade(cv, s, c, {.bevel = bevel, .gloss = .15}, [&] {
+    const Rect b = cv.deviceBounds(s);
+    cv.fill(s, Paint::linear(cv.toUser({b.x, b.y}), cv.toUser({b.right(), b.bottom()}),
+                             {{0, lighten(c, .16)}, {.45, c}, {1, darken(c, .3)}}));
+  });
 }
 
 void stove(Canvas& cv) {
   castShadow(cv, 5, 2, 4, .5, [&] {
-    metal(cv, roundRect({236, 22, 22, 96}), Color::hex(0x3a3440), 1.2);
-    metal(cv, roundRect({190, 112, 114, 120}, 10), Color::hex(0x37313c), 2.4);
-    metal(cv, roundRect({184, 104, 126, 12}, 4), Color::hex(0x4a4250), 1.6);
-    for (double x : {196.0, 286.0}) metal(cv, roundRect({x, 228, 12, 14}, 2), Color::hex(0x2e2832), 1);
+    castIron(cv, roundRect({236, 22, 22, 96}), Color::hex(0x2e2a34), 1.2);
+    castIron(cv, roundRect({190, 112, 114, 120}, 10), Color::hex(0x2a2630), 2.4);
+    castIron(cv, roundRect({184, 104, 126, 12}, 4), Color::hex(0x3a3440), 1.6);
+    for (double x : {196.0, 286.0}) castIron(cv, roundRect({x, 228, 12, 14}, 2), Color::hex(0x2e2832), 1);
   });
   // A copper kettle on the hot plate.
   // A round copper kettle on the hot plate: a bellied body on its foot ring, a spout to the left, a domed lid with a
@@ -192,7 +223,7 @@ void sheepskin(Canvas& cv, double x1, double x2, double d1, double d2) {
                   p(.02, .92) + " " + p(.1, .7) + " C" + p(0, .58) + " " + p(0, .45) + " " + p(.1, .3) + "Z");
       const Rect box{0, 0, w, h};
       cv.fill(hide, Paint::radial({w * .45, h * .4}, w * .55,
-                                  {{0, Color::hex(0xe8dcc4)}, {.65, Color::hex(0xcfc0a2)}, {1, Color::hex(0x8e7c62)}}));
+                                  {{0, Color::hex(0xd6c8aa)}, {.65, Color::hex(0xb8a684)}, {1, Color::hex(0x7a6850)}}));
       Rng& rng = cv.rng();
       // Curls of wool all over: short arcs, each with a lit crown and a shadowed foot.
       cv.clip(hide, [&] {
@@ -203,7 +234,7 @@ void sheepskin(Canvas& cv, double x1, double x2, double d1, double d2) {
                     Color::hex(0x8a7860, .6), .8);
           cv.stroke(
               svgPath("M" + pt(x - r * .7, y - .6 + a) + " Q" + pt(x, y - r * 1.4) + " " + pt(x + r * .7, y - .6 - a)),
-              Color::hex(0xfffaf0, .7), .6);
+              Color::hex(0xfff4e0, .45), .6);
         }
       });
       softShape(cv, hide, kPlum.alpha(.06), 3);
@@ -236,11 +267,11 @@ void doormat(Canvas& cv, double x1, double x2, double d1, double d2) {
 void doorStep(Canvas& cv, Rect r) {
   contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 3);
   castShadow(cv, 0, 2, 3, .4, [&] {
-    shade(cv, roundRect(r, 3), Color::hex(0x8a8890), {.bevel = 1.6});
+    shade(cv, roundRect(r, 3), Color::hex(0x767480), {.bevel = 1.6});
     cv.clip(roundRect(r.inset(1), 3), [&] {
-      masonry(cv, {r.x, r.y + 5, r.w, r.h - 5}, Color::hex(0x8e8884), Color::hex(0x5e5a5c), (r.h - 5) / 2, 34, 1);
+      masonry(cv, {r.x, r.y + 5, r.w, r.h - 5}, Color::hex(0x7a7470), Color::hex(0x4e4a4e), (r.h - 5) / 2, 34, 1);
     });
-    shade(cv, roundRect({r.x - 2, r.y, r.w + 4, 6}, 2.5), Color::hex(0xa8a4a0), {.bevel = 1});
+    shade(cv, roundRect({r.x - 2, r.y, r.w + 4, 6}, 2.5), Color::hex(0x928c88), {.bevel = 1});
   });
 }
 
@@ -259,7 +290,8 @@ void ragRug(Canvas& cv, double x1, double x2, double d1, double d2) {
       int k = 0;
       for (double x = r.x; x < r.right(); k++) {
         double w = std::min(rng.uniform(3, 9), r.right() - x);
-        Color c = stripes[rng.uniform() < .5 ? k % 5 : (k + 2) % 5];
+        // Worn and washed: every rag's colour faded towards the same oatmeal, so the bands stay quiet on the boards.
+        Color c = mix(stripes[rng.uniform() < .5 ? k % 5 : (k + 2) % 5], Color::hex(0x8a7a66), .38);
         cv.fill(roundRect({x, 0, w, r.h}), c);
         for (double y = 1; y < r.h; y += 2.5)
           cv.stroke(segment(x, y, x + w, y + rng.uniform(-.4, .4)), darken(c, .2).alpha(.5), .5);
@@ -566,7 +598,7 @@ void wall0(Canvas& cv) {
   chimneyBreast(cv, {164, 62, 166, 178});
   sheepskin(cv, 176, 318, .3, .8);
   // The fire's mouth throws a warm fan over the hearth, the sheepskin and the boards towards the viewer.
-  lightPatch(cv, svgPath("M222 206 L272 206 L372 320 L122 320Z"), Color::hex(0xffa860), .8, 22);
+  lightPatch(cv, svgPath("M222 206 L272 206 L372 320 L122 320Z"), Color::hex(0xffa860), .6, 22);
   haze(cv, svgPath("M214 212 L280 212 L350 300 L144 300Z"),
        Paint::radial({247, 214}, 90, {{0, Color::hex(0xffb060, .32)}, {1, Color::hex(0xff9040, 0)}}), 16);
   shade(cv, roundRect({168, 236, 158, 8}, 2), Color::hex(0x8a8890), {.bevel = 1});  // the stove's hearth stone
@@ -698,7 +730,11 @@ void pineTable(Canvas& cv, Rect r) {
 void wall2Room(Canvas& cv) {
   chaletShell(cv, kChaletStyle);
   duskAway(cv, 2, .45);
-  rug(cv, RugPattern::Guls, kChalet, 150, 340, .2, .95, kChalet.cloth, kCream, false);
+  // A rug of old faded wool: its field a deep madder, its figures a worn oatmeal, quiet under the table.
+  Theme faded = kChalet;
+  faded.accent = Color::hex(0x4e6270);  // indigo gone slate with washing
+  rug(cv, RugPattern::Guls, faded, 150, 340, .2, .95, darken(kChalet.cloth, .22), mix(kCream, Color::hex(0x9a7a5e), .5),
+      false);
   wallShelf(cv, kChalet, {40, 120, 96, 12});
   books(cv, {44, 88, 88, 32});
   pineTable(cv, {150, 198, 190, 56});
@@ -820,6 +856,8 @@ void wallLight(Canvas& cv, int wall) {
     // The snow light falls cool through the window onto the seat and the boards.
     lightPool(cv, kWindow.centerX(), kWindow.centerY(), 100, 90, kMoonlight, .18);
     lightPatch(cv, ellipse(214, 290, 110, 22), Color::hex(0xdce8ff), .4, 12);
+    // It spills over the reveal onto the logs either side and down the seat's front, fading into the room's dusk.
+    lightPatch(cv, ellipse(kWindow.centerX(), kWindow.bottom() + 10, 150, 70), Color::hex(0xe4ecf8), .22, 26);
   }
 }
 

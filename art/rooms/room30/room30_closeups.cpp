@@ -115,9 +115,14 @@ std::vector<Picture> closeUpPictures() {
               [](Canvas& cv) {
                 // Nearer, the box would take the wall's end with it, so the camera looks at a bare stretch of the logs.
                 seenFrom(cv, kScreen, {120, 150, 180, 120}, [&] { chaletShell(cv, kChaletStyle); });
+                // The stove stands off to the right: the box throws its shadow left along the logs and the boards.
+                softShape(cv, polygon({{150, 90}, {100, 110}, {84, 300}, {150, 306}}), kPlum.alpha(.35), 14);
+                softShape(cv, ellipse(200, 310, 150, 14), kPlum.alpha(.4), 8);
                 lockBox(cv);
                 ambient(cv, kChalet.ambient);
-                lightPool(cv, 240, 170, 220, 160, kLamplight, .55);
+                lightPool(cv, 240, 170, 220, 160, kLamplight, .5);
+                // The fire's glow from the right, warm on the box's side and the boards before it.
+                lightPatch(cv, ellipse(480, 220, 170, 170), Color::hex(0xffa060), .35, 40);
                 develop(cv, {.vignette = .45});
               },
               {{"top wheel", kNumLock.wheels[0]},
