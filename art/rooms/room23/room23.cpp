@@ -78,6 +78,9 @@ void millFace(Canvas& cv, Rect area) {
     studs = {area.x - 4, 236.0, area.right() - 12};
   else
     studs = {area.x - 2, area.x + area.w * .6};
+  // The wash lies in the lee of each post, where the lime has gathered thicker and the light reaches less.
+  for (double x : studs)
+    softShape(cv, roundRect({x - 7, area.y, 30, kDadoRail - area.y}), kPlum.alpha(.16), 9);
   for (double x : studs)
     wood(cv, roundRect({x, area.y, 16, kDadoRail - area.y}, 1), {x, area.y, 16, kDadoRail - area.y}, t.timber,
          Grain::Along, 1.5);
@@ -1066,9 +1069,25 @@ void wall3(Canvas& cv) {
     wood(cv, roundRect({tray.x - 80, tray.y + 10, 200, 7}, 1), {tray.x - 80, tray.y + 10, 200, 7}, kMillTheme.timber,
          Grain::Across);
   });
-  shade(cv, roundRect({tray.x - 30, tray.y - 10, 60, 20}, 3), Color::hex(0x6a4a34), {.bevel = -1.2});
+  // The tray stands on the shelf: a walnut box with a lit rim, brass pins at its corners, a dark felt well in which
+  // each stone throws its own small shadow.
+  const Rect trayBox{tray.x - 32, tray.y - 12, 64, 22};
+  softShape(cv, roundRect({trayBox.x + 2, trayBox.y + 3, trayBox.w, trayBox.h}, 3), kPlum.alpha(.4), 3);
+  castShadow(cv, 1, 1.5, 2, .45, [&] {
+    wood(cv, roundRect(trayBox, 3), trayBox, darken(kMillTheme.timber, .15), Grain::Across, 1.2);
+  });
+  const Rect well = trayBox.inset(2.6);
+  shade(cv, roundRect(well, 2), Color::hex(0x2e3836), {.bevel = -1});
+  innerShadow(cv, roundRect(well, 2), 2, 2.5, .55);
+  cv.stroke(segment(trayBox.x + 2.5, trayBox.y + .8, trayBox.right() - 2.5, trayBox.y + .8), kHighlight.alpha(.45), .8);
+  cv.stroke(segment(trayBox.right() - .8, trayBox.y + 3, trayBox.right() - .8, trayBox.bottom() - 2), kPlum.alpha(.4), 1);
+  for (double x : {trayBox.x + 1.6, trayBox.right() - 1.6})
+    for (double y : {trayBox.y + 1.6, trayBox.bottom() - 1.6}) stud(cv, x, y, .7, darken(kBrass, .1));
   const double hx[7] = {-18, -6, 6, 18, -12, 0, 12}, hy[7] = {4, 4, 4, 4, -5, -5, -5};
-  for (int i = 0; i < 7; i++) hexagonGem(cv, tray.x + hx[i], tray.y + hy[i], 5.5);
+  for (int i = 0; i < 7; i++) {
+    softShape(cv, ellipse(tray.x + hx[i] + 1.2, tray.y + hy[i] + 1.6, 5.4, 5), kPlum.alpha(.55), 1.4);
+    hexagonGem(cv, tray.x + hx[i], tray.y + hy[i], 5.5);
+  }
   const Point string{kBeadStringAt.x, kBeadStringAt.y};
   // Pegs above the centre's line, the string sagging through it: a quadratic from peg to peg.
   const double pegY = string.y - 10, sagY = string.y + 18;
