@@ -565,12 +565,22 @@ void lowBookcase(Canvas& cv, Rect r) {
       if (i == 0) {
         books(cv, {bay.x + 1, bay.y + 2, bay.w - 14, bay.h - 2});
       } else {  // the lower bay: fat box binders of case papers, one lying on its side
+        // Each binder of its own width and height, worn to its own colour, the last leaning on its neighbour, so that
+        // they read as a shelf of files and not as a row to count.
         const Color covers[] = {Color::hex(0x3a4a5e), Color::hex(0x7a3a30), Color::hex(0x4a5a3a), Color::hex(0x6a5a44)};
+        const double widths[] = {10, 8, 12, 9}, drops[] = {0, 2.5, .8, 1.6};
         double x = bay.x + 2;
         for (int k = 0; k < 4; k++) {
-          const double w = 9 + k % 2 * 2;
-          shade(cv, roundRect({x, bay.y + 3, w, bay.h - 3}, .8), covers[k], {.bevel = .6});
-          cv.fill(roundRect({x + 2, bay.y + 6, w - 4, 4}, .5), Color::hex(0xe8dcc0, .55));  // its blank label
+          const double w = widths[k], y = bay.y + 3 + drops[k], h = bay.h - 3 - drops[k];
+          const auto binder = [&] {
+            shade(cv, roundRect({x, y, w, h}, .8), covers[k], {.bevel = .6});
+            if (k % 2 == 0) cv.fill(roundRect({x + 2, y + 3, w - 4, 3.6}, .5), Color::hex(0xe8dcc0, .5));  // a label
+            cv.fill(ellipse(x + w / 2, y + h - 4, 1.2), darken(covers[k], .5));  // the finger hole
+          };
+          if (k == 3)
+            cv.at(x + w + 1.5, bay.bottom(), -8, 1, [&] { cv.at(-x - w - 1.5, -bay.bottom(), 0, 1, binder); });
+          else
+            binder();
           x += w + .6;
         }
         shade(cv, roundRect({x + 4, bay.bottom() - 7, 26, 7}, .8), Color::hex(0x8a6a44), {.bevel = .6});
@@ -882,6 +892,10 @@ void sofaCorner(Canvas& cv) {
 void wallScene(Canvas& cv, int wall) {
   void (*const walls[])(Canvas&) = {wall0, wall1, wall2, wall3};
   walls[wall](cv);
+  // The office falls off into shade away from the wall's lamp (on the door wall, the door's lit pane) and into its
+  // back corners, so that the lamplight reads by contrast.
+  constexpr Point kLampAt[] = {{180, 172}, {370, 166}, {275, 106}, {124, 104}};
+  fallOff(cv, {.away = {kLampAt[wall], 340, .12, 1.3}, .corners = {.2, .2, 90}, .foot = 320});
   // The luminous air round each lit shade, so that a lamp reads as lit at a glance; the door wall's pendant hangs
   // under the bar.
   struct Halo {
@@ -911,7 +925,7 @@ void wallLight(Canvas& cv, int wall) {
   const KeyLight keys[] = {{KeySource::Lamp, {180, 172}, .25},
                            {KeySource::Lamp, {370, 166}, .4},
                            {KeySource::Lamp, {274, 104}, .4},
-                           {KeySource::Lamp, {124, 104}, .3}};
+                           {KeySource::Lamp, {124, 104}, .45}};
   keyLight(cv, keys[wall]);
   // A creamy heart to each lamp's light and the glow round its shade: lighter, not more amber.
   // The desk lamp's heart sits low under its shade, so that the map above it keeps its lines.
