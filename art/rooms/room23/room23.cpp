@@ -78,6 +78,9 @@ void millFace(Canvas& cv, Rect area) {
     studs = {area.x - 4, 236.0, area.right() - 12};
   else
     studs = {area.x - 2, area.x + area.w * .6};
+  // The wash lies in the lee of each post, where the lime has gathered thicker and the light reaches less.
+  for (double x : studs)
+    softShape(cv, roundRect({x - 7, area.y, 30, kDadoRail - area.y}), kPlum.alpha(.16), 9);
   for (double x : studs)
     wood(cv, roundRect({x, area.y, 16, kDadoRail - area.y}, 1), {x, area.y, 16, kDadoRail - area.y}, t.timber,
          Grain::Along, 1.5);
@@ -785,8 +788,13 @@ void tableThings(Canvas& cv, double top) {
 }
 
 // The loft falls off into shade towards its corners and under the ceiling, so the lamps' pools read.
-void cornerShade(Canvas& cv) {
-  fallOff(cv, {.ceiling = {30, 60, .34}, .corners = {.38, .38, 120}, .foot = 320});
+// Each wall's one light: the stove's fire, then the windows on the millrace.
+constexpr Point kLightAt[] = {{92, 200}, {386, 104}, {360, 125}, {98, 111}};
+
+// The loft darkens under its ceiling, in its back corners and away from the wall's one light, so that the fire's or
+// the window's light reads by contrast.
+void cornerShade(Canvas& cv, Point light) {
+  fallOff(cv, {.away = {light, 330, .22, 1.3}, .ceiling = {30, 60, .34}, .corners = {.38, .38, 120}, .foot = 320});
 }
 
 // A wrought iron arm out of the corner post that carries the left lamp, since the beam above it is out of sight: a
@@ -927,7 +935,7 @@ void wall0(Canvas& cv) {
   softShape(cv, ellipse(400, 86, 50, 46), Color::hex(0xffb858).alpha(.36), 18);
   softShape(cv, ellipse(400, 84, 26, 26), Color::hex(0xffe0a0).alpha(.4), 8);
   hookLantern(cv, {400, 44}, 52);
-  cornerShade(cv);
+  cornerShade(cv, kLightAt[0]);
 }
 
 void wall1(Canvas& cv) {
@@ -957,7 +965,7 @@ void wall1(Canvas& cv) {
       for (const room::Point& at : {kUpperKnobAt, kLowerKnobAt}) cv.at(at.x, at.y, 0, 1, [&] { knobFromAfar(cv); });
     });
   });
-  cornerShade(cv);
+  cornerShade(cv, kLightAt[1]);
 }
 
 }  // namespace
@@ -1025,7 +1033,7 @@ namespace {
 void wall2(Canvas& cv) {
   millShell(cv);
   wall2Things(cv, Wall2Part::None);
-  cornerShade(cv);
+  cornerShade(cv, kLightAt[2]);
 }
 
 // A boatbuilder's half model on its backboard over the shelf: one side of a skiff's hull carved in pale pine, its
@@ -1066,9 +1074,25 @@ void wall3(Canvas& cv) {
     wood(cv, roundRect({tray.x - 80, tray.y + 10, 200, 7}, 1), {tray.x - 80, tray.y + 10, 200, 7}, kMillTheme.timber,
          Grain::Across);
   });
-  shade(cv, roundRect({tray.x - 30, tray.y - 10, 60, 20}, 3), Color::hex(0x6a4a34), {.bevel = -1.2});
+  // The tray stands on the shelf: a walnut box with a lit rim, brass pins at its corners, a dark felt well in which
+  // each stone throws its own small shadow.
+  const Rect trayBox{tray.x - 32, tray.y - 12, 64, 22};
+  softShape(cv, roundRect({trayBox.x + 2, trayBox.y + 3, trayBox.w, trayBox.h}, 3), kPlum.alpha(.4), 3);
+  castShadow(cv, 1, 1.5, 2, .45, [&] {
+    wood(cv, roundRect(trayBox, 3), trayBox, darken(kMillTheme.timber, .15), Grain::Across, 1.2);
+  });
+  const Rect well = trayBox.inset(2.6);
+  shade(cv, roundRect(well, 2), Color::hex(0x2e3836), {.bevel = -1});
+  innerShadow(cv, roundRect(well, 2), 2, 2.5, .55);
+  cv.stroke(segment(trayBox.x + 2.5, trayBox.y + .8, trayBox.right() - 2.5, trayBox.y + .8), kHighlight.alpha(.45), .8);
+  cv.stroke(segment(trayBox.right() - .8, trayBox.y + 3, trayBox.right() - .8, trayBox.bottom() - 2), kPlum.alpha(.4), 1);
+  for (double x : {trayBox.x + 1.6, trayBox.right() - 1.6})
+    for (double y : {trayBox.y + 1.6, trayBox.bottom() - 1.6}) stud(cv, x, y, .7, darken(kBrass, .1));
   const double hx[7] = {-18, -6, 6, 18, -12, 0, 12}, hy[7] = {4, 4, 4, 4, -5, -5, -5};
-  for (int i = 0; i < 7; i++) hexagonGem(cv, tray.x + hx[i], tray.y + hy[i], 5.5);
+  for (int i = 0; i < 7; i++) {
+    softShape(cv, ellipse(tray.x + hx[i] + 1.2, tray.y + hy[i] + 1.6, 5.4, 5), kPlum.alpha(.55), 1.4);
+    hexagonGem(cv, tray.x + hx[i], tray.y + hy[i], 5.5);
+  }
   const Point string{kBeadStringAt.x, kBeadStringAt.y};
   // Pegs above the centre's line, the string sagging through it: a quadratic from peg to peg.
   const double pegY = string.y - 10, sagY = string.y + 18;
@@ -1096,7 +1120,7 @@ void wall3(Canvas& cv) {
   eelNet(cv, {404, 60}, 96);
   trestleTable(cv, {150, 210, 210, 9}, 8, 262);
   tableThings(cv, 206);
-  cornerShade(cv);
+  cornerShade(cv, kLightAt[3]);
 }
 
 }  // namespace
@@ -1110,10 +1134,10 @@ constexpr WallPainter kWallPainters[] = {wall0, wall1, wall2, wall3};
 void wallLight(Canvas& cv, int wall) {
   ambient(cv, kMillTheme.ambient);
   // One key light a wall: the stove's fire, then the windows on the millrace.
-  const KeyLight keys[] = {{KeySource::Fire, {92, 200}},
-                           {KeySource::Window, {386, 104}},
-                           {KeySource::Window, {360, 125}},
-                           {KeySource::Window, {98, 111}}};
+  const KeyLight keys[] = {{KeySource::Fire, kLightAt[0]},
+                           {KeySource::Window, kLightAt[1]},
+                           {KeySource::Window, kLightAt[2]},
+                           {KeySource::Window, kLightAt[3]}};
   keyLight(cv, keys[wall]);
   // What can be tapped or read stands in a little lamplight of its own.
   const std::vector<LightPool> pools[] = {
@@ -1128,6 +1152,12 @@ void wallLight(Canvas& cv, int wall) {
       {{237, 120, 90, 50, .3}, {340, 97, 70, 40, .3}},
   };
   lightPools(cv, pools[wall], palette::kLamplight);
+  // Round each window the limewash takes the daylight in a broad, soft halo brightest at the reveal.
+  if (wall > 0) {
+    const Point at = keys[wall].at;
+    lightPool(cv, at.x, at.y, 78, 64, Color::hex(0xfff0d4), .26);
+    lightPool(cv, at.x, at.y + 6, 44, 42, kCream, .2);
+  }
   // Each window throws its daylight down onto the boards before it, slanting into the room.
   const double sill[][2] = {{0, 0}, {364, 408}, {318, 402}, {66, 130}};
   if (wall > 0) {

@@ -252,7 +252,15 @@ void numberBox(Canvas& cv) {
   cv.stroke(roundRect(hatchFrame.inset(-1.5), 7), darken(kBrass, .25), 1.6);
   // Emblems over the wheels, each on a brass roundel at the wheel's left, clear of the hatch at the right.
   const Rect left = kNumLock.wheels[0], right = kNumLock.wheels[1];
-  for (Rect w : {left, right}) brass(cv, ellipse(w.x + kEmblemInset, 106, 13), 1.2);
+  // Each roundel is a brass bezel screwed to the body round a sunk cup of dark oak, the emblem set in the cup.
+  for (Rect w : {left, right}) {
+    const double cx = w.x + kEmblemInset;
+    softShape(cv, ellipse(cx + 1.5, 108, 14), kPlum.alpha(.45), 2.5);
+    brass(cv, ellipse(cx, 106, 13.5), 1.2);
+    shade(cv, ellipse(cx, 106, 10.8), Color::hex(0x3a2216), {.bevel = -1});
+    innerShadow(cv, ellipse(cx, 106, 10.8), 1.6, 2, .6);
+    for (double a : {-2.36, .79}) stud(cv, cx + std::cos(a) * 12.2, 106 + std::sin(a) * 12.2, .9, darken(kBrass, .25));
+  }
   hexagonGem(cv, left.x + kEmblemInset, 106, 9);
   bead(cv, right.x + kEmblemInset, 106, 8);
   // The face plate with the two drums' windows; the digits are drawn over them.

@@ -565,12 +565,22 @@ void lowBookcase(Canvas& cv, Rect r) {
       if (i == 0) {
         books(cv, {bay.x + 1, bay.y + 2, bay.w - 14, bay.h - 2});
       } else {  // the lower bay: fat box binders of case papers, one lying on its side
+        // Each binder of its own width and height, worn to its own colour, the last leaning on its neighbour, so that
+        // they read as a shelf of files and not as a row to count.
         const Color covers[] = {Color::hex(0x3a4a5e), Color::hex(0x7a3a30), Color::hex(0x4a5a3a), Color::hex(0x6a5a44)};
+        const double widths[] = {10, 8, 12, 9}, drops[] = {0, 2.5, .8, 1.6};
         double x = bay.x + 2;
         for (int k = 0; k < 4; k++) {
-          const double w = 9 + k % 2 * 2;
-          shade(cv, roundRect({x, bay.y + 3, w, bay.h - 3}, .8), covers[k], {.bevel = .6});
-          cv.fill(roundRect({x + 2, bay.y + 6, w - 4, 4}, .5), Color::hex(0xe8dcc0, .55));  // its blank label
+          const double w = widths[k], y = bay.y + 3 + drops[k], h = bay.h - 3 - drops[k];
+          const auto binder = [&] {
+            shade(cv, roundRect({x, y, w, h}, .8), covers[k], {.bevel = .6});
+            if (k % 2 == 0) cv.fill(roundRect({x + 2, y + 3, w - 4, 3.6}, .5), Color::hex(0xe8dcc0, .5));  // a label
+            cv.fill(ellipse(x + w / 2, y + h - 4, 1.2), darken(covers[k], .5));  // the finger hole
+          };
+          if (k == 3)
+            cv.at(x + w + 1.5, bay.bottom(), -8, 1, [&] { cv.at(-x - w - 1.5, -bay.bottom(), 0, 1, binder); });
+          else
+            binder();
           x += w + .6;
         }
         shade(cv, roundRect({x + 4, bay.bottom() - 7, 26, 7}, .8), Color::hex(0x8a6a44), {.bevel = .6});
@@ -829,10 +839,23 @@ void doorInFrame(Canvas& cv) {
 void officeShell(Canvas& cv, double floorDepth) {
   const Theme& t = kOfficeTheme;
   cv.fill(roundRect(kScreen), darken(t.panel, .4));
-  // The ceiling: dark boards and a pendant fitting.
+  // The ceiling: dark boards running back to the wall, crossed by two cased beams whose undersides catch the lamps'
+  // light, and a coved cornice where the ceiling meets the back wall's head.
   cv.fill(roundRect({0, 0, 480, 44}),
           Paint::vertical({0, 0, 480, 44}, {{0, darken(t.timber, .6)}, {1, darken(t.timber, .35)}}));
   for (double x = -40; x < 520; x += 36) cv.stroke(segment(240 + (x - 240) * 2.2, 0, x, 44), darken(t.timber, .7), .8);
+  for (const double y : {4.0, 24.0}) {
+    const double face = y < 10 ? 9 : 6, under = y < 10 ? 4 : 2.6;
+    wood(cv, roundRect({-10, y, 500, face}), {-10, y, 500, face}, darken(t.timber, .3), Grain::Across, .8);
+    cv.fill(roundRect({-10, y + face, 500, under}),
+            Paint::vertical({0, y + face, 1, under}, {{0, lighten(t.timber, .05)}, {1, darken(t.timber, .15)}}));
+    cv.stroke(segment(-10, y + .6, 490, y + .6), kHighlight.alpha(.18), .6);
+    shadeBelow(cv, {-10, y + face + under, 500, 4}, .35);
+  }
+  // The cove: a curved plaster band lit from below, then the crown moulding's shadow under it.
+  cv.fill(roundRect({0, 36, 480, 8}),
+          Paint::vertical({0, 36, 1, 8}, {{0, darken(t.panel, .35)}, {.6, darken(t.panel, .05)}, {1, lighten(t.panel, .1)}}));
+  for (double x = 2; x < 480; x += 7) cv.fill(roundRect({x, 40.6, 3.6, 2.6}, .4), darken(t.panel, .35).alpha(.55));
   const FloorStyle parquet{QuietFloor::Herringbone, hashName("room39")};
   if (floorDepth > 1.01)  // a near view that looks below the wall's own bottom edge sees more of the same floor
     kShellFloor.paint(cv, 30, 450, -.01, floorDepth,
@@ -842,7 +865,7 @@ void officeShell(Canvas& cv, double floorDepth) {
   // Years of wax have dulled the parquet: a veil of its own colour quiets the joints so the floor sits under the
   // walls and the furniture rather than outweighing them; the walls paint over it.
   const Rect veil{0, 236, 480, floorDepth > 1.01 ? 124.0 : 84.0};
-  cv.fill(roundRect(veil), Paint::vertical(veil, {{0, Color::hex(0x9a6440, .32)}, {1, Color::hex(0x7a4c30, .3)}}));
+  cv.fill(roundRect(veil), Paint::vertical(veil, {{0, Color::hex(0x9a6440, .46)}, {1, Color::hex(0x6e4430, .44)}}));
   officeWall(cv, {34, 43, 412, 197});
   cv.mirror(240, [&] {
     warpInto(cv, {34, 43}, {-2, 26}, {-2, 257.5}, {34, 240}, 82.4, 197, [&] {
@@ -869,6 +892,10 @@ void sofaCorner(Canvas& cv) {
 void wallScene(Canvas& cv, int wall) {
   void (*const walls[])(Canvas&) = {wall0, wall1, wall2, wall3};
   walls[wall](cv);
+  // The office falls off into shade away from the wall's lamp (on the door wall, the door's lit pane) and into its
+  // back corners, so that the lamplight reads by contrast.
+  constexpr Point kLampAt[] = {{180, 172}, {370, 166}, {275, 106}, {124, 104}};
+  fallOff(cv, {.away = {kLampAt[wall], 340, .12, 1.3}, .corners = {.2, .2, 90}, .foot = 320});
   // The luminous air round each lit shade, so that a lamp reads as lit at a glance; the door wall's pendant hangs
   // under the bar.
   struct Halo {
@@ -893,17 +920,20 @@ void wallLight(Canvas& cv, int wall) {
       {{124, 124, 80, 80, .35}, {124, 254, 70, 22, .4}, {332, 178, 50, 50, .4}},
   };
   lightPools(cv, pools[wall], kLamplight);
-  // Each wall's lamp lights the plaster and the tiles before it; the door wall takes the ceiling's pendant.
+  // Each wall's lamp lights the plaster and the boards before it; on the door wall the corridor's light comes in
+  // through the door's frosted pane.
   const KeyLight keys[] = {{KeySource::Lamp, {180, 172}, .25},
                            {KeySource::Lamp, {370, 166}, .4},
                            {KeySource::Lamp, {274, 104}, .4},
-                           {KeySource::Lamp, {230, 60}, .3}};
+                           {KeySource::Lamp, {124, 104}, .45}};
   keyLight(cv, keys[wall]);
   // A creamy heart to each lamp's light and the glow round its shade: lighter, not more amber.
   // The desk lamp's heart sits low under its shade, so that the map above it keeps its lines.
   const Point hearts[] = {{180, 188}, {370, 170}, {275, 108}, {230, 70}};
   lightPool(cv, hearts[wall].x, hearts[wall].y, 60, 50, kCream, .45);
   lightPool(cv, hearts[wall].x, 250, 95, 28, kLamplight, .45);  // and its pool on the floor below
+  if (wall == 3)  // the pane's light fanning out over the boards before the door
+    lightPatch(cv, polygon({{86, 242}, {162, 242}, {200, 292}, {52, 292}}), kCream, .22, 10);
   if (wall == 0) {
     // The banker's lamp throws its light down: a bright oval on the desk's top and the blotter under its shade, the
     // plaster behind it lit.
