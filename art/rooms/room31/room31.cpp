@@ -256,11 +256,22 @@ void fishCase(Canvas& cv, Rect r) {
   });
 }
 
+// The paper and the dado fall into shade away from a wall's own light, gather it under the cornice and in the back
+// corners, so that the lamp or the fire reads as a pool and the room as deep.
+void shadeAway(Canvas& cv, Point source, double reach, double far) {
+  fallOff(cv, {.away = {source, reach, far, 1.2},
+               .ceiling = {43, 50, .4},
+               .corners = {.3, .3, 48},
+               .wallLeft = 34,
+               .wallRight = 446});
+}
+
 constexpr Rect kFireplace{170, 112, 140, 128};
 
 // Wall 0: the fire wall. The fire is its light; the table lamp lights its corner.
 void wall0(Canvas& cv) {
   innShell(cv);
+  shadeAway(cv, {240, 190}, 270, .62);
   // The hearth rug in a trellis of muted madder and old gold, woven flat on the boards before the fire.
   Theme hearth = kInnTheme;
   hearth.accent = Color::hex(0x6a5a3e);
@@ -292,6 +303,7 @@ namespace {
 // Wall 1: the darts wall, lit by the sconce over the radio.
 void wall1(Canvas& cv) {
   dartsFloor(cv);
+  shadeAway(cv, {150, 120}, 330, .55);
   // A cork backing round the board catches the darts that miss.
   Rect board = kDartboardOnWall;
   shade(cv, roundRect(board.inset(-2), 6), Color::hex(0xc49a64), {.bevel = 1.5}, [&] {
@@ -327,6 +339,7 @@ void wall1(Canvas& cv) {
 // Wall 2: the club doors, the gas lamp beside them.
 void wall2(Canvas& cv) {
   innShell(cv);
+  shadeAway(cv, {150, 150}, 340, .45);
   rug(cv, kInnTheme, 130, 310, .04, .6, Color::hex(0x3e6454), Color::hex(0xc0a476), false);
   clubDoors(cv);
   gasLamp(cv, {72, 118, 24, 40});
@@ -439,6 +452,7 @@ void writingTable(Canvas& cv, Rect r) {
 // Wall 3: the payphone and the night window; the desk lamp is its light.
 void wall3(Canvas& cv) {
   innShell(cv);
+  shadeAway(cv, {240, 170}, 320, .5);
   // A pale sage felt before the desk, stitched round in cream: light enough that the lamp's pool shows on it.
   Theme feltTheme = kInnTheme;
   feltTheme.accent = Color::hex(0xcfc3a2);
