@@ -1455,7 +1455,8 @@ void wallLight(Canvas& cv, int wall) {
   keyLight(cv, keys[wall]);
   const std::vector<LightPool> pools[] = {
       {{220, 225, 70, 45, .25}, {163, 196, 64, 52, .45}, {163, 262, 70, 18, .35}},
-      {},
+      // The sunset lies warm on the stones round the window's bezel and on the dado under it.
+      {{257, 150, 120, 96, .3, kWarmLight}, {257, 214, 90, 30, .22, kWarmLight}},
       {{396, 163, 60, 60, .3}, {88, 267, 70, 50, .3}},
       {{301, 178, 60, 100, .25}, {173, 238, 44, 28, .12}},
   };
