@@ -472,9 +472,9 @@ void writingTable(Canvas& cv, Rect r) {
 void wall3(Canvas& cv) {
   innShell(cv);
   shadeAway(cv, {240, 170}, 320, .7);
-  // A pale sage felt before the desk, stitched round in cream: light enough that the lamp's pool shows on it.
+  // A pale sage felt before the desk, stitched round in a greyer sage: light enough that the lamp's pool shows on it.
   Theme feltTheme = kInnTheme;
-  feltTheme.accent = Color::hex(0xb0a888);
+  feltTheme.accent = Color::hex(0x8a9a80);
   rug(cv, RugPattern::Felt, feltTheme, 170, 370, .06, .7, Color::hex(0x85947e), Color::hex(0x3e5e5a), false);
   Rect box = payphoneBox();
   payphoneMount(cv, box, box.w / kPayphoneNear.w);
