@@ -106,6 +106,24 @@ void aleBarrel(Canvas& cv, Rect r) {
   });
 }
 
+// A coachman's horn hung level on the paper over the cask: a long brass tube flaring to its bell on the left, the
+// mouthpiece on the right, slung by a leather strap from two brass nails, its shadow below it on the paper.
+void coachingHorn(Canvas& cv, Rect r) {
+  cv.fit(r, 80, 20, [&] {
+    castShadow(cv, 2, 4, 3, .42, [&] {
+      for (double x : {22.0, 62.0}) stud(cv, x, 2, 1.2, darken(kBrass, .15));
+      tube(cv, svgPath("M22 2 C28 8 34 10 42 10 C50 10 56 8 62 2"), Color::hex(0x6a3a22), 1.6);
+      const Shape horn = svgPath("M0 4 C6 6 12 9 20 10 L74 10.8 L74 13.2 L20 14 C12 15 6 18 0 20 Z");
+      metal(cv, horn, kBrass, .8);
+      cv.stroke(svgPath("M2 6 C8 8 14 10.5 20 11 L72 11.4"), kHighlight.alpha(.5), .7);
+      metal(cv, ellipse(1, 12, 2.2, 8), darken(kBrass, .2), .5);  // the bell's rim, seen edge on
+      cv.fill(ellipse(1.6, 12, 1.2, 6.4), Color::hex(0x4a3020, .7));
+      for (double x : {30.0, 56.0}) metal(cv, roundRect({x, 9.6, 3, 4.8}, .8), lighten(kBrass, .06), .4);
+      metal(cv, roundRect({74, 10, 6, 4}, 1.5), lighten(kBrass, .1), .5);
+    });
+  });
+}
+
 // A copper-bound umbrella stand with one furled umbrella and a walking stick.
 void umbrellaStand(Canvas& cv, Rect r) {
   contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .45, 2.5);
@@ -256,11 +274,22 @@ void fishCase(Canvas& cv, Rect r) {
   });
 }
 
+// The paper and the dado fall into shade away from a wall's own light, gather it under the cornice and in the back
+// corners, so that the lamp or the fire reads as a pool and the room as deep.
+void shadeAway(Canvas& cv, Point source, double reach, double far) {
+  fallOff(cv, {.away = {source, reach, far, 1.2},
+               .ceiling = {43, 50, .4},
+               .corners = {.3, .3, 48},
+               .wallLeft = 34,
+               .wallRight = 446});
+}
+
 constexpr Rect kFireplace{170, 112, 140, 128};
 
 // Wall 0: the fire wall. The fire is its light; the table lamp lights its corner.
 void wall0(Canvas& cv) {
   innShell(cv);
+  shadeAway(cv, {240, 190}, 270, .8);
   // The hearth rug in a trellis of muted madder and old gold, woven flat on the boards before the fire.
   Theme hearth = kInnTheme;
   hearth.accent = Color::hex(0x6a5a3e);
@@ -292,6 +321,7 @@ namespace {
 // Wall 1: the darts wall, lit by the sconce over the radio.
 void wall1(Canvas& cv) {
   dartsFloor(cv);
+  shadeAway(cv, {150, 120}, 330, .7);
   // A cork backing round the board catches the darts that miss.
   Rect board = kDartboardOnWall;
   shade(cv, roundRect(board.inset(-2), 6), Color::hex(0xc49a64), {.bevel = 1.5}, [&] {
@@ -327,9 +357,11 @@ void wall1(Canvas& cv) {
 // Wall 2: the club doors, the gas lamp beside them.
 void wall2(Canvas& cv) {
   innShell(cv);
+  shadeAway(cv, {150, 150}, 340, .45);
   rug(cv, kInnTheme, 130, 310, .04, .6, Color::hex(0x3e6454), Color::hex(0xc0a476), false);
   clubDoors(cv);
   gasLamp(cv, {72, 118, 24, 40});
+  coachingHorn(cv, {42, 90, 56, 14});
   aleBarrel(cv, {58, 200, 44, 40});
   logBasket(cv, 404, 246, 34);
   pubMirror(cv, {358, 82, 54, 74});
@@ -439,9 +471,10 @@ void writingTable(Canvas& cv, Rect r) {
 // Wall 3: the payphone and the night window; the desk lamp is its light.
 void wall3(Canvas& cv) {
   innShell(cv);
-  // A pale sage felt before the desk, stitched round in cream: light enough that the lamp's pool shows on it.
+  shadeAway(cv, {240, 170}, 320, .7);
+  // A pale sage felt before the desk, stitched round in a greyer sage: light enough that the lamp's pool shows on it.
   Theme feltTheme = kInnTheme;
-  feltTheme.accent = Color::hex(0xcfc3a2);
+  feltTheme.accent = Color::hex(0x8a9a80);
   rug(cv, RugPattern::Felt, feltTheme, 170, 370, .06, .7, Color::hex(0x85947e), Color::hex(0x3e5e5a), false);
   Rect box = payphoneBox();
   payphoneMount(cv, box, box.w / kPayphoneNear.w);

@@ -28,12 +28,21 @@ std::vector<Hotspot> wheelSpots(const CardLock& lock) {
   return spots;
 }
 
+// Near, the flocked paper behind a lock lies softer than the lock: its pattern half lost in the paper's own green,
+// so that the lock stays the subject.
+void softPaper(Canvas& cv) {
+  cv.fill(roundRect({-480, 43, 1440, 143}), kInnTheme.wall.alpha(.38));
+}
+
 // A lock prop of wall 1 composed alone: the wall's own paper, dado and boards at the prop's scale, lit by the wall's
 // lamps, with the prop whole on them; its neighbours on the wall stay out of the frame rather than be cut by it.
 // `shift` moves the camera along the wall where the prop's frame would reach past the wall's end.
 void alone(Canvas& cv, Rect near, Rect onWall, void (*prop)(Canvas&), double shift = 0) {
   const Rect seen = fitted(near, onWall).moved(shift, 0);
-  seenFrom(cv, near, seen, [&] { dartsFloor(cv); });
+  seenFrom(cv, near, seen, [&] {
+    dartsFloor(cv);
+    softPaper(cv);
+  });
   prop(cv);
   seenFrom(cv, near, seen, [&] { wallLight(cv, 1); });
   lightPool(cv, near.centerX(), near.centerY(), 220, 150, kLamplight, .3);
@@ -65,6 +74,7 @@ std::vector<Picture> closeUpPictures() {
             constexpr double kShift = 150;
             seenFrom(cv, kPayphoneNear, payphoneBox().moved(kShift, 0), [&] {
               innShell(cv);
+              softPaper(cv);
               wallLight(cv, 3);
             });
             payphoneMount(cv, kPayphoneNear, 1);

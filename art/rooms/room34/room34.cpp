@@ -79,7 +79,7 @@ void ceilingBand(Canvas& cv, Rect area) {
   const double plate = 58;
   cv.fill(roundRect({area.x, area.y - 2, area.w, plate - area.y + 2}),
           Paint::vertical({area.x, area.y, area.w, plate - area.y},
-                          {{0, Color::hex(0x2e2220)}, {1, darken(t.timber, .35)}}));
+                          {{0, Color::hex(0x44302a)}, {1, darken(t.timber, .22)}}));
   for (double x = area.x - 20; x < area.right() + 20; x += 64) {
     Rect end{x, area.y - 2, 24, plate - area.y + 4};
     castShadow(cv, 2, 3, 3, .45, [&] { wood(cv, roundRect(end, 1.5), end, darken(t.timber, .1), Grain::Along, 1.2); });
@@ -95,32 +95,34 @@ void stoneWall(Canvas& cv, Rect area) {
   const Theme& t = kWatchTheme;
   cv.clip(roundRect(area), [&] {
     // The mortar lies back in the joints, darker than any stone.
-    cv.fill(roundRect(area), darken(mix(t.wall, t.motif, .5), .62));
+    cv.fill(roundRect(area), darken(mix(t.wall, t.motif, .5), .36));
     Rng& rng = cv.rng();
     int row = 0;
-    for (double y = area.y; y < kDado; y += 17, row++) {
+    // Courses of uneven height, as the stones came from the quarry.
+    for (double y = area.y, h = 17; y < kDado; y += h, row++) {
+      h = rng.uniform(14.5, 19.5);
       double x = area.x - (row % 2 ? 14 : 0) - rng.uniform(0, 10);
       while (x < area.right()) {
         double w = rng.uniform(28, 44);
-        Rect block{x + .8, y + .8, w - 1.6, 15.4};
+        Rect block{x + .8, y + .8, w - 1.6, h - 1.6};
         // Each stone its own: limewash worn thin to the warm stone on some, greyed by damp on a few, a little proud
         // or sunk so the mortar reads as a joint with depth (the stone's shadow lies in the joint under it).
         // The stone under the wash is a warm grey-brown; the wash lies thin, so the courses keep their value.
-        Color tone = darken(mix(mix(t.wall, t.motif, rng.uniform(0, .7)), Color::hex(0x8c7462), .4), .03);
+        Color tone = darken(mix(mix(t.wall, t.motif, rng.uniform(0, .7)), Color::hex(0xb08a62), .36), .03);
         const double v = rng.uniform(-1, 1);
         tone = v > 0 ? lighten(tone, v * .12) : darken(tone, -v * .2);
         if (rng.uniform(0, 1) < .16) tone = mix(tone, Color::hex(0xa49c94), .4);
         if (rng.uniform(0, 1) < .1) tone = mix(tone, Color::hex(0xc89070), .3);
         const double r = rng.uniform(2, 4.5);
-        softShape(cv, roundRect(block.moved(.6, 1.6), r), kPlum.alpha(.55), 1);
-        shade(cv, roundRect(block, r), tone, {.bevel = .9}, [&] {
+        softShape(cv, roundRect(block.moved(.6, 1.6), r), kPlum.alpha(.4), 1);
+        shade(cv, roundRect(block, r), tone, {.bevel = .6}, [&] {
           cv.fill(
               roundRect(block),
-              Paint::vertical(block, {{0, kHighlight.alpha(.5)},
-                                      {.16, kHighlight.alpha(.14)},
+              Paint::vertical(block, {{0, kHighlight.alpha(.3)},
+                                      {.16, kHighlight.alpha(.1)},
                                       {.45, kHighlight.alpha(0)},
-                                      {.78, kPlum.alpha(.12)},
-                                      {1, kPlum.alpha(.5)}}));
+                                      {.78, kPlum.alpha(.1)},
+                                      {1, kPlum.alpha(.36)}}));
           for (int k = 0; k < 4; k++)
             softShape(cv,
                       ellipse(rng.uniform(block.x, block.right()), rng.uniform(block.y, block.bottom()),
@@ -1003,6 +1005,30 @@ void oars(Canvas& cv, double x, double foot) {
   });
 }
 
+// A wrecked boat's quarterboard saved from the shore and screwed to the stones: a long board with pointed, scrolled
+// ends, its bottle-green paint worn to the oak at the edges, a gilt bead round it and a carved rope twist along its
+// middle where the name was planed off. Lit from the lantern on its right.
+void quarterboard(Canvas& cv, Rect r) {
+  cv.fit(r, 80, 18, [&] {
+    const Shape board = svgPath("M0 9 C4 2 8 0 14 0 L66 0 C72 0 76 2 80 9 C76 16 72 18 66 18 L14 18 C8 18 4 16 0 9Z");
+    castShadow(cv, -3, 3, 3, .45, [&] {
+      wood(cv, board, {0, 0, 80, 18}, Color::hex(0x8a5a34), Grain::Across, 1);
+      const Shape face = svgPath("M4 9 C7 4 10 2.5 15 2.5 L65 2.5 C70 2.5 73 4 76 9 C73 14 70 15.5 65 15.5 L15 15.5 "
+                                 "C10 15.5 7 14 4 9Z");
+      shade(cv, face, Color::hex(0x2e5a46), {.bevel = .6}, [&] {
+        Rng& rng = cv.rng();
+        for (int k = 0; k < 9; k++)  // the paint worn through to the wood here and there
+          softShape(cv, ellipse(rng.uniform(6, 74), rng.uniform(3, 15), rng.uniform(1, 3), rng.uniform(.5, 1.2)),
+                    Color::hex(0x8a6a44, .45), .5);
+        cv.fill(face, Paint::linear({0, 0}, {80, 0}, {{0, kPlum.alpha(.2)}, {.7, kPlum.alpha(0)}, {1, kHighlight.alpha(.14)}}));
+      });
+      cv.stroke(face, Color::hex(0xd8b060, .85), .8);
+      tube(cv, svgPath("M14 9 C24 7 34 11 40 9 C46 7 56 11 66 9"), Color::hex(0xc89a4a), 1.6);
+      for (double x : {9.0, 71.0}) stud(cv, x, 9, 1, darken(kBrass, .1));
+    });
+  });
+}
+
 // A hand rope along the wall as on a ship's companionway: a tarred manila line sagging between two brass eyes.
 void ropeRail(Canvas& cv, double x1, double x2, double y) {
   const std::string d = "M" + std::to_string(x1) + " " + std::to_string(y) + " Q" + std::to_string((x1 + x2) / 2) +
@@ -1118,12 +1144,65 @@ void captainsChair(Canvas& cv, Rect r) {
   });
 }
 
+// The keeper's long brass spyglass laid across two turned pegs on the stones, drawn out to its second tube: a
+// leather-bound barrel, the brass draws and their rims, the eyepiece towards the stove. Its foot-long shadow lies on
+// the stones below it, away from the fire.
+void spyglassOnPegs(Canvas& cv, double x1, double x2, double y) {
+  const double len = x2 - x1;
+  for (double px : {x1 + len * .2, x2 - len * .22})
+    castShadow(cv, -2, 3, 2, .45, [&] {
+      wood(cv, roundRect({px - 2.5, y - 1, 5, 9}, 2), {px - 2.5, y - 1, 5, 9}, darken(kWatchTheme.timber, .1),
+           Grain::Along, .6);
+      shade(cv, ellipse(px, y + 8, 3.4, 2.4), lighten(kWatchTheme.timber, .08), {.bevel = .5});
+    });
+  castShadow(cv, -3, 5, 4, .45, [&] {
+    // The barrel tapers from the object glass on the left to the draws on the right.
+    shade(cv, svgPath("M" + n(x1) + " " + n(y - 7) + " L" + n(x1 + len * .55) + " " + n(y - 5.5) + " L" +
+                      n(x1 + len * .55) + " " + n(y + 1.5) + " L" + n(x1) + " " + n(y + 3) + "Z"),
+          Color::hex(0x5a3422), {.bevel = .8});
+    metal(cv, roundRect({x1 + len * .55, y - 4.6, len * .26, 5.2}, 1.5), kBrass, .7);
+    metal(cv, roundRect({x1 + len * .8, y - 3.8, len * .2, 3.6}, 1.2), lighten(kBrass, .06), .6);
+    for (double t : {0.0, .53, .79})
+      metal(cv, roundRect({x1 + len * t - 1, y - 8 + t * 3.4, 4, 12 - t * 6.4}, 1.2), darken(kBrass, .06), .5);
+    metal(cv, ellipse(x2, y - 2, 1.6, 2.2), darken(kBrass, .2), .4);
+    cv.stroke(segment(x1 + 4, y - 5.6, x1 + len * .53, y - 4.4), kHighlight.alpha(.35), .8);
+  });
+}
+
+// A tinned-iron oil feeder on a little oak bracket shelf, for the lamp room's wicks: a round-shouldered can with
+// its long bent spout and a loop handle, the tin dulled with use, beside a rag folded on the shelf's end.
+void oilFeederShelf(Canvas& cv, double x, double y, double w) {
+  castShadow(cv, 2, 3, 3, .4, [&] {
+    wood(cv, roundRect({x, y, w, 4}, 1), {x, y, w, 4}, kWatchTheme.timber, Grain::Across, .7);
+    for (double bx : {x + 6, x + w - 10})
+      wood(cv, polygon({{bx, y + 4}, {bx + 4, y + 4}, {bx + 4, y + 14}}), {bx, y + 4, 4, 10},
+           darken(kWatchTheme.timber, .12), Grain::Along, .4);
+  });
+  castShadow(cv, 2, 2, 2, .42, [&] {
+    const double cx = x + w * .4, foot = y;
+    const Color tin = Color::hex(0xa89a84);
+    tube(cv, svgPath("M" + n(cx + 6) + " " + n(foot - 14) + " L" + n(cx + 18) + " " + n(foot - 24) + " L" +
+                         n(cx + 22) + " " + n(foot - 25)),
+         darken(tin, .1), 1.8);
+    const Shape can = svgPath("M" + n(cx - 8) + " " + n(foot) + " L" + n(cx - 8) + " " + n(foot - 10) + " C" +
+                              n(cx - 8) + " " + n(foot - 16) + " " + n(cx + 8) + " " + n(foot - 16) + " " + n(cx + 8) +
+                              " " + n(foot - 10) + " L" + n(cx + 8) + " " + n(foot) + "Z");
+    metal(cv, can, tin, .9);
+    formLight(cv, can, {cx - 8, foot - 16, 16, 16}, -1, .7);
+    metal(cv, roundRect({cx - 2.5, foot - 17.5, 5, 3}, 1), darken(tin, .15), .4);
+    tube(cv, svgPath("M" + n(cx - 8) + " " + n(foot - 11) + " C" + n(cx - 14) + " " + n(foot - 11) + " " +
+                         n(cx - 14) + " " + n(foot - 3) + " " + n(cx - 8) + " " + n(foot - 3)),
+         darken(tin, .2), 1.4);
+    fabric(cv, roundRect({x + w - 16, foot - 4, 13, 4}, 1.5), Color::hex(0xc8a87a), .8);
+  });
+}
+
 // The room falls into shade away from a wall's one source: the limewash and the dado dim with distance from it, so
 // that its light lies on the stones as a pool, the limewash darkens under the ceiling's boards, and the corners where
 // the back wall meets the side walls gather a deeper dusk than the shell's own.
 void fallOff(Canvas& cv, Point source, double reach) {
-  art::fallOff(cv, {.away = {source, reach, .68},
-                    .ceiling = {60, 56, .36},
+  art::fallOff(cv, {.away = {source, reach, .52},
+                    .ceiling = {60, 56, .3},
                     .corners = {.26, .26},
                     .wallLeft = 34,
                     .wallRight = 446,
@@ -1252,8 +1331,13 @@ void stoveWallDressing(Canvas& cv) {
   fallOff(cv, {236, 204}, 225);
   // Years of the stove's breath on the limewash above it.
   softShape(cv, ellipse(236, 70, 34, 40), Color::hex(0x3a2a26, .3), 14);
-  rug(cv, kWatchTheme, 172, 300, .08, .7, Color::hex(0x5a6a7a), Color::hex(0xb89a6a), false);
+  // A rust and oatmeal rug before the stove, warm in its light, its waves in a faded ochre.
+  Theme hearth = kWatchTheme;
+  hearth.accent = Color::hex(0xa87a4e);
+  rug(cv, RugPattern::Waves, hearth, 172, 300, .08, .7, Color::hex(0x8e5a40), Color::hex(0xb89468), false);
   stove(cv, 236, 244);
+  spyglassOnPegs(cv, 66, 178, 140);
+  oilFeederShelf(cv, 282, 154, 52);
   driftwoodCrate(cv, 282, 248, 36);
   logStack(cv, 326, 298, 58);
   hungNet(cv, {80, 74}, {170, 80}, 26);
@@ -1286,6 +1370,7 @@ void wall3Round(Canvas& cv, bool withFishBox) {
   if (withFishBox) fishBox(cv, Rect(kPhoneOnWall.spot));
   oars(cv, 70, 250);
   hankOnPeg(cv, {128, 92}, 46);
+  quarterboard(cv, {42, 92, 70, 16});
   shipsBell(cv, {410, 98}, 34);
   lifeRing(cv, {378, 142}, 20);
   fireBucket(cv, 398, 250, 22);
@@ -1319,8 +1404,17 @@ void watchShell(Canvas& cv) {
   cv.fill(roundRect(kScreen), darken(t.panel, .4));
   // The ceiling: tarred boards radiating from the lamp room's hatch above.
   cv.fill(roundRect({0, 0, 480, 44}),
-          Paint::vertical({0, 0, 480, 44}, {{0, Color::hex(0x3a2a26)}, {1, darken(t.timber, .25)}}));
-  for (double x = -40; x < 520; x += 30) cv.stroke(segment(240 + (x - 240) * 2.4, 0, x, 44), Color::hex(0x2a1e1c), 1);
+          Paint::vertical({0, 0, 480, 44}, {{0, Color::hex(0x4a342a)}, {1, darken(t.timber, .08)}}));
+  // Each board its own shade of tarred pine, the joint between two boards a dark line, the arris beside it lit
+  // from the room below.
+  for (double x = -40; x < 520; x += 30) {
+    const double top = 240 + (x - 240) * 2.4;
+    const double k = std::fmod(std::abs(x * 7.3), 5) / 5;
+    cv.fill(polygon({{top, 0}, {top + 72, 0}, {x + 30, 44}, {x, 44}}),
+            (k < .5 ? kPlum.alpha(.12 * (1 - k)) : kHighlight.alpha(.06 * k)));
+    cv.stroke(segment(top, 0, x, 44), Color::hex(0x2e201a), 1);
+    cv.stroke(segment(top + 2.4, 0, x + 1, 44), lighten(t.timber, .1).alpha(.3), .6);
+  }
   layFloor(cv, t, kQuarryTiles);
   backAndSideWalls(cv, [&](Rect area) { stoneWall(cv, area); });
   roomDepth(cv);
@@ -1361,7 +1455,8 @@ void wallLight(Canvas& cv, int wall) {
   keyLight(cv, keys[wall]);
   const std::vector<LightPool> pools[] = {
       {{220, 225, 70, 45, .25}, {163, 196, 64, 52, .45}, {163, 262, 70, 18, .35}},
-      {},
+      // The sunset lies warm on the stones round the window's bezel and on the dado under it.
+      {{257, 150, 120, 96, .3, kWarmLight}, {257, 214, 90, 30, .22, kWarmLight}},
       {{396, 163, 60, 60, .3}, {88, 267, 70, 50, .3}},
       {{301, 178, 60, 100, .25}, {173, 238, 44, 28, .12}},
   };

@@ -12,7 +12,7 @@ namespace art::room34 {
 
 inline constexpr Theme kWatchTheme{Color::hex(0xecd6b0), Color::hex(0xdcae88), Color::hex(0x62928c),
                                    Color::hex(0xb87e64), Color::hex(0x9a6250), Color::hex(0x7a4a2e),
-                                   Color::hex(0x4a7c9c), Color::hex(0xd99a3a), Color::hex(0x827a88)};
+                                   Color::hex(0x4a7c9c), Color::hex(0xd99a3a), Color::hex(0x9c8676)};
 inline constexpr Color kAmber = Color::hex(0xf0a030);
 inline constexpr Color kSeaGlass = Color::hex(0x7fb4c4);
 inline constexpr Color kScreenGreen = Color::hex(0x6fe0a0);
