@@ -5,6 +5,7 @@
 #include "rooms/room18/room18.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <tuple>
 
@@ -446,12 +447,22 @@ void pottingBench(Canvas& cv, Rect r) {
   for (double x : {r.x + 10, r.right() - 16}) contactShadow(cv, x + 3, r.bottom(), 8, 2);
 }
 
+// A clay pot standing at (cx, base): a tapered body rounded into the light on its left, a rolled rim a little proud
+// of it that shades the body under it, the dark earth showing in its mouth, and its foot's shadow on what it stands on.
 void claypot(Canvas& cv, double cx, double base, double w) {
+  const Color clay = Color::hex(0xb46c4c);
   contactShadow(cv, cx, base, w * .55, 2.4);
-  shade(cv, polygon({{cx - w / 2, base - w * .9}, {cx + w / 2, base - w * .9}, {cx + w * .38, base}, {cx - w * .38, base}}),
-        kOrangeryTheme.floor, {.bevel = 1});
-  shade(cv, roundRect({cx - w * .56, base - w * 1.02, w * 1.12, w * .18}, 1), lighten(kOrangeryTheme.floor, .08),
-        {.bevel = .6});
+  softShape(cv, ellipse(cx + w * .3, base, w * .5, w * .1), Color::hex(0x3a2a30, .3), w * .08);
+  const Shape body =
+      polygon({{cx - w / 2, base - w * .9}, {cx + w / 2, base - w * .9}, {cx + w * .38, base}, {cx - w * .38, base}});
+  shade(cv, body, clay, {.bevel = 1});
+  cv.fill(body, Paint::linear({cx - w / 2, 0}, {cx + w / 2, 0},
+                              {{0, Color::hex(0xffe8c8, .18)}, {.35, Color::hex(0xffe8c8, 0)}, {.7, kPlum.alpha(0)},
+                               {1, kPlum.alpha(.38)}}));
+  shadeBelow(cv, {cx - w * .48, base - w * .86, w * .96, w * .12}, .35);
+  const Rect rim{cx - w * .56, base - w * 1.02, w * 1.12, w * .18};
+  shade(cv, roundRect(rim, 1), lighten(clay, .08), {.bevel = .6});
+  cv.fill(ellipse(cx, rim.y + .6, w * .5, w * .07), Color::hex(0x3e2a22));
 }
 
 // A clay pot of seedlings, a few pairs of leaves on thin stems.
@@ -617,6 +628,34 @@ void roofBeam(Canvas& cv) {
   softShape(cv, roundRect({-4, 63, 488, 9}), Color::hex(0x3a2a30, .38), 5);
   wood(cv, roundRect({-4, 42, 488, 20}), {-4, 42, 488, 20}, darken(kOak, .06), Grain::Across, 1.6);
   shade(cv, roundRect({-4, 60, 488, 4}, 1), lighten(kOak, .08), {.bevel = .6});
+}
+
+// The old vine trained along the underside of the wall plate, as orangeries keep one: a gnarled stem wandering
+// just under the beam with its leaves along it, and here and there a spray hanging down into the light. `sprays`
+// names where they hang on this wall, clear of what can be tapped.
+void vineUnderPlate(Canvas& cv, int wall, std::initializer_list<double> sprays) {
+  Rng rng(hashName("room18 vine") + static_cast<uint32_t>(wall) * 131u);
+  auto at = [](double v) { return std::to_string(v); };
+  const Color stem = Color::hex(0x5a4a30);
+  auto leafy = [&](double x, double y, double degrees, double len) {
+    const Color c = mix(darken(kLeaf, .35), lighten(kLeaf, .05), rng.uniform());
+    cv.at(x, y, degrees, 1, [&] { veinedLeaf(cv, len, len * .62, c); });
+  };
+  softShape(cv, roundRect({-4, 62, 488, 10}), Color::hex(0x3a2a30, .28), 5);
+  castShadow(cv, 2, 3, 3, .4, [&] {
+    std::string d = "M-6 64";
+    for (double x = -6; x < 490; x += 40) d += " Q" + at(x + 20) + " " + at(rng.uniform(62, 69)) + " " + at(x + 40) + " 64";
+    tube(cv, svgPath(d), stem, 1.6);
+    for (double x = -2; x < 484; x += rng.uniform(7, 12)) leafy(x, 64, rng.uniform(140, 220), rng.uniform(6, 9));
+    for (double x0 : sprays) {
+      const double len = rng.uniform(20, 34), sway = rng.uniform(-8, 8);
+      tube(cv, svgPath("M" + at(x0) + " 64 Q" + at(x0 + sway) + " " + at(64 + len * .6) + " " + at(x0 + sway * .5) + " " +
+                       at(64 + len)),
+           stem, .9);
+      for (double t = .15; t <= 1; t += .17)
+        leafy(x0 + sway * t * (1.4 - t) + rng.uniform(-1.5, 1.5), 64 + len * t, rng.uniform(130, 230), rng.uniform(7, 10));
+    }
+  });
 }
 
 // An iron knee brace from a post or the pier up to the wall plate, on the side given by `dir`: a flat plate with a
@@ -801,6 +840,7 @@ void wall0(Canvas& cv) {
   roofBeam(cv);
   for (const auto& [x, dir] : {std::pair{198.0, -1.0}, std::pair{388.0, 1.0}}) kneeBrace(cv, x, dir);
   rolledBlind(cv, 44, 190, Color::hex(0x6a8a7a));
+  vineUnderPlate(cv, 0, {28, 150, 430});
   onWall(cv, panelNear(), [&] {
     wallPanel(cv);
     wallButtonsAtStart(cv);
@@ -853,6 +893,7 @@ void wall1(Canvas& cv) {
   shell(cv);
   gardenBeyond(cv, 1);
   roofBeam(cv);
+  vineUnderPlate(cv, 1, {36, 236, 330, 452});
   orangeTree(cv, {64, 72, 134, 214});
   pottingBench(cv, {246, 178, 182, 62});
   trellisArch(cv, 256, 420, 178, 94);
@@ -927,6 +968,7 @@ void wall2(Canvas& cv) {
   shell(cv);
   gardenBeyond(cv, 2);
   roofBeam(cv);
+  vineUnderPlate(cv, 2, {40, 104, 212, 456});
   plantStand(cv, {84, 150, 120, 90});
   gingerJar(cv, {206, 200, 40, 44}, Color::hex(0x3e6a9a));
   hangingBasket(cv, 150, 86);
@@ -942,6 +984,7 @@ void wall3(Canvas& cv) {
   roofBeam(cv);
   kneeBrace(cv, 222, 1);
   rolledBlind(cv, 240, 436, Color::hex(0xa86a4a));
+  vineUnderPlate(cv, 3, {262, 342, 458});
   apronOnPeg(cv, 120, 92);
   onWall(cv, doorNear(), gardenDoor);
   doorCasing(cv, doorNear().onWall);
@@ -975,6 +1018,21 @@ void wallLight(Canvas& cv, int wall) {
       {{172, 150, 44, 80, .18}, {122, 204, 30, 40, .2}, {92, 258, 34, 30, .14}},
   };
   lightPools(cv, pools[wall], kLamplight);
+  // The glass roof over us is the room's top: it dims towards the top bar and down the side panes' heads, so the
+  // lit garden and the sun on the tiles carry the wall.
+  cv.fill(roundRect({-4, -4, 488, 112}),
+          Paint::vertical({0, -4, 480, 112}, {{0, kPlum.alpha(.62)}, {.45, kPlum.alpha(.42)}, {1, kPlum.alpha(0)}}));
+  for (double side : {0.0, 1.0}) {
+    const double x = side ? 446 : -4;
+    cv.fill(roundRect({x, 40, 38, 210}),
+            Paint::linear({side ? 446.0 : 34.0, 0}, {side ? 484.0 : -4.0, 0}, {{0, kPlum.alpha(.05)}, {1, kPlum.alpha(.3)}}));
+  }
+  // Shafts of the afternoon sun slanting down through the roof glass to the tiles.
+  for (int k = 0; k < 3; k++) {
+    const double x0 = kSun[wall].x - 70 + k * 58;
+    haze(cv, polygon({{x0, 62}, {x0 + 26, 62}, {x0 - 22 + k * 4, 250}, {x0 - 64 + k * 4, 250}}),
+         Paint::vertical({0, 62, 1, 188}, {{0, Color::hex(0xfff0c8, .16)}, {1, Color::hex(0xfff0c8, .04)}}), 10);
+  }
   // The dwarf wall darkens down to the tiles and the tiles towards the room's edges, so the sun leads the eye.
   cv.fill(roundRect({0, kSillY, 480, 240 - kSillY}),
           Paint::vertical({0, kSillY, 480, 240 - kSillY}, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.3)}}));
