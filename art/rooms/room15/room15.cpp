@@ -942,7 +942,7 @@ void wall2(Canvas& cv) {
     const double top = win.y - 11;
     for (int k = 0; k < 4; k++) {
       const double x0 = win.x - 12 + k * (win.w + 24) / 4, x1 = x0 + (win.w + 24) / 4;
-      shade(cv, roundRect({x0 + .5, top, x1 - x0 - 1, 10}, 1), mix(dressed, darken(kRubble, .1), (k * 3 % 4) / 10.0),
+      shade(cv, roundRect({x0 + .5, top, x1 - x0 - 1, 10}, 1), mix(dressed, kRubble, .3 + (k * 3 % 4) / 10.0),
             {.bevel = .9});
     }
     shade(cv, polygon({{win.centerX() - 8, top - 3}, {win.centerX() + 8, top - 3}, {win.centerX() + 6, win.y + 1},

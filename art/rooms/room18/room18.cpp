@@ -42,6 +42,14 @@ Shape starShape(Point c, double r, int points) {
   return star(c.x, c.y, r, r * (points == 4 ? .42 : points == 6 ? .58 : .48), points);
 }
 
+// A painted front turned a little into the light: its left side lifted towards cream, its right falling into
+// plum, over the width of r.
+void sideShade(Canvas& cv, const Shape& front, Rect r, double depth = .3) {
+  cv.fill(front, Paint::linear({r.x, 0}, {r.right(), 0},
+                               {{0, Color::hex(0xfff0d8, .14)}, {.4, Color::hex(0xfff0d8, 0)}, {.7, kPlum.alpha(0)},
+                                {1, kPlum.alpha(depth)}}));
+}
+
 }  // namespace
 
 Color starColor(int item) {
@@ -168,10 +176,16 @@ void lanternAt(Canvas& cv, bool lit) {
     for (double x : {262.0, 344.0}) brass(cv, roundRect({x, 84, 6, 78}, 2), 1);
     for (double x : {262.0, 338.0}) brass(cv, roundRect({x, 170, 12, 8}, 2), .8);
   });
+  // Old brass, dulled by the weather: a patina over the frame, deepest on its shaded right.
+  const Shape frame = polygon({{268, 86}, {344, 86}, {322, 58}, {290, 58}}) + roundRect({258, 160, 96, 12}, 3) +
+                      roundRect({262, 84, 6, 78}, 2) + roundRect({344, 84, 6, 78}, 2) + ellipse(306, 46, 10, 9);
+  cv.fill(frame, Paint::linear({258, 0}, {354, 0},
+                               {{0, Color::hex(0x6a4a20, .24)}, {.5, Color::hex(0x6a4a20, .36)}, {1, kPlum.alpha(.55)}}));
   // The pane: a brass screen pierced with the two symbols over smoked glass. Dark, the screen shows no more than
   // its pierced rim; lit from within, the screen goes dark against the flame and the symbols burn through it.
   const Shape pane = roundRect(kPane, 3);
   brushedBrass(cv, pane, -1);
+  if (!lit) cv.fill(pane, Color::hex(0x5a3c1a, .3));  // the screen's old brass, dull until the flame is behind it
   for (double x = kPane.x + 5; x < kPane.right() - 3; x += 6) {
     cv.fill(ellipse(x, kPane.y + 5, 1.1), Color::hex(lit ? 0xfff0b0 : 0x4a3418));
     cv.fill(ellipse(x, kPane.bottom() - 5, 1.1), Color::hex(lit ? 0xfff0b0 : 0x4a3418));
@@ -218,6 +232,7 @@ void wallPanel(Canvas& cv) {
   castShadow(cv, 4, 6, 7, .5, [&] {
     wood(cv, roundRect({150, 80, 264, 192}, 6), {150, 80, 264, 192}, darken(kSage, .14), Grain::Along, 2.4);
   });
+  sideShade(cv, roundRect({150, 80, 264, 192}, 6), {150, 80, 264, 192});
   wood(cv, roundRect({140, 74, 284, 12}, 3), {140, 74, 284, 12}, darken(kSage, .1), Grain::Across, 1.4);
   cv.stroke(roundRect({164, 94, 236, 164}, 4), darken(kSage, .3), 2);
   cv.stroke(roundRect({166, 96, 232, 160}, 4), lighten(kSage, .25).alpha(.6), 1);
@@ -240,7 +255,14 @@ void wallPanel(Canvas& cv) {
   cornerPlates(cv, {152, 88, 260, 182}, 22);
   // The panel's lower half in the shade of its own cornice.
   softShape(cv, roundRect({150, 86, 264, 14}, 4), Color::hex(0x3a2a30, .3), 6);
-  for (double y : {104.0, 236.0}) metal(cv, roundRect({144, y, 12, 22}, 2), kIron, .8);
+  // Two brass butt hinges on the pier's side: a knuckle standing proud of the edge and a leaf screwed to the door.
+  for (double y : {104.0, 236.0}) {
+    castShadow(cv, 1, 1.5, 2, .45, [&] {
+      brass(cv, roundRect({152, y + 1, 12, 20}, 1.5), .6);
+      tube(cv, segment(150, y, 150, y + 22), darken(kBrass, .08), 3.4);
+    });
+    for (double sy : {y + 5.5, y + 16.5}) stud(cv, 158, sy, 1.4, darken(kBrass, .3));
+  }
   brass(cv, roundRect({402, 168, 8, 22}, 2), .8);
 }
 
@@ -294,6 +316,7 @@ void cabinetCarcass(Canvas& cv) {
     wood(cv, roundRect({114, 84, 272, 411}, 4), {114, 84, 272, 411}, kSage, Grain::Along, 2.4);
     wood(cv, roundRect({104, 70, 292, 16}, 3), {104, 70, 292, 16}, kOak, Grain::Across, 2);
   });
+  sideShade(cv, roundRect({114, 84, 272, 411}, 4), {114, 84, 272, 411});
   shadeBelow(cv, {114, 86, 272, 10}, .4);
 }
 }  // namespace
@@ -311,6 +334,7 @@ void cabinet(Canvas& cv) {
   }
   wood(cv, roundRect({132, 214, 236, 270}, 4), {132, 214, 236, 270}, kSage, Grain::Along, 1.6);
   wood(cv, roundRect({150, 232, 200, 234}, 3), {150, 232, 200, 234}, darken(kSage, .06), Grain::Along, -1.2);
+  sideShade(cv, roundRect({132, 214, 236, 270}, 4), {132, 214, 236, 270}, .22);
   cornerPlates(cv, {134, 216, 232, 266}, 18);
   brass(cv, ellipse(340, 300, 7), 1.2);
   // The foot of the cabinet darkens where it meets the tiles.
@@ -342,6 +366,7 @@ void chestCarcass(Canvas& cv) {
     wood(cv, roundRect({152, 78, 216, 214}, 3), {152, 78, 216, 214}, darken(kSage, .08), Grain::Along, 2);
     wood(cv, roundRect({144, 72, 232, 9}, 3), {144, 72, 232, 9}, kOak, Grain::Across, 1.6);
   });
+  sideShade(cv, roundRect({152, 78, 216, 214}, 3), {152, 78, 216, 214});
   // The carcass's foot sinks into shade over the tiles.
   softShape(cv, roundRect({152, 268, 216, 24}, 3), Color::hex(0x3a2a30, .3), 10);
 }
@@ -353,6 +378,7 @@ void drawerChest(Canvas& cv) {
   // A raised panel below the bars round the pull, its lower edge in shade.
   wood(cv, roundRect({196, 180, 128, 92}, 3), {196, 180, 128, 92}, darken(kSage, .05), Grain::Across, 1.6);
   cv.stroke(roundRect({204, 188, 112, 76}, 2), darken(kSage, .3), 1.2);
+  sideShade(cv, roundRect(kDrawerFront, 3), kDrawerFront, .22);
 
   cornerPlates(cv, kDrawerFront.inset(2), 18);
   for (int b = 0; b < 2; b++) {
