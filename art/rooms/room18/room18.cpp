@@ -716,6 +716,25 @@ void rolledBlind(Canvas& cv, double x0, double x1, Color stripe) {
   });
 }
 
+// A canvas sun blind let down over a side wall's panes from a roller under the eave, `drop` units of it, its batten
+// and pull at the foot: the side walls differ from wall to wall as the blinds are drawn.
+void sideBlind(Canvas& cv, Side side, double drop, Color stripe) {
+  onSideWall(cv, side, [&] {
+    const Rect cloth{8, 104, 68, drop};
+    castShadow(cv, 1, 3, 4, .35, [&] {
+      fabric(cv, roundRect(cloth, 1), Color::hex(0xeadfc2), 1.2);
+      cv.clip(roundRect(cloth, 1), [&] {
+        for (double x = cloth.x + 3; x < cloth.right(); x += 12) cv.fill(roundRect({x, cloth.y, 5, cloth.h}), stripe.alpha(.45));
+      });
+      wood(cv, roundRect({cloth.x - 1, cloth.bottom() - 2, cloth.w + 2, 4}, 1.5), {cloth.x, cloth.bottom() - 2, cloth.w, 4},
+           kOak, Grain::Across, .8);
+      fabric(cv, roundRect({cloth.x - 3, 100, cloth.w + 6, 7}, 3.5), Color::hex(0xe2d6b6), 1);
+      tube(cv, segment(cloth.centerX(), cloth.bottom() + 2, cloth.centerX(), cloth.bottom() + 12), Color::hex(0xd8cca8), .8);
+      shade(cv, ellipse(cloth.centerX(), cloth.bottom() + 13, 2, 3), kOak, {.bevel = .5});
+    });
+  });
+}
+
 // The garden beyond the back wall's glass, a different stretch of it on each wall: far trees in the haze at their
 // own heights, a lawn, and what stands in it. The shell's tint, sheen and glazing bars go back over it.
 void gardenBeyond(Canvas& cv, int wall) {
@@ -862,6 +881,7 @@ void soilSack(Canvas& cv, Rect r) {
 void wall0(Canvas& cv) {
   shell(cv);
   gardenBeyond(cv, 0);
+  sideBlind(cv, Side::Right, 46, Color::hex(0x6a8a7a));
   housePier(cv, 198, 388);
   roofBeam(cv);
   for (const auto& [x, dir] : {std::pair{198.0, -1.0}, std::pair{388.0, 1.0}}) kneeBrace(cv, x, dir);
@@ -918,6 +938,7 @@ void gardenSeat(Canvas& cv, Rect r) {
 void wall1(Canvas& cv) {
   shell(cv);
   gardenBeyond(cv, 1);
+  sideBlind(cv, Side::Left, 34, Color::hex(0x8a6a4a));
   roofBeam(cv);
   vineUnderPlate(cv, 1, {36, 236, 330, 452});
   orangeTree(cv, {64, 72, 134, 214});
@@ -993,6 +1014,7 @@ void hangingBasket(Canvas& cv, double cx, double rim) {
 void wall2(Canvas& cv) {
   shell(cv);
   gardenBeyond(cv, 2);
+  sideBlind(cv, Side::Right, 62, Color::hex(0x5a7a8a));
   roofBeam(cv);
   vineUnderPlate(cv, 2, {40, 104, 212, 456});
   plantStand(cv, {84, 150, 120, 90});
@@ -1006,6 +1028,7 @@ void wall2(Canvas& cv) {
 void wall3(Canvas& cv) {
   shell(cv);
   gardenBeyond(cv, 3);
+  sideBlind(cv, Side::Left, 40, Color::hex(0xa86a4a));
   doorBay(cv, 72, 222, doorNear().onWall);
   roofBeam(cv);
   kneeBrace(cv, 222, 1);
