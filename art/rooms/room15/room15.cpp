@@ -466,6 +466,8 @@ void lampSwitch(Canvas& cv) {
     for (double x : {s.x + 6.5, s.right() - 6.5}) stud(cv, x, y, 1.1, kIron);
   castShadow(cv, 1.5, 2, 2, .45, [&] {
     brass(cv, roundRect({s.x + 8, s.y + 3, s.w - 16, s.h - 6}, 4), .8);
+    cv.fill(roundRect({s.x + 8, s.y + 3, s.w - 16, s.h - 6}, 4),
+            Paint::linear({s.x + 8, 0}, {s.right() - 8, 0}, {{0, Color::hex(0x5a3c1a, .2)}, {1, Color::hex(0x3a2418, .42)}}));
     shade(cv, ellipse(cx, cy, 11), Color::hex(0x2e2824), {.bevel = 1, .gloss = .6});
     shade(cv, roundRect({cx - 2.5, cy - 10, 5, 20}, 2.5), Color::hex(0x4a403a), {.bevel = .6, .gloss = .5});
   });

@@ -36,6 +36,7 @@ namespace {
 constexpr double kSillY = 180;  // the top of the dwarf wall under the glazing
 constexpr Color kOak = Color::hex(0x8a5a34);
 constexpr Color kIron = Color::hex(0x3a3a3c);
+constexpr Color kGardenIron = Color::hex(0x4e5e54);  // the plant stand's and the basket's iron, painted garden green
 
 // A star's outline as a shape: its points start straight up.
 Shape starShape(Point c, double r, int points) {
@@ -534,14 +535,14 @@ void plantStand(Canvas& cv, Rect r) {
   castShadow(cv, 3, 4, 4, .45, [&] {
     for (int i = 0; i < 3; i++) {
       const double y = r.y + r.h * (.2 + .3 * i), inset = r.w * .1 * (2 - i);
-      tube(cv, segment(r.x + inset, y, r.right() - inset, y), kIron, 2.4);
+      tube(cv, segment(r.x + inset, y, r.right() - inset, y), kGardenIron, 2.4);
     }
     for (double x : {r.x + 4, r.right() - 4}) tube(cv, segment(x, r.bottom(), x + (x < r.centerX() ? 20 : -20), r.y + 8),
-                                                   kIron, 2);
+                                                   kGardenIron, 2);
     tube(cv, svgPath("M" + std::to_string(r.x + 24) + " " + std::to_string(r.y + 8) + " Q" +
                      std::to_string(r.centerX()) + " " + std::to_string(r.y - 10) + " " + std::to_string(r.right() - 24) +
                      " " + std::to_string(r.y + 8)),
-         kIron, 1.6);
+         kGardenIron, 1.6);
   });
   for (double x : {r.x + 4, r.right() - 4}) contactShadow(cv, x, r.bottom(), 8, 2);
   for (int i = 0; i < 3; i++) {
@@ -744,11 +745,15 @@ void gardenBeyond(Canvas& cv, int wall) {
   cv.clip(roundRect(glass), [&] {
     cv.fill(roundRect(glass), Paint::vertical(glass, {{0, Color::hex(0x96cbe2)}, {.55, Color::hex(0xdcefe6)},
                                                       {1, Color::hex(0xfff0cc)}}));
-    const Color farGreen = mix(t.motif, Color::hex(0xb8d8d0), .6), nearGreen = mix(t.motif, Color::hex(0x9ac0a8), .3);
-    // Far trees: crowns of several sizes, some standing higher on a rise, none alike.
+    const Color farGreen = mix(t.motif, Color::hex(0xb8d8d0), .48), nearGreen = mix(t.motif, Color::hex(0x9ac0a8), .3);
+    // Far trees: crowns of several sizes, some standing higher on a rise, none alike, each rounded by the sun from
+    // the upper left and gone soft in the haze.
     for (double x = glass.x - 14; x < glass.right() + 14; x += rng.uniform(16, 44)) {
       const double r = rng.uniform(7, 19), y = 146 - rng.uniform(0, 12) - (wall % 2 ? 0 : r * .4);
-      cv.fill(ellipse(x, y, r * rng.uniform(.8, 1.3), r), mix(farGreen, lighten(farGreen, .15), rng.uniform()));
+      const double rx = r * rng.uniform(.8, 1.3);
+      const Color c = mix(farGreen, lighten(farGreen, .15), rng.uniform());
+      cv.fill(ellipse(x, y, rx, r), Paint::radial({x - rx * .35, y - r * .4}, r * 1.6,
+                                                  {{0, lighten(c, .2)}, {.5, c}, {1, darken(c, .2)}}));
     }
     cv.fill(roundRect({glass.x, 150, glass.w, 30}),
             Paint::vertical({glass.x, 150, glass.w, 30}, {{0, lighten(t.motif, .28)}, {1, lighten(t.motif, .08)}}));
@@ -986,16 +991,16 @@ void trug(Canvas& cv, Rect r) {
 void hangingBasket(Canvas& cv, double cx, double rim) {
   Rng rng(hashName("room18 basket"));
   castShadow(cv, 3, 5, 4, .35, [&] {
-    for (double dx : {-16.0, 0.0, 16.0}) tube(cv, segment(cx, 64, cx + dx, rim), kIron, .8);
+    for (double dx : {-16.0, 0.0, 16.0}) tube(cv, segment(cx, 64, cx + dx, rim), kGardenIron, .8);
     const Shape bowl = svgPath("M" + std::to_string(cx - 18) + " " + std::to_string(rim) + " Q" + std::to_string(cx) +
                                " " + std::to_string(rim + 30) + " " + std::to_string(cx + 18) + " " + std::to_string(rim) +
                                " Z");
     shade(cv, bowl, Color::hex(0x6a7a3e), {.bevel = 1});
     cv.clip(bowl, [&] {
-      for (double x = cx - 16; x < cx + 18; x += 6) cv.stroke(segment(x, rim, cx + (x - cx) * .4, rim + 16), kIron.alpha(.6), .7);
-      cv.stroke(segment(cx - 18, rim + 7, cx + 18, rim + 7), kIron.alpha(.6), .7);
+      for (double x = cx - 16; x < cx + 18; x += 6) cv.stroke(segment(x, rim, cx + (x - cx) * .4, rim + 16), kGardenIron.alpha(.6), .7);
+      cv.stroke(segment(cx - 18, rim + 7, cx + 18, rim + 7), kGardenIron.alpha(.6), .7);
     });
-    tube(cv, segment(cx - 18, rim, cx + 18, rim), kIron, 1.2);
+    tube(cv, segment(cx - 18, rim, cx + 18, rim), kGardenIron, 1.2);
     for (int k = 0; k < 5; k++) {
       const double x0 = cx - 14 + k * 7, len = rng.uniform(16, 30), sway = rng.uniform(-6, 6);
       tube(cv, svgPath("M" + std::to_string(x0) + " " + std::to_string(rim + 2) + " Q" + std::to_string(x0 + sway) + " " +
