@@ -1087,9 +1087,12 @@ void wallLight(Canvas& cv, int wall) {
     haze(cv, polygon({{x0, 62}, {x0 + 26, 62}, {x0 - 22 + k * 4, 250}, {x0 - 64 + k * 4, 250}}),
          Paint::vertical({0, 62, 1, 188}, {{0, Color::hex(0xfff0c8, .16)}, {1, Color::hex(0xfff0c8, .04)}}), 10);
   }
-  // The dwarf wall darkens down to the tiles and the tiles towards the room's edges, so the sun leads the eye.
-  cv.fill(roundRect({0, kSillY, 480, 240 - kSillY}),
-          Paint::vertical({0, kSillY, 480, 240 - kSillY}, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.3)}}));
+  // The dwarf wall darkens down to the tiles and the tiles towards the room's edges, so the sun leads the eye. The
+  // dwarf wall's shade runs on over the first row of tiles and fades there, so what stands across the wall's foot
+  // (near to, the drawer chest's front) darkens evenly, with no step where the wall meets the floor.
+  cv.fill(roundRect({0, kSillY, 480, 270 - kSillY}),
+          Paint::vertical({0, kSillY, 480, 270 - kSillY},
+                          {{0, kPlum.alpha(0)}, {(240 - kSillY) / (270 - kSillY), kPlum.alpha(.3)}, {1, kPlum.alpha(0)}}));
   // The tiles' shade starts where the dwarf wall's ends, so no darker band crosses what stands on that line (near
   // to, the drawer chest's front).
   cv.fill(roundRect({-40, 240, 560, 120}),
