@@ -337,19 +337,30 @@ Shape looseStoneShape(double g) {
 }
 
 void looseStone(Canvas& cv) {
+  // A squared block of the patch's own stone, worked loose and a little proud: its face dressed in fine tooling,
+  // its top bed and left arris catching the light, its right side and foot turned into shade, one corner spalled.
   const Rect s = kLooseStone;
-  shade(cv, looseStoneShape(0), darken(kRubble, .04), {.bevel = 1.4});
-  cv.clip(looseStoneShape(0), [&] {
-    Rng rng(1507);
-    for (int i = 0; i < 14; i++)
-      cv.fill(ellipse(s.x + rng.uniform(2, s.w - 2), s.y + rng.uniform(2, s.h - 2), rng.uniform(.5, 1.3)),
-              darken(kRubble, .4).alpha(.55));
-    cv.stroke(segment(s.x + 5, s.y + 4, s.x + 11, s.y + 9), darken(kRubble, .3).alpha(.5), .6);  // a hairline crack
-    cv.stroke(segment(s.x + 11, s.y + 9, s.x + 10, s.bottom() - 3), darken(kRubble, .3).alpha(.45), .5);
+  const Color stone = mix(kRubble, Color::hex(0xb8a684), .35);
+  const Shape face = looseStoneShape(0);
+  shade(cv, face, stone, {.bevel = 1.1});
+  cv.clip(face, [&] {
+    cv.fill(face, Paint::linear({s.x, s.y}, {s.right(), s.bottom()},
+                                {{0, Color::hex(0xfff0d8, .22)}, {.45, Color::hex(0xfff0d8, 0)}, {1, kPlum.alpha(.3)}}));
+    for (double x = s.x - 10; x < s.right(); x += 2.2)  // the mason's tooling, fine and slanting
+      cv.stroke(segment(x, s.bottom(), x + 7, s.y), darken(stone, .25).alpha(.28), .45);
+    cv.fill(polygon({{s.x - 1, s.y - 1}, {s.right() + 1, s.y - 1}, {s.right() - 2, s.y + 3}, {s.x + 2, s.y + 3.4}}),
+            lighten(stone, .3).alpha(.75));  // the top bed, seen as the block stands proud
+    cv.fill(polygon({{s.right() - 3.4, s.y + 3}, {s.right() + 1, s.y + 2}, {s.right() + 1, s.bottom() + 1},
+                     {s.right() - 4, s.bottom() + 1}}),
+            darken(stone, .35).alpha(.7));  // its right side in shade
+    cv.fill(polygon({{s.x + 2, s.bottom() - 2.6}, {s.right() - 3.4, s.bottom() - 2.6}, {s.right() - 4, s.bottom() + 1},
+                     {s.x - 1, s.bottom() + 1}}),
+            darken(stone, .28).alpha(.6));  // and its foot
+    cv.fill(polygon({{s.right() - 8, s.bottom() + 1}, {s.right() - 4, s.bottom() - 5}, {s.right() + 1, s.bottom() + 1}}),
+            darken(stone, .2));  // the spalled corner
+    cv.stroke(segment(s.right() - 8, s.bottom() + .6, s.right() - 4, s.bottom() - 5), lighten(stone, .3).alpha(.6), .5);
   });
-  for (const auto& [a, b] : {std::pair{Point{s.x + 1, s.y + 2}, Point{s.x + 7, s.y + .2}},
-                             {Point{s.x + 7, s.y + .2}, Point{s.right() - 3, s.y + .8}}})
-    cv.stroke(segment(a.x, a.y, b.x, b.y), lighten(kRubble, .3).alpha(.7), .7);  // the lit arris along its top
+  cv.stroke(segment(s.x + 1, s.y + 2, s.x - .2, s.y + 8), lighten(stone, .35).alpha(.7), .7);  // the lit left arris
 }
 
 namespace {
@@ -455,6 +466,8 @@ void lampSwitch(Canvas& cv) {
     for (double x : {s.x + 6.5, s.right() - 6.5}) stud(cv, x, y, 1.1, kIron);
   castShadow(cv, 1.5, 2, 2, .45, [&] {
     brass(cv, roundRect({s.x + 8, s.y + 3, s.w - 16, s.h - 6}, 4), .8);
+    cv.fill(roundRect({s.x + 8, s.y + 3, s.w - 16, s.h - 6}, 4),
+            Paint::linear({s.x + 8, 0}, {s.right() - 8, 0}, {{0, Color::hex(0x5a3c1a, .2)}, {1, Color::hex(0x3a2418, .42)}}));
     shade(cv, ellipse(cx, cy, 11), Color::hex(0x2e2824), {.bevel = 1, .gloss = .6});
     shade(cv, roundRect({cx - 2.5, cy - 10, 5, 20}, 2.5), Color::hex(0x4a403a), {.bevel = .6, .gloss = .5});
   });
@@ -866,7 +879,7 @@ void gardenView(Canvas& cv, Rect win) {
   cv.fill(roundRect(win.inset(-2)), Paint::vertical(win, {{0, Color::hex(0x4a7aa8)}, {.42, Color::hex(0x7890a4)},
                                                           {.62, Color::hex(0xa8a290)}, {1, Color::hex(0xa8a290)}}));
   softShape(cv, ellipse(win.right() - 16, win.y + 14, 30, 22), Color::hex(0xfff6dc, .35), 12);  // the sun off to the right
-  for (auto [cx, cy, w] : {std::tuple{182.0, 86.0, 1.0}, {250.0, 98.0, .8}}) {  // clouds, lit on top, flat beneath
+  for (auto [cx, cy, w] : {std::tuple{182.0, win.y + 16, 1.0}, {250.0, win.y + 28, .8}}) {  // clouds, lit on top, flat beneath
     const Paint lit = Paint::vertical({cx, cy - 9 * w, 1, 13 * w},
                                       {{0, Color::hex(0xe8e6e0)}, {.55, Color::hex(0xb4bcc6)}, {1, Color::hex(0x7a88a0)}});
     for (auto [dx, dy, r] : {std::tuple{-9.0, 1.0, 6.0}, {1.0, -2.0, 8.0}, {11.0, 0.0, 6.5}, {19.0, 2.0, 4.5}})
@@ -921,10 +934,23 @@ void gardenView(Canvas& cv, Rect win) {
 
 void wall2(Canvas& cv) {
   hookRail(cv, 58, 78);
-  const Rect win{150, 70, 140, 104};
-  // The lime-washed surround; its head stops under the curtain pole, below the clock's plaque.
-  const Rect surround{win.x - 8, win.y - 4, win.w + 16, win.h + 12};
-  castShadow(cv, 2, 3, 4, .4, [&] { shade(cv, roundRect(surround, 2), Color::hex(0xd8ccb0), {.bevel = 1.4}); });
+  const Rect win{150, 82, 140, 98};
+  // The lime-washed surround, whole round the window: under the curtain pole its head is a stone lintel of three
+  // voussoirs and a keystone, clear of the clock's plaque, and it throws its shadow on the limewash.
+  const Rect surround{win.x - 8, win.y - 6, win.w + 16, win.h + 10};
+  const Color dressed = Color::hex(0xd8ccb0);
+  castShadow(cv, 2, 3, 4, .4, [&] { shade(cv, roundRect(surround, 2), dressed, {.bevel = 1.4}); });
+  castShadow(cv, 2, 3, 4, .45, [&] {
+    const double top = win.y - 11;
+    for (int k = 0; k < 4; k++) {
+      const double x0 = win.x - 12 + k * (win.w + 24) / 4, x1 = x0 + (win.w + 24) / 4;
+      shade(cv, roundRect({x0 + .5, top, x1 - x0 - 1, 10}, 1), mix(dressed, kRubble, .3 + (k * 3 % 4) / 10.0),
+            {.bevel = .9});
+    }
+    shade(cv, polygon({{win.centerX() - 8, top - 3}, {win.centerX() + 8, top - 3}, {win.centerX() + 6, win.y + 1},
+                       {win.centerX() - 6, win.y + 1}}),
+          lighten(dressed, .06), {.bevel = 1});
+  });
   cv.clip(roundRect(win), [&] { gardenView(cv, win); });
   for (double x : {win.x + win.w / 3, win.x + 2 * win.w / 3})
     shade(cv, roundRect({x - 2, win.y, 4, win.h}), Color::hex(0xe8dcc0), {.bevel = .6});

@@ -5,6 +5,7 @@
 #include "rooms/room18/room18.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <tuple>
 
@@ -35,10 +36,19 @@ namespace {
 constexpr double kSillY = 180;  // the top of the dwarf wall under the glazing
 constexpr Color kOak = Color::hex(0x8a5a34);
 constexpr Color kIron = Color::hex(0x3a3a3c);
+constexpr Color kGardenIron = Color::hex(0x4e5e54);  // the plant stand's and the basket's iron, painted garden green
 
 // A star's outline as a shape: its points start straight up.
 Shape starShape(Point c, double r, int points) {
   return star(c.x, c.y, r, r * (points == 4 ? .42 : points == 6 ? .58 : .48), points);
+}
+
+// A painted front turned a little into the light: its left side lifted towards cream, its right falling into
+// plum, over the width of r.
+void sideShade(Canvas& cv, const Shape& front, Rect r, double depth = .3) {
+  cv.fill(front, Paint::linear({r.x, 0}, {r.right(), 0},
+                               {{0, Color::hex(0xfff0d8, .14)}, {.4, Color::hex(0xfff0d8, 0)}, {.7, kPlum.alpha(0)},
+                                {1, kPlum.alpha(depth)}}));
 }
 
 }  // namespace
@@ -167,10 +177,16 @@ void lanternAt(Canvas& cv, bool lit) {
     for (double x : {262.0, 344.0}) brass(cv, roundRect({x, 84, 6, 78}, 2), 1);
     for (double x : {262.0, 338.0}) brass(cv, roundRect({x, 170, 12, 8}, 2), .8);
   });
+  // Old brass, dulled by the weather: a patina over the frame, deepest on its shaded right.
+  const Shape frame = polygon({{268, 86}, {344, 86}, {322, 58}, {290, 58}}) + roundRect({258, 160, 96, 12}, 3) +
+                      roundRect({262, 84, 6, 78}, 2) + roundRect({344, 84, 6, 78}, 2) + ellipse(306, 46, 10, 9);
+  cv.fill(frame, Paint::linear({258, 0}, {354, 0},
+                               {{0, Color::hex(0x6a4a20, .24)}, {.5, Color::hex(0x6a4a20, .36)}, {1, kPlum.alpha(.55)}}));
   // The pane: a brass screen pierced with the two symbols over smoked glass. Dark, the screen shows no more than
   // its pierced rim; lit from within, the screen goes dark against the flame and the symbols burn through it.
   const Shape pane = roundRect(kPane, 3);
   brushedBrass(cv, pane, -1);
+  if (!lit) cv.fill(pane, Color::hex(0x5a3c1a, .3));  // the screen's old brass, dull until the flame is behind it
   for (double x = kPane.x + 5; x < kPane.right() - 3; x += 6) {
     cv.fill(ellipse(x, kPane.y + 5, 1.1), Color::hex(lit ? 0xfff0b0 : 0x4a3418));
     cv.fill(ellipse(x, kPane.bottom() - 5, 1.1), Color::hex(lit ? 0xfff0b0 : 0x4a3418));
@@ -217,6 +233,7 @@ void wallPanel(Canvas& cv) {
   castShadow(cv, 4, 6, 7, .5, [&] {
     wood(cv, roundRect({150, 80, 264, 192}, 6), {150, 80, 264, 192}, darken(kSage, .14), Grain::Along, 2.4);
   });
+  sideShade(cv, roundRect({150, 80, 264, 192}, 6), {150, 80, 264, 192});
   wood(cv, roundRect({140, 74, 284, 12}, 3), {140, 74, 284, 12}, darken(kSage, .1), Grain::Across, 1.4);
   cv.stroke(roundRect({164, 94, 236, 164}, 4), darken(kSage, .3), 2);
   cv.stroke(roundRect({166, 96, 232, 160}, 4), lighten(kSage, .25).alpha(.6), 1);
@@ -239,7 +256,14 @@ void wallPanel(Canvas& cv) {
   cornerPlates(cv, {152, 88, 260, 182}, 22);
   // The panel's lower half in the shade of its own cornice.
   softShape(cv, roundRect({150, 86, 264, 14}, 4), Color::hex(0x3a2a30, .3), 6);
-  for (double y : {104.0, 236.0}) metal(cv, roundRect({144, y, 12, 22}, 2), kIron, .8);
+  // Two brass butt hinges on the pier's side: a knuckle standing proud of the edge and a leaf screwed to the door.
+  for (double y : {104.0, 236.0}) {
+    castShadow(cv, 1, 1.5, 2, .45, [&] {
+      brass(cv, roundRect({152, y + 1, 12, 20}, 1.5), .6);
+      tube(cv, segment(150, y, 150, y + 22), darken(kBrass, .08), 3.4);
+    });
+    for (double sy : {y + 5.5, y + 16.5}) stud(cv, 158, sy, 1.4, darken(kBrass, .3));
+  }
   brass(cv, roundRect({402, 168, 8, 22}, 2), .8);
 }
 
@@ -293,6 +317,7 @@ void cabinetCarcass(Canvas& cv) {
     wood(cv, roundRect({114, 84, 272, 411}, 4), {114, 84, 272, 411}, kSage, Grain::Along, 2.4);
     wood(cv, roundRect({104, 70, 292, 16}, 3), {104, 70, 292, 16}, kOak, Grain::Across, 2);
   });
+  sideShade(cv, roundRect({114, 84, 272, 411}, 4), {114, 84, 272, 411});
   shadeBelow(cv, {114, 86, 272, 10}, .4);
 }
 }  // namespace
@@ -310,6 +335,7 @@ void cabinet(Canvas& cv) {
   }
   wood(cv, roundRect({132, 214, 236, 270}, 4), {132, 214, 236, 270}, kSage, Grain::Along, 1.6);
   wood(cv, roundRect({150, 232, 200, 234}, 3), {150, 232, 200, 234}, darken(kSage, .06), Grain::Along, -1.2);
+  sideShade(cv, roundRect({132, 214, 236, 270}, 4), {132, 214, 236, 270}, .22);
   cornerPlates(cv, {134, 216, 232, 266}, 18);
   brass(cv, ellipse(340, 300, 7), 1.2);
   // The foot of the cabinet darkens where it meets the tiles.
@@ -341,6 +367,7 @@ void chestCarcass(Canvas& cv) {
     wood(cv, roundRect({152, 78, 216, 214}, 3), {152, 78, 216, 214}, darken(kSage, .08), Grain::Along, 2);
     wood(cv, roundRect({144, 72, 232, 9}, 3), {144, 72, 232, 9}, kOak, Grain::Across, 1.6);
   });
+  sideShade(cv, roundRect({152, 78, 216, 214}, 3), {152, 78, 216, 214});
   // The carcass's foot sinks into shade over the tiles.
   softShape(cv, roundRect({152, 268, 216, 24}, 3), Color::hex(0x3a2a30, .3), 10);
 }
@@ -352,6 +379,7 @@ void drawerChest(Canvas& cv) {
   // A raised panel below the bars round the pull, its lower edge in shade.
   wood(cv, roundRect({196, 180, 128, 92}, 3), {196, 180, 128, 92}, darken(kSage, .05), Grain::Across, 1.6);
   cv.stroke(roundRect({204, 188, 112, 76}, 2), darken(kSage, .3), 1.2);
+  sideShade(cv, roundRect(kDrawerFront, 3), kDrawerFront, .22);
 
   cornerPlates(cv, kDrawerFront.inset(2), 18);
   for (int b = 0; b < 2; b++) {
@@ -446,12 +474,22 @@ void pottingBench(Canvas& cv, Rect r) {
   for (double x : {r.x + 10, r.right() - 16}) contactShadow(cv, x + 3, r.bottom(), 8, 2);
 }
 
+// A clay pot standing at (cx, base): a tapered body rounded into the light on its left, a rolled rim a little proud
+// of it that shades the body under it, the dark earth showing in its mouth, and its foot's shadow on what it stands on.
 void claypot(Canvas& cv, double cx, double base, double w) {
+  const Color clay = Color::hex(0xb46c4c);
   contactShadow(cv, cx, base, w * .55, 2.4);
-  shade(cv, polygon({{cx - w / 2, base - w * .9}, {cx + w / 2, base - w * .9}, {cx + w * .38, base}, {cx - w * .38, base}}),
-        kOrangeryTheme.floor, {.bevel = 1});
-  shade(cv, roundRect({cx - w * .56, base - w * 1.02, w * 1.12, w * .18}, 1), lighten(kOrangeryTheme.floor, .08),
-        {.bevel = .6});
+  softShape(cv, ellipse(cx + w * .3, base, w * .5, w * .1), Color::hex(0x3a2a30, .3), w * .08);
+  const Shape body =
+      polygon({{cx - w / 2, base - w * .9}, {cx + w / 2, base - w * .9}, {cx + w * .38, base}, {cx - w * .38, base}});
+  shade(cv, body, clay, {.bevel = 1});
+  cv.fill(body, Paint::linear({cx - w / 2, 0}, {cx + w / 2, 0},
+                              {{0, Color::hex(0xffe8c8, .18)}, {.35, Color::hex(0xffe8c8, 0)}, {.7, kPlum.alpha(0)},
+                               {1, kPlum.alpha(.38)}}));
+  shadeBelow(cv, {cx - w * .48, base - w * .86, w * .96, w * .12}, .35);
+  const Rect rim{cx - w * .56, base - w * 1.02, w * 1.12, w * .18};
+  shade(cv, roundRect(rim, 1), lighten(clay, .08), {.bevel = .6});
+  cv.fill(ellipse(cx, rim.y + .6, w * .5, w * .07), Color::hex(0x3e2a22));
 }
 
 // A clay pot of seedlings, a few pairs of leaves on thin stems.
@@ -497,14 +535,14 @@ void plantStand(Canvas& cv, Rect r) {
   castShadow(cv, 3, 4, 4, .45, [&] {
     for (int i = 0; i < 3; i++) {
       const double y = r.y + r.h * (.2 + .3 * i), inset = r.w * .1 * (2 - i);
-      tube(cv, segment(r.x + inset, y, r.right() - inset, y), kIron, 2.4);
+      tube(cv, segment(r.x + inset, y, r.right() - inset, y), kGardenIron, 2.4);
     }
     for (double x : {r.x + 4, r.right() - 4}) tube(cv, segment(x, r.bottom(), x + (x < r.centerX() ? 20 : -20), r.y + 8),
-                                                   kIron, 2);
+                                                   kGardenIron, 2);
     tube(cv, svgPath("M" + std::to_string(r.x + 24) + " " + std::to_string(r.y + 8) + " Q" +
                      std::to_string(r.centerX()) + " " + std::to_string(r.y - 10) + " " + std::to_string(r.right() - 24) +
                      " " + std::to_string(r.y + 8)),
-         kIron, 1.6);
+         kGardenIron, 1.6);
   });
   for (double x : {r.x + 4, r.right() - 4}) contactShadow(cv, x, r.bottom(), 8, 2);
   for (int i = 0; i < 3; i++) {
@@ -619,6 +657,34 @@ void roofBeam(Canvas& cv) {
   shade(cv, roundRect({-4, 60, 488, 4}, 1), lighten(kOak, .08), {.bevel = .6});
 }
 
+// The old vine trained along the underside of the wall plate, as orangeries keep one: a gnarled stem wandering
+// just under the beam with its leaves along it, and here and there a spray hanging down into the light. `sprays`
+// names where they hang on this wall, clear of what can be tapped.
+void vineUnderPlate(Canvas& cv, int wall, std::initializer_list<double> sprays) {
+  Rng rng(hashName("room18 vine") + static_cast<uint32_t>(wall) * 131u);
+  auto at = [](double v) { return std::to_string(v); };
+  const Color stem = Color::hex(0x5a4a30);
+  auto leafy = [&](double x, double y, double degrees, double len) {
+    const Color c = mix(darken(kLeaf, .35), lighten(kLeaf, .05), rng.uniform());
+    cv.at(x, y, degrees, 1, [&] { veinedLeaf(cv, len, len * .62, c); });
+  };
+  softShape(cv, roundRect({-4, 62, 488, 10}), Color::hex(0x3a2a30, .28), 5);
+  castShadow(cv, 2, 3, 3, .4, [&] {
+    std::string d = "M-6 64";
+    for (double x = -6; x < 490; x += 40) d += " Q" + at(x + 20) + " " + at(rng.uniform(62, 69)) + " " + at(x + 40) + " 64";
+    tube(cv, svgPath(d), stem, 1.6);
+    for (double x = -2; x < 484; x += rng.uniform(7, 12)) leafy(x, 64, rng.uniform(140, 220), rng.uniform(6, 9));
+    for (double x0 : sprays) {
+      const double len = rng.uniform(20, 34), sway = rng.uniform(-8, 8);
+      tube(cv, svgPath("M" + at(x0) + " 64 Q" + at(x0 + sway) + " " + at(64 + len * .6) + " " + at(x0 + sway * .5) + " " +
+                       at(64 + len)),
+           stem, .9);
+      for (double t = .15; t <= 1; t += .17)
+        leafy(x0 + sway * t * (1.4 - t) + rng.uniform(-1.5, 1.5), 64 + len * t, rng.uniform(130, 230), rng.uniform(7, 10));
+    }
+  });
+}
+
 // An iron knee brace from a post or the pier up to the wall plate, on the side given by `dir`: a flat plate with a
 // curved lower edge, painted a lighter iron so it reads as a bracket against the glass, lit along its curve.
 void kneeBrace(Canvas& cv, double x, double dir) {
@@ -651,6 +717,25 @@ void rolledBlind(Canvas& cv, double x0, double x1, Color stripe) {
   });
 }
 
+// A canvas sun blind let down over a side wall's panes from a roller under the eave, `drop` units of it, its batten
+// and pull at the foot: the side walls differ from wall to wall as the blinds are drawn.
+void sideBlind(Canvas& cv, Side side, double drop, Color stripe) {
+  onSideWall(cv, side, [&] {
+    const Rect cloth{8, 104, 68, drop};
+    castShadow(cv, 1, 3, 4, .35, [&] {
+      fabric(cv, roundRect(cloth, 1), Color::hex(0xeadfc2), 1.2);
+      cv.clip(roundRect(cloth, 1), [&] {
+        for (double x = cloth.x + 3; x < cloth.right(); x += 12) cv.fill(roundRect({x, cloth.y, 5, cloth.h}), stripe.alpha(.45));
+      });
+      wood(cv, roundRect({cloth.x - 1, cloth.bottom() - 2, cloth.w + 2, 4}, 1.5), {cloth.x, cloth.bottom() - 2, cloth.w, 4},
+           kOak, Grain::Across, .8);
+      fabric(cv, roundRect({cloth.x - 3, 100, cloth.w + 6, 7}, 3.5), Color::hex(0xe2d6b6), 1);
+      tube(cv, segment(cloth.centerX(), cloth.bottom() + 2, cloth.centerX(), cloth.bottom() + 12), Color::hex(0xd8cca8), .8);
+      shade(cv, ellipse(cloth.centerX(), cloth.bottom() + 13, 2, 3), kOak, {.bevel = .5});
+    });
+  });
+}
+
 // The garden beyond the back wall's glass, a different stretch of it on each wall: far trees in the haze at their
 // own heights, a lawn, and what stands in it. The shell's tint, sheen and glazing bars go back over it.
 void gardenBeyond(Canvas& cv, int wall) {
@@ -660,11 +745,15 @@ void gardenBeyond(Canvas& cv, int wall) {
   cv.clip(roundRect(glass), [&] {
     cv.fill(roundRect(glass), Paint::vertical(glass, {{0, Color::hex(0x96cbe2)}, {.55, Color::hex(0xdcefe6)},
                                                       {1, Color::hex(0xfff0cc)}}));
-    const Color farGreen = mix(t.motif, Color::hex(0xb8d8d0), .6), nearGreen = mix(t.motif, Color::hex(0x9ac0a8), .3);
-    // Far trees: crowns of several sizes, some standing higher on a rise, none alike.
+    const Color farGreen = mix(t.motif, Color::hex(0xb8d8d0), .48), nearGreen = mix(t.motif, Color::hex(0x9ac0a8), .3);
+    // Far trees: crowns of several sizes, some standing higher on a rise, none alike, each rounded by the sun from
+    // the upper left and gone soft in the haze.
     for (double x = glass.x - 14; x < glass.right() + 14; x += rng.uniform(16, 44)) {
       const double r = rng.uniform(7, 19), y = 146 - rng.uniform(0, 12) - (wall % 2 ? 0 : r * .4);
-      cv.fill(ellipse(x, y, r * rng.uniform(.8, 1.3), r), mix(farGreen, lighten(farGreen, .15), rng.uniform()));
+      const double rx = r * rng.uniform(.8, 1.3);
+      const Color c = mix(farGreen, lighten(farGreen, .15), rng.uniform());
+      cv.fill(ellipse(x, y, rx, r), Paint::radial({x - rx * .35, y - r * .4}, r * 1.6,
+                                                  {{0, lighten(c, .2)}, {.5, c}, {1, darken(c, .2)}}));
     }
     cv.fill(roundRect({glass.x, 150, glass.w, 30}),
             Paint::vertical({glass.x, 150, glass.w, 30}, {{0, lighten(t.motif, .28)}, {1, lighten(t.motif, .08)}}));
@@ -797,10 +886,12 @@ void soilSack(Canvas& cv, Rect r) {
 void wall0(Canvas& cv) {
   shell(cv);
   gardenBeyond(cv, 0);
+  sideBlind(cv, Side::Right, 46, Color::hex(0x6a8a7a));
   housePier(cv, 198, 388);
   roofBeam(cv);
   for (const auto& [x, dir] : {std::pair{198.0, -1.0}, std::pair{388.0, 1.0}}) kneeBrace(cv, x, dir);
   rolledBlind(cv, 44, 190, Color::hex(0x6a8a7a));
+  vineUnderPlate(cv, 0, {28, 150, 430});
   onWall(cv, panelNear(), [&] {
     wallPanel(cv);
     wallButtonsAtStart(cv);
@@ -852,7 +943,9 @@ void gardenSeat(Canvas& cv, Rect r) {
 void wall1(Canvas& cv) {
   shell(cv);
   gardenBeyond(cv, 1);
+  sideBlind(cv, Side::Left, 34, Color::hex(0x8a6a4a));
   roofBeam(cv);
+  vineUnderPlate(cv, 1, {36, 236, 330, 452});
   orangeTree(cv, {64, 72, 134, 214});
   pottingBench(cv, {246, 178, 182, 62});
   trellisArch(cv, 256, 420, 178, 94);
@@ -898,16 +991,16 @@ void trug(Canvas& cv, Rect r) {
 void hangingBasket(Canvas& cv, double cx, double rim) {
   Rng rng(hashName("room18 basket"));
   castShadow(cv, 3, 5, 4, .35, [&] {
-    for (double dx : {-16.0, 0.0, 16.0}) tube(cv, segment(cx, 64, cx + dx, rim), kIron, .8);
+    for (double dx : {-16.0, 0.0, 16.0}) tube(cv, segment(cx, 64, cx + dx, rim), kGardenIron, .8);
     const Shape bowl = svgPath("M" + std::to_string(cx - 18) + " " + std::to_string(rim) + " Q" + std::to_string(cx) +
                                " " + std::to_string(rim + 30) + " " + std::to_string(cx + 18) + " " + std::to_string(rim) +
                                " Z");
     shade(cv, bowl, Color::hex(0x6a7a3e), {.bevel = 1});
     cv.clip(bowl, [&] {
-      for (double x = cx - 16; x < cx + 18; x += 6) cv.stroke(segment(x, rim, cx + (x - cx) * .4, rim + 16), kIron.alpha(.6), .7);
-      cv.stroke(segment(cx - 18, rim + 7, cx + 18, rim + 7), kIron.alpha(.6), .7);
+      for (double x = cx - 16; x < cx + 18; x += 6) cv.stroke(segment(x, rim, cx + (x - cx) * .4, rim + 16), kGardenIron.alpha(.6), .7);
+      cv.stroke(segment(cx - 18, rim + 7, cx + 18, rim + 7), kGardenIron.alpha(.6), .7);
     });
-    tube(cv, segment(cx - 18, rim, cx + 18, rim), kIron, 1.2);
+    tube(cv, segment(cx - 18, rim, cx + 18, rim), kGardenIron, 1.2);
     for (int k = 0; k < 5; k++) {
       const double x0 = cx - 14 + k * 7, len = rng.uniform(16, 30), sway = rng.uniform(-6, 6);
       tube(cv, svgPath("M" + std::to_string(x0) + " " + std::to_string(rim + 2) + " Q" + std::to_string(x0 + sway) + " " +
@@ -926,7 +1019,9 @@ void hangingBasket(Canvas& cv, double cx, double rim) {
 void wall2(Canvas& cv) {
   shell(cv);
   gardenBeyond(cv, 2);
+  sideBlind(cv, Side::Right, 62, Color::hex(0x5a7a8a));
   roofBeam(cv);
+  vineUnderPlate(cv, 2, {40, 104, 212, 456});
   plantStand(cv, {84, 150, 120, 90});
   gingerJar(cv, {206, 200, 40, 44}, Color::hex(0x3e6a9a));
   hangingBasket(cv, 150, 86);
@@ -938,10 +1033,12 @@ void wall2(Canvas& cv) {
 void wall3(Canvas& cv) {
   shell(cv);
   gardenBeyond(cv, 3);
+  sideBlind(cv, Side::Left, 40, Color::hex(0xa86a4a));
   doorBay(cv, 72, 222, doorNear().onWall);
   roofBeam(cv);
   kneeBrace(cv, 222, 1);
   rolledBlind(cv, 240, 436, Color::hex(0xa86a4a));
+  vineUnderPlate(cv, 3, {262, 342, 458});
   apronOnPeg(cv, 120, 92);
   onWall(cv, doorNear(), gardenDoor);
   doorCasing(cv, doorNear().onWall);
@@ -975,9 +1072,27 @@ void wallLight(Canvas& cv, int wall) {
       {{172, 150, 44, 80, .18}, {122, 204, 30, 40, .2}, {92, 258, 34, 30, .14}},
   };
   lightPools(cv, pools[wall], kLamplight);
-  // The dwarf wall darkens down to the tiles and the tiles towards the room's edges, so the sun leads the eye.
-  cv.fill(roundRect({0, kSillY, 480, 240 - kSillY}),
-          Paint::vertical({0, kSillY, 480, 240 - kSillY}, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.3)}}));
+  // The glass roof over us is the room's top: it dims towards the top bar and down the side panes' heads, so the
+  // lit garden and the sun on the tiles carry the wall.
+  cv.fill(roundRect({-4, -4, 488, 112}),
+          Paint::vertical({0, -4, 480, 112}, {{0, kPlum.alpha(.62)}, {.45, kPlum.alpha(.42)}, {1, kPlum.alpha(0)}}));
+  for (double side : {0.0, 1.0}) {
+    const double x = side ? 446 : -4;
+    cv.fill(roundRect({x, 40, 38, 210}),
+            Paint::linear({side ? 446.0 : 34.0, 0}, {side ? 484.0 : -4.0, 0}, {{0, kPlum.alpha(.05)}, {1, kPlum.alpha(.3)}}));
+  }
+  // Shafts of the afternoon sun slanting down through the roof glass to the tiles.
+  for (int k = 0; k < 3; k++) {
+    const double x0 = kSun[wall].x - 70 + k * 58;
+    haze(cv, polygon({{x0, 62}, {x0 + 26, 62}, {x0 - 22 + k * 4, 250}, {x0 - 64 + k * 4, 250}}),
+         Paint::vertical({0, 62, 1, 188}, {{0, Color::hex(0xfff0c8, .16)}, {1, Color::hex(0xfff0c8, .04)}}), 10);
+  }
+  // The dwarf wall darkens down to the tiles and the tiles towards the room's edges, so the sun leads the eye. The
+  // dwarf wall's shade runs on over the first row of tiles and fades there, so what stands across the wall's foot
+  // (near to, the drawer chest's front) darkens evenly, with no step where the wall meets the floor.
+  cv.fill(roundRect({0, kSillY, 480, 270 - kSillY}),
+          Paint::vertical({0, kSillY, 480, 270 - kSillY},
+                          {{0, kPlum.alpha(0)}, {(240 - kSillY) / (270 - kSillY), kPlum.alpha(.3)}, {1, kPlum.alpha(0)}}));
   // The tiles' shade starts where the dwarf wall's ends, so no darker band crosses what stands on that line (near
   // to, the drawer chest's front).
   cv.fill(roundRect({-40, 240, 560, 120}),

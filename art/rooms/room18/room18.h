@@ -14,7 +14,7 @@
 namespace art::room18 {
 
 inline constexpr Theme kOrangeryTheme{Color::hex(0xa6cdd2), Color::hex(0x78a05a), Color::hex(0xe6e0c8),
-                                      Color::hex(0xc47a4e), Color::hex(0xa45e3c), Color::hex(0x8a5a34),
+                                      Color::hex(0xb4764f), Color::hex(0x98603f), Color::hex(0x8a5a34),
                                       Color::hex(0x5e7f4a), Color::hex(0xe07a26), Color::hex(0xb4aa96)};
 // The sage paint of the orangery's joinery: the wall panel, the drawer chest and the cabinet.
 inline constexpr Color kSage = Color::hex(0x8aa488);

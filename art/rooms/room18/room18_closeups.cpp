@@ -27,7 +27,11 @@ Picture nearView(int id, const Near& n, Point subject, std::vector<Hotspot> spot
           if (id == kWallBg || id == kWallOpen) onWall(cv, panelNear(), wallButtonsBare);
           if (open) fitCentered(cv, n.near, n.onWall, [&] { open(cv); });
         });
-        lightPool(cv, subject.x, subject.y, 210, 150, kLamplight, .1);
+        // The afternoon sun warms the subject; the lantern's views keep the sill's own light.
+        if (id == kLightBg || id == kLightOn)
+          lightPool(cv, subject.x, subject.y, 210, 150, kLamplight, .1);
+        else
+          lightPool(cv, subject.x, subject.y, 220, 160, Color::hex(0xffd49a), .24);
         if (id == kLightOn) lightPool(cv, 286, 166, 170, 130, kLamplight, .55);  // the lantern's own light
       },
       {.develop = {.vignette = .6}}, std::move(spots));
