@@ -1082,8 +1082,11 @@ void wall2(Canvas& cv) {
   innerShadow(cv, roundRect(reveal, 6), 1.5, 3, .55);
   for (double x : {frame.x + 3, frame.right() - 3})
     for (double y : {frame.y + 3, frame.bottom() - 3}) screw(cv, x, y, 1.6, x * 7 + y);
-  metal(cv, roundRect(hatch, 5), Color::hex(0x8a9098), 2);
+  // Brushed nickel gone warm with age, an engraved line round its face a finger's width in.
+  metal(cv, roundRect(hatch, 5), Color::hex(0x9a968e), 2);
   innerShadow(cv, roundRect(hatch.inset(6), 3), 1.5, 2, .35);
+  cv.stroke(roundRect(hatch.inset(4), 3.5), palette::kPlum.alpha(.35), .8);
+  cv.stroke(roundRect(hatch.inset(4).moved(.6, .8), 3.5), palette::kHighlight.alpha(.3), .6);
   {
     Rng& rng = cv.rng();
     cv.clip(roundRect(hatch.inset(3), 4), [&] {
@@ -1101,7 +1104,10 @@ void wall2(Canvas& cv) {
     innerShadow(cv, roundRect(slot, 2), 1.5, 2, .7);
     cv.stroke(segment(slot.x + 1, slot.bottom() + .6, slot.right() - 1, slot.bottom() + .6),
               palette::kHighlight.alpha(.55), .8);
-    shade(cv, roundRect({hatch.centerX() - 12, hatch.bottom() - 16, 24, 6}, 3), Color::hex(0x6a7078), {.bevel = -1});
+    // A sunk finger pull under the slot, its brass lip worn bright.
+    shade(cv, roundRect({hatch.centerX() - 12, hatch.bottom() - 16, 24, 6}, 3), Color::hex(0x5e5a56), {.bevel = -1});
+    cv.stroke(segment(hatch.centerX() - 10, hatch.bottom() - 9.6, hatch.centerX() + 10, hatch.bottom() - 9.6),
+              lighten(kTrunkBrass, .2), .9);
   }
   for (double x : {hatch.x + 8, hatch.right() - 8})
     for (double y : {hatch.y + 8, hatch.bottom() - 8}) stud(cv, x, y, 2, Color::hex(0xb4bac2));
@@ -1990,9 +1996,13 @@ std::vector<Picture> viewPictures() {
     // The five buttons with their symbols: back, play, pause, stop, speed.
     for (int b = 0; b < 5; ++b) {
       const Rect r = kDvdButtons[b];
-      shade(cv, roundRect(r.inset(4), 6), Color::hex(0x4a4a54), {.bevel = 2});
+      // Each button sits in a well pressed into the fascia, its rubber cap standing proud of it on a shadow.
+      shade(cv, roundRect(r.inset(1), 8), Color::hex(0x7e828a), {.bevel = -1.4});
+      castShadow(cv, 1, 3, 3, .45, [&] { shade(cv, roundRect(r.inset(4), 6), Color::hex(0x4a4450), {.bevel = 2}); });
+      cv.stroke(segment(r.x + 10, r.y + 6, r.right() - 10, r.y + 6), palette::kHighlight.alpha(.3), 1);
       dvdSymbol(cv, b, r.centerX(), r.y + 40, 1, palette::kCream);
-      cv.fill(roundRect({kDvdLightAt[b].x, kDvdLightAt[b].y, 22, 6}, 2), Color::hex(0x1a1a1a));
+      cv.fill(roundRect({kDvdLightAt[b].x, kDvdLightAt[b].y, 22, 6}, 2), Color::hex(0x241c22));
+      innerShadow(cv, roundRect({kDvdLightAt[b].x, kDvdLightAt[b].y, 22, 6}, 2), 1, 1.5, .6);
     }
   };
   v.push_back(closeUp(
