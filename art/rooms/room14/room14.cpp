@@ -450,8 +450,15 @@ void fernPot(Canvas& cv, Rect r) {
       const double a = -80 + i * 20 + rng.uniform(-6, 6);
       cv.at(20, 28, a, 1, [&] { shade(cv, leaf(rng.uniform(18, 24), 5), Color::hex(0x4f8a42), {.bevel = .6}); });
     }
-    brass(cv, svgPath("M8 28 L32 28 L29 49 L11 49Z"), 1);
-    brass(cv, roundRect({6, 26, 28, 4}, 1.5), .6);
+    // Old brass, dulled and darkened where hands have not polished it, so the lamp does not turn it lemon; the pot
+    // turns into shade on its right and rounds under the rim.
+    const Color oldBrass = Color::hex(0xa47c3c);
+    const Shape pot = svgPath("M8 28 L32 28 L29 49 L11 49Z");
+    metal(cv, pot, oldBrass, 1);
+    cv.fill(pot, Paint::linear({8, 0}, {32, 0}, {{0, kHighlight.alpha(.1)}, {.45, kPlum.alpha(0)}, {1, kPlum.alpha(.35)}}));
+    cv.fill(roundRect({9, 30, 22, 3}), kPlum.alpha(.22));
+    for (double y : {36.0, 43.0}) cv.stroke(segment(9.5 + (y - 28) * .14, y, 30.5 - (y - 28) * .14, y), kPlum.alpha(.25), .6);
+    metal(cv, roundRect({6, 26, 28, 4}, 1.5), lighten(oldBrass, .08), .6);
   });
 }
 
@@ -641,9 +648,9 @@ void shopMat(Canvas& cv, Mat kind, double x1, double x2, double d1, double d2) {
           for (double x = 4; x < r.w - 2; x += 5) cv.stroke(segment(x, 2, x + 2, 5), darken(coir, .4).alpha(.5), .8);
           break;
         }
-        case Mat::Rubber: {  // a round mat of ribbed grey-green rubber, its moulded rim raised and paler
+        case Mat::Rubber: {  // a round mat of ribbed bottle-green rubber, its moulded rim raised and paler
           const Rect q = r.inset(2);
-          const Color rubber = Color::hex(0x5e6e68);
+          const Color rubber = Color::hex(0x4c6a56);
           shade(cv, ellipseIn(q), lighten(rubber, .22), {.bevel = 1.4});
           const Rect field{q.x + q.w * .035, q.y + q.h * .09, q.w * .93, q.h * .82};
           shade(cv, ellipseIn(field), rubber, {.bevel = -1, .outline = false});
@@ -1143,7 +1150,7 @@ void wallLight(Canvas& cv, int wall) {
 }
 
 const RoomWalls kRoom{
-    .files = kWalls, .walls = kWallPainters, .light = wallLight, .vignette = .62, .beyond = beyondTheWalls};
+    .files = kWalls, .walls = kWallPainters, .light = wallLight, .vignette = .52, .beyond = beyondTheWalls};
 
 constexpr const char* kCloseupNames[kCloseupEnd] = {nullptr,  "cabinet", "door",      "drawer",
                                                     "mirror", "light",   "wall panel"};
