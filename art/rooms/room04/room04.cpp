@@ -77,7 +77,7 @@ void denFace(Canvas& cv, Rect area) {
   const double top = area.y, right = area.right();
   cv.fill(roundRect({area.x, top, area.w, kRailY - top}), kStripeSage);
   for (double x = area.x - 6; x < right; x += 36) {
-    cv.fill(roundRect({x, top, 16, kRailY - top}), kStripeCream);
+    cv.fill(roundRect({x, top, 16, kRailY - top}), kStripeCream.alpha(.8));  // the cream gone soft with age
     cv.fill(roundRect({x + 20, top, 2.5, kRailY - top}), darken(kStripeSage, .18).alpha(.6));
     cv.fill(roundRect({x + 25, top, 1.2, kRailY - top}), kStripeCream.alpha(.5));
   }
@@ -2078,6 +2078,11 @@ std::vector<Picture> viewPictures() {
     // Arrows above and below each window: down above, up below.
     for (int i = 0; i < 4; ++i) {
       const double cx = kTrunkDigitAt[i].x + kDigitW / 2;
+      // Each a cream enamel arrow let into a brass plate screwed to the lid, the plate's shadow on the wood.
+      castShadow(cv, 1.5, 3, 3, .45, [&] {
+        brass(cv, polygon({{cx - 19, 79.5}, {cx + 19, 79.5}, {cx, 106.5}}), 1);
+        brass(cv, polygon({{cx - 19, 224.5}, {cx + 19, 224.5}, {cx, 197.5}}), 1);
+      });
       shade(cv, polygon({{cx - 14, 82}, {cx + 14, 82}, {cx, 102}}), palette::kCream, {.bevel = 1});
       shade(cv, polygon({{cx - 14, 222}, {cx + 14, 222}, {cx, 202}}), palette::kCream, {.bevel = 1});
       shade(cv, roundRect({kTrunkDigitAt[i].x - 3, kTrunkDigitAt[i].y - 3, kDigitW + 6, kDigitH + 6}, 4),
