@@ -865,6 +865,28 @@ void swivelChair(Canvas& cv) {
           palette::kHighlight.alpha(.35));
 }
 
+// Two things on the side walls, each on one wall only, so that the strips either side are not the same on every
+// wall; both stand high, clear of the arrows. In the side wall's own units (x 0 nearest us, y as on the back wall).
+void sideShelf(Canvas& cv) {
+  softShape(cv, roundRect({30, 108, 34, 8}, 2), palette::kPlum.alpha(.4), 3);
+  wood(cv, roundRect({28, 104, 34, 5}, 1), {28, 104, 34, 5}, kTeak, Grain::Across, 1);
+  for (double x : {32.0, 56.0}) wood(cv, polygon({{x, 109}, {x + 3, 109}, {x + 3, 118}}), {x, 109, 3, 9}, kCocoa, Grain::Along, .6);
+  contactShadow(cv, 45, 104, 9, 1.5);
+  shade(cv, polygon({{38, 92}, {52, 92}, {50, 104}, {40, 104}}), kRust, {.bevel = 1});
+  shade(cv, roundRect({37, 90, 16, 3.5}, 1), lighten(kRust, .1), {.bevel = .8});
+  for (int k = 0; k < 6; ++k)
+    cv.at(40 + k * 2.2, 92, 70 + k * 10, 1, [&] { shade(cv, leaf(12 + (k % 3) * 5, 3.6), Color::hex(0x5a8a3a)); });
+}
+
+void sideHat(Canvas& cv) {
+  stud(cv, 44, 92, 2, kTrunkBrass);
+  castShadow(cv, 2, 3, 3, .35, [&] {
+    shade(cv, ellipse(44, 104, 20, 5), Color::hex(0xd8b878), {.bevel = 1});
+    shade(cv, svgPath("M34 104 C34 92 38 88 44 88 C50 88 54 92 54 104 Z"), Color::hex(0xcfae6c), {.bevel = 1});
+  });
+  cv.fill(roundRect({34.5, 99, 19, 3.5}, 1), kRust);
+}
+
 void wall0(Canvas& cv) {
   shell(cv);
   layRug(cv, 196, 420, .1, .62, [&](Rect r) { shagRug(cv, r); });
@@ -876,6 +898,7 @@ void wall0(Canvas& cv) {
   cactus(cv, 150, 196);
   pouf(cv, 98, 304);
   slippers(cv, 150, 298);
+  onSideWall(cv, Side::Right, [&] { sideShelf(cv); });
 }
 
 // A macrame plant hanger with a trailing fern.
@@ -1365,6 +1388,7 @@ void computer(Canvas& cv) {
 
 void wall4(Canvas& cv) {
   shell(cv);
+  onSideWall(cv, Side::Left, [&] { sideHat(cv); });
   denWindow(cv, {80, 82, 52, 64});
   calendar(cv);
   layRug(cv, 112, 372, .34, .72, [&](Rect r) { kilim(cv, r); });
