@@ -865,7 +865,7 @@ void swivelChair(Canvas& cv) {
           palette::kHighlight.alpha(.35));
 }
 
-// Two things on the side walls, each on one wall only, so that the strips either side are not the same on every
+// Two things on the left side walls, each on one wall only, so that the strips either side are not the same on every
 // wall; both stand high, clear of the arrows. In the side wall's own units (x 0 nearest us, y as on the back wall).
 void sideShelf(Canvas& cv) {
   softShape(cv, roundRect({30, 108, 34, 8}, 2), palette::kPlum.alpha(.4), 3);
@@ -898,7 +898,7 @@ void wall0(Canvas& cv) {
   cactus(cv, 150, 196);
   pouf(cv, 98, 304);
   slippers(cv, 150, 298);
-  onSideWall(cv, Side::Right, [&] { sideShelf(cv); });
+  onSideWall(cv, Side::Left, [&] { sideShelf(cv); });
 }
 
 // A macrame plant hanger with a trailing fern.
