@@ -77,7 +77,7 @@ void denFace(Canvas& cv, Rect area) {
   const double top = area.y, right = area.right();
   cv.fill(roundRect({area.x, top, area.w, kRailY - top}), kStripeSage);
   for (double x = area.x - 6; x < right; x += 36) {
-    cv.fill(roundRect({x, top, 16, kRailY - top}), kStripeCream);
+    cv.fill(roundRect({x, top, 16, kRailY - top}), kStripeCream.alpha(.8));  // the cream gone soft with age
     cv.fill(roundRect({x + 20, top, 2.5, kRailY - top}), darken(kStripeSage, .18).alpha(.6));
     cv.fill(roundRect({x + 25, top, 1.2, kRailY - top}), kStripeCream.alpha(.5));
   }
@@ -135,11 +135,28 @@ void denFace(Canvas& cv, Rect area) {
 
 // The den's shell: a plaster ceiling, the back wall and both side walls in perspective, the room's own parquet.
 void shell(Canvas& cv) {
-  cv.fill(roundRect({0, 0, 480, 60}), Color::hex(0xd8c8a8));
+  cv.fill(roundRect({0, 0, 480, 60}), Paint::vertical({0, 0, 1, 44}, {{0, Color::hex(0xc8b694)}, {1, Color::hex(0xdccca8)}}));
+  // Four painted teak joists cross the plaster ceiling towards the viewer, widening as they come nearer; each throws
+  // a soft shadow on the plaster to its far side and shows its underside, so the den has a top and not just an edge.
+  constexpr double kVanishX = 240, kVanishY = 140, kBack = 43;
+  const double nearScale = kVanishY / (kVanishY - kBack);
+  for (double xb : {96.0, 190.0, 290.0, 384.0}) {
+    const auto atTop = [&](double x) { return kVanishX + (x - kVanishX) * nearScale; };
+    const double h = 5;
+    const Shape beam = polygon({{xb - h, kBack}, {xb + h, kBack}, {atTop(xb + h), -2}, {atTop(xb - h), -2}});
+    const double away = xb < kVanishX ? -1 : 1;
+    softShape(cv, polygon({{xb + away * h, kBack}, {xb + away * (h + 5), kBack}, {atTop(xb + away * (h + 8)), -2},
+                           {atTop(xb + away * h), -2}}),
+              palette::kPlum.alpha(.22), 4);
+    wood(cv, beam, {std::min(xb, atTop(xb)) - 12, -2, std::abs(atTop(xb) - xb) + 24, kBack + 2}, darken(kTeak, .05),
+         Grain::Along, 1);
+    cv.fill(beam, Paint::vertical({0, -2, 1, kBack + 2}, {{0, palette::kPlum.alpha(.3)}, {1, palette::kPlum.alpha(0)}}));
+    cv.stroke(segment(xb - away * (h - .6), kBack, atTop(xb - away * (h - .6)), -2), palette::kHighlight.alpha(.3), .8);
+  }
   layFloor(cv, kDen, {QuietFloor::Herringbone, hashName("room04")});
   // The parquet is waxed and worn: a honey wash over it softens the grout and the blocks' contrast, so that it stays
   // a ground under the furniture.
-  cv.fill(roundRect({-10, 238, 500, 90}), Color::hex(0xa88c6e).alpha(.62));
+  cv.fill(roundRect({-10, 238, 500, 90}), Color::hex(0xac8a62).alpha(.7));
   backAndSideWalls(cv, [&](Rect area) { denFace(cv, area); });
   roomDepth(cv, 1.7);
   // The parquet falls into shade towards the side walls and the viewer, so that the lamp's pool on it reads.
@@ -372,10 +389,15 @@ void globeLamp(Canvas& cv, double x, double y) {
 // The television wall's lamp: a tall floor lamp with a tulip shade; (x, y) is the shade's mouth.
 void tulipLamp(Canvas& cv, double x, double y) {
   castShadow(cv, 2, 2, 3, .3, [&] {
-    tube(cv, segment(x, y, x, 236), palette::kBrass, 2);
+    tube(cv, segment(x, y, x, 236), kTrunkBrass, 2);
   });
+  // Its stem and weighted foot in the den's old, brown brass, so that the lamp's own light does not turn them lemon;
+  // a collar halfway down where the stem joins.
+  metal(cv, roundRect({x - 2.2, 170, 4.4, 4}, 1.5), darken(kTrunkBrass, .1), .6);
   contactShadow(cv, x, 238, 16, 3);
-  metal(cv, ellipse(x, 236, 13, 4), palette::kBrass, 1);
+  footShadow(cv, x, 239, 12);
+  metal(cv, ellipse(x, 236, 13, 4), darken(kTrunkBrass, .08), 1);
+  cv.fill(ellipse(x, 235, 9, 2), palette::kHighlight.alpha(.25));
   cv.at(x, y, 0, 1, [&] {
     shade(cv, svgPath("M-15 0 C-14 -26 14 -26 15 0 Z"), kCreamPaper, {.bevel = 1.2, .gloss = .3});
     cv.fill(ellipse(0, 0, 14, 3), palette::kHighlight);
@@ -843,6 +865,28 @@ void swivelChair(Canvas& cv) {
           palette::kHighlight.alpha(.35));
 }
 
+// Two things on the left side walls, each on one wall only, so that the strips either side are not the same on every
+// wall; both stand high, clear of the arrows. In the side wall's own units (x 0 nearest us, y as on the back wall).
+void sideShelf(Canvas& cv) {
+  softShape(cv, roundRect({30, 108, 34, 8}, 2), palette::kPlum.alpha(.4), 3);
+  wood(cv, roundRect({28, 104, 34, 5}, 1), {28, 104, 34, 5}, kTeak, Grain::Across, 1);
+  for (double x : {32.0, 56.0}) wood(cv, polygon({{x, 109}, {x + 3, 109}, {x + 3, 118}}), {x, 109, 3, 9}, kCocoa, Grain::Along, .6);
+  contactShadow(cv, 45, 104, 9, 1.5);
+  shade(cv, polygon({{38, 92}, {52, 92}, {50, 104}, {40, 104}}), kRust, {.bevel = 1});
+  shade(cv, roundRect({37, 90, 16, 3.5}, 1), lighten(kRust, .1), {.bevel = .8});
+  for (int k = 0; k < 6; ++k)
+    cv.at(40 + k * 2.2, 92, 70 + k * 10, 1, [&] { shade(cv, leaf(12 + (k % 3) * 5, 3.6), Color::hex(0x5a8a3a)); });
+}
+
+void sideHat(Canvas& cv) {
+  stud(cv, 44, 92, 2, kTrunkBrass);
+  castShadow(cv, 2, 3, 3, .35, [&] {
+    shade(cv, ellipse(44, 104, 20, 5), Color::hex(0xd8b878), {.bevel = 1});
+    shade(cv, svgPath("M34 104 C34 92 38 88 44 88 C50 88 54 92 54 104 Z"), Color::hex(0xcfae6c), {.bevel = 1});
+  });
+  cv.fill(roundRect({34.5, 99, 19, 3.5}, 1), kRust);
+}
+
 void wall0(Canvas& cv) {
   shell(cv);
   layRug(cv, 196, 420, .1, .62, [&](Rect r) { shagRug(cv, r); });
@@ -854,6 +898,7 @@ void wall0(Canvas& cv) {
   cactus(cv, 150, 196);
   pouf(cv, 98, 304);
   slippers(cv, 150, 298);
+  onSideWall(cv, Side::Left, [&] { sideShelf(cv); });
 }
 
 // A macrame plant hanger with a trailing fern.
@@ -1060,8 +1105,11 @@ void wall2(Canvas& cv) {
   innerShadow(cv, roundRect(reveal, 6), 1.5, 3, .55);
   for (double x : {frame.x + 3, frame.right() - 3})
     for (double y : {frame.y + 3, frame.bottom() - 3}) screw(cv, x, y, 1.6, x * 7 + y);
-  metal(cv, roundRect(hatch, 5), Color::hex(0x8a9098), 2);
+  // Brushed nickel gone warm with age, an engraved line round its face a finger's width in.
+  metal(cv, roundRect(hatch, 5), Color::hex(0x9a968e), 2);
   innerShadow(cv, roundRect(hatch.inset(6), 3), 1.5, 2, .35);
+  cv.stroke(roundRect(hatch.inset(4), 3.5), palette::kPlum.alpha(.35), .8);
+  cv.stroke(roundRect(hatch.inset(4).moved(.6, .8), 3.5), palette::kHighlight.alpha(.3), .6);
   {
     Rng& rng = cv.rng();
     cv.clip(roundRect(hatch.inset(3), 4), [&] {
@@ -1079,15 +1127,28 @@ void wall2(Canvas& cv) {
     innerShadow(cv, roundRect(slot, 2), 1.5, 2, .7);
     cv.stroke(segment(slot.x + 1, slot.bottom() + .6, slot.right() - 1, slot.bottom() + .6),
               palette::kHighlight.alpha(.55), .8);
-    shade(cv, roundRect({hatch.centerX() - 12, hatch.bottom() - 16, 24, 6}, 3), Color::hex(0x6a7078), {.bevel = -1});
+    // A sunk finger pull under the slot, its brass lip worn bright.
+    shade(cv, roundRect({hatch.centerX() - 12, hatch.bottom() - 16, 24, 6}, 3), Color::hex(0x5e5a56), {.bevel = -1});
+    cv.stroke(segment(hatch.centerX() - 10, hatch.bottom() - 9.6, hatch.centerX() + 10, hatch.bottom() - 9.6),
+              lighten(kTrunkBrass, .2), .9);
   }
   for (double x : {hatch.x + 8, hatch.right() - 8})
     for (double y : {hatch.y + 8, hatch.bottom() - 8}) stud(cv, x, y, 2, Color::hex(0xb4bac2));
   // The card reader in the strip between the hatch and the door, where the slid-out lock leaves it in view: a slot
   // at its top, an orange card's outline standing in it, and its green light.
+  // It is a made thing screwed to the paper: a brass backplate standing off the wall on its shadow, the reader's
+  // dark enamel body on it, lit down its left edge, and the slot sunk into its top with a lit lower lip.
   const Rect reader{255.5, 80, 11, 66};
-  castShadow(cv, 2, 3, 3, .3, [&] { metal(cv, roundRect(reader, 3), Color::hex(0x3a3a44), 1.5); });
+  const Rect back = reader.inset(-1.6);
+  softShape(cv, roundRect(back.moved(2, 3), 4), palette::kPlum.alpha(.5), 3);
+  brass(cv, roundRect(back, 4), 1);
+  for (double y : {back.y + 2.2, back.bottom() - 2.2}) screw(cv, back.centerX(), y, 1, y * 5);
+  castShadow(cv, 1, 2, 2, .35, [&] { metal(cv, roundRect(reader.inset(.6), 3), Color::hex(0x3c3238), 1.5); });
+  cv.stroke(segment(reader.x + 1.4, reader.y + 4, reader.x + 1.4, reader.bottom() - 4), palette::kHighlight.alpha(.3),
+            .7);
   cv.fill(roundRect({reader.x + 2, reader.y + 8, 7, 2.5}, 1), palette::kPlum);
+  innerShadow(cv, roundRect({reader.x + 2, reader.y + 8, 7, 2.5}, 1), 1, 1.2, .6);
+  cv.stroke(segment(reader.x + 2.4, reader.y + 11, reader.x + 8.6, reader.y + 11), palette::kHighlight.alpha(.45), .6);
   cv.stroke(roundRect({reader.x + 2, reader.y + 14, 7, 24}, 1.5), kOrange, 1.4);
   cv.fill(ellipse(reader.centerX(), reader.bottom() - 8, 2.6), Color::hex(0x6ae08a));
   glow(cv, ellipse(reader.centerX(), reader.bottom() - 8, 2.6));
@@ -1327,6 +1388,7 @@ void computer(Canvas& cv) {
 
 void wall4(Canvas& cv) {
   shell(cv);
+  onSideWall(cv, Side::Left, [&] { sideHat(cv); });
   denWindow(cv, {80, 82, 52, 64});
   calendar(cv);
   layRug(cv, 112, 372, .34, .72, [&](Rect r) { kilim(cv, r); });
@@ -1623,13 +1685,23 @@ void wallLockPanel(Canvas& cv) {
   // Its digits stand just under the time plate: a narrow surround keeps the rest clear of it and the back button.
   steelFace(cv, {62, 62, 354, 230}, 5);
   fourByTwoFrame(cv, kWallLockDigitAt, Color::hex(0x4a4e58), 8);
+  // Each row's window is sunk in the steel: its reveal in shade under the top edge, a brass lip round it, and the
+  // lamp's sheen along the glass's top.
+  for (int row = 0; row < 2; ++row) {
+    const room::Point a = kWallLockDigitAt[row * 4], b = kWallLockDigitAt[row * 4 + 3];
+    const Rect band{a.x - 8, a.y - 8, b.x - a.x + kDigitW + 16, kDigitH + 16};
+    cv.stroke(roundRect(band.inset(-2.5), 12.5), darken(palette::kBrass, .1), 2.4);
+    cv.stroke(roundRect(band.inset(-3.6), 13.6), palette::kHighlight.alpha(.35), .7);
+    innerShadow(cv, roundRect(band, 10), 4, 6, .7);
+    cv.fill(roundRect({band.x + 12, band.y + 3, band.w - 24, 4}, 2), palette::kHighlight.alpha(.16));
+  }
   for (const room::Rect& w : kWallLockCode.wheels) {
     const Rect r = w;
-    // Each cell's arrow under its window: a tap turns it up.
-    cv.fill(
-        polygon(
-            {{r.centerX() - 6, r.bottom() - 14}, {r.centerX() + 6, r.bottom() - 14}, {r.centerX(), r.bottom() - 24}}),
-        palette::kCream.alpha(.7));
+    // Each cell's arrow under its window, a tap turns it up: a brass push stamped into the steel, lit from the upper
+    // left, its shadow on the plate.
+    const Shape arrow = polygon(
+        {{r.centerX() - 6, r.bottom() - 14}, {r.centerX() + 6, r.bottom() - 14}, {r.centerX(), r.bottom() - 24}});
+    castShadow(cv, 1, 2, 2, .45, [&] { brass(cv, arrow, .8); });
   }
 }
 
@@ -1948,9 +2020,13 @@ std::vector<Picture> viewPictures() {
     // The five buttons with their symbols: back, play, pause, stop, speed.
     for (int b = 0; b < 5; ++b) {
       const Rect r = kDvdButtons[b];
-      shade(cv, roundRect(r.inset(4), 6), Color::hex(0x4a4a54), {.bevel = 2});
+      // Each button sits in a well pressed into the fascia, its rubber cap standing proud of it on a shadow.
+      shade(cv, roundRect(r.inset(1), 8), Color::hex(0x7e828a), {.bevel = -1.4});
+      castShadow(cv, 1, 3, 3, .45, [&] { shade(cv, roundRect(r.inset(4), 6), Color::hex(0x4a4450), {.bevel = 2}); });
+      cv.stroke(segment(r.x + 10, r.y + 6, r.right() - 10, r.y + 6), palette::kHighlight.alpha(.3), 1);
       dvdSymbol(cv, b, r.centerX(), r.y + 40, 1, palette::kCream);
-      cv.fill(roundRect({kDvdLightAt[b].x, kDvdLightAt[b].y, 22, 6}, 2), Color::hex(0x1a1a1a));
+      cv.fill(roundRect({kDvdLightAt[b].x, kDvdLightAt[b].y, 22, 6}, 2), Color::hex(0x241c22));
+      innerShadow(cv, roundRect({kDvdLightAt[b].x, kDvdLightAt[b].y, 22, 6}, 2), 1, 1.5, .6);
     }
   };
   v.push_back(closeUp(
@@ -2026,6 +2102,11 @@ std::vector<Picture> viewPictures() {
     // Arrows above and below each window: down above, up below.
     for (int i = 0; i < 4; ++i) {
       const double cx = kTrunkDigitAt[i].x + kDigitW / 2;
+      // Each a cream enamel arrow let into a brass plate screwed to the lid, the plate's shadow on the wood.
+      castShadow(cv, 1.5, 3, 3, .45, [&] {
+        brass(cv, polygon({{cx - 19, 79.5}, {cx + 19, 79.5}, {cx, 106.5}}), 1);
+        brass(cv, polygon({{cx - 19, 224.5}, {cx + 19, 224.5}, {cx, 197.5}}), 1);
+      });
       shade(cv, polygon({{cx - 14, 82}, {cx + 14, 82}, {cx, 102}}), palette::kCream, {.bevel = 1});
       shade(cv, polygon({{cx - 14, 222}, {cx + 14, 222}, {cx, 202}}), palette::kCream, {.bevel = 1});
       shade(cv, roundRect({kTrunkDigitAt[i].x - 3, kTrunkDigitAt[i].y - 3, kDigitW + 6, kDigitH + 6}, 4),

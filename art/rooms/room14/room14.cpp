@@ -80,8 +80,8 @@ void barberFace(Canvas& cv, Rect area) {
   for (double y = kTileTop + 8; y < bottom; y += 12)
     for (double x = area.x + (static_cast<int>((y - kTileTop) / 12) % 2) * -6; x < area.right(); x += 12) {
       const bool dado = y >= dadoTop;
-      double tone = rng.uniform(-.05, .1);
-      if (rng.uniform() < .07) tone += rng.uniform() < .5 ? -.1 : .12;
+      double tone = rng.uniform(-.03, .06);
+      if (rng.uniform() < .04) tone += rng.uniform() < .5 ? -.07 : .08;
       const Color base = dado ? mix(kBarberTheme.wall, kBorderTile, .8) : kBarberTheme.wall;
       shade(cv, roundRect({x + .7, y + .7, 10.6, 10.6}, 1.2), tone < 0 ? lighten(base, -tone) : darken(base, tone),
             {.bevel = .9, .gloss = .6, .outline = false});
@@ -109,9 +109,9 @@ void shopFloor(Canvas& cv, double x1, double x2) {
   kShellFloor.paint(cv, x1, x2, -.01, 1.01, [&] {
     const Rect box{0, 0, x2 - x1, kDeep};
     cv.at(0, 0, 0, kBlock, [&] { quietFloor(cv, kBarberTheme, kOakFloor, box.w / kBlock, kDeep / kBlock); });
-    cv.fill(roundRect(box), Paint::vertical(box, {{0, mix(kBarberTheme.floor, kPlum, .45).alpha(.62)},
-                                                  {.35, kBarberTheme.floor.alpha(.42)},
-                                                  {1, kBarberTheme.floor.alpha(.22)}}));
+    cv.fill(roundRect(box), Paint::vertical(box, {{0, mix(kBarberTheme.floor, kPlum, .45).alpha(.66)},
+                                                  {.35, kBarberTheme.floor.alpha(.55)},
+                                                  {1, kBarberTheme.floor.alpha(.42)}}));
   });
 }
 
@@ -378,10 +378,18 @@ void litGlass(Canvas& cv, const Shape& glass, Point heart, double r, const Shape
 
 // An opal globe hung on its cord from the ceiling over wall 0's panel: the wall's lamp.
 void pendantGlobe(Canvas& cv, Rect r) {
-  cv.stroke(segment(r.centerX(), 43, r.centerX(), r.y + 2), Color::hex(0x3a2a24), 1);
+  // The cord drops from a chrome rose screwed to the ceiling's edge; the globe hangs from a fluted gallery, and
+  // its glass reads round: a smaller hot heart, a sheen on its upper left and the lower glass turning into shade.
+  metal(cv, ellipse(r.centerX(), 44.5, 5.5, 2.2), kChrome, .6);
+  cv.stroke(segment(r.centerX(), 45, r.centerX(), r.y + 2), Color::hex(0x3a2a24), 1);
   cv.fit(r, 40, 46, [&] {
     metal(cv, svgPath("M14 0 L26 0 L28 8 L12 8Z"), kChrome, .8);
-    litGlass(cv, ellipse(20, 26, 17, 18), {17, 22}, 20, ellipse(19, 24, 9, 10));
+    for (double x : {16.0, 20.0, 24.0}) cv.stroke(segment(x, 1.5, x + (x - 20) * .15, 7), kPlum.alpha(.3), .6);
+    litGlass(cv, ellipse(20, 26, 17, 18), {17, 22}, 20, ellipse(18, 23, 6, 6.5));
+    cv.fill(ellipse(20, 26, 17, 18), Paint::vertical({0, 8, 1, 36}, {{0, kPlum.alpha(0)}, {.6, kPlum.alpha(0)},
+                                                                     {1, kPlum.alpha(.22)}}));
+    cv.stroke(svgPath("M8 20 C9 14 13 11 18 10"), kCream.alpha(.7), 1.4);
+    metal(cv, roundRect({11, 7, 18, 3}, 1.5), darken(kChrome, .1), .6);
   });
 }
 
@@ -442,8 +450,15 @@ void fernPot(Canvas& cv, Rect r) {
       const double a = -80 + i * 20 + rng.uniform(-6, 6);
       cv.at(20, 28, a, 1, [&] { shade(cv, leaf(rng.uniform(18, 24), 5), Color::hex(0x4f8a42), {.bevel = .6}); });
     }
-    brass(cv, svgPath("M8 28 L32 28 L29 49 L11 49Z"), 1);
-    brass(cv, roundRect({6, 26, 28, 4}, 1.5), .6);
+    // Old brass, dulled and darkened where hands have not polished it, so the lamp does not turn it lemon; the pot
+    // turns into shade on its right and rounds under the rim.
+    const Color oldBrass = Color::hex(0xa47c3c);
+    const Shape pot = svgPath("M8 28 L32 28 L29 49 L11 49Z");
+    metal(cv, pot, oldBrass, 1);
+    cv.fill(pot, Paint::linear({8, 0}, {32, 0}, {{0, kHighlight.alpha(.1)}, {.45, kPlum.alpha(0)}, {1, kPlum.alpha(.35)}}));
+    cv.fill(roundRect({9, 30, 22, 3}), kPlum.alpha(.22));
+    for (double y : {36.0, 43.0}) cv.stroke(segment(9.5 + (y - 28) * .14, y, 30.5 - (y - 28) * .14, y), kPlum.alpha(.25), .6);
+    metal(cv, roundRect({6, 26, 28, 4}, 1.5), lighten(oldBrass, .08), .6);
   });
 }
 
@@ -633,9 +648,9 @@ void shopMat(Canvas& cv, Mat kind, double x1, double x2, double d1, double d2) {
           for (double x = 4; x < r.w - 2; x += 5) cv.stroke(segment(x, 2, x + 2, 5), darken(coir, .4).alpha(.5), .8);
           break;
         }
-        case Mat::Rubber: {  // a round mat of ribbed grey-green rubber, its moulded rim raised and paler
+        case Mat::Rubber: {  // a round mat of ribbed bottle-green rubber, its moulded rim raised and paler
           const Rect q = r.inset(2);
-          const Color rubber = Color::hex(0x5e6e68);
+          const Color rubber = Color::hex(0x4c6a56);
           shade(cv, ellipseIn(q), lighten(rubber, .22), {.bevel = 1.4});
           const Rect field{q.x + q.w * .035, q.y + q.h * .09, q.w * .93, q.h * .82};
           shade(cv, ellipseIn(field), rubber, {.bevel = -1, .outline = false});
@@ -1135,7 +1150,7 @@ void wallLight(Canvas& cv, int wall) {
 }
 
 const RoomWalls kRoom{
-    .files = kWalls, .walls = kWallPainters, .light = wallLight, .vignette = .62, .beyond = beyondTheWalls};
+    .files = kWalls, .walls = kWallPainters, .light = wallLight, .vignette = .52, .beyond = beyondTheWalls};
 
 constexpr const char* kCloseupNames[kCloseupEnd] = {nullptr,  "cabinet", "door",      "drawer",
                                                     "mirror", "light",   "wall panel"};

@@ -309,7 +309,13 @@ void doorSteps(Canvas& cv, Rect door) {
     const double y = top + i * (floor - top) / 3, h = (floor - top) / 3, spread = 8 + i * 7;
     const Rect tread{door.x - spread, y, door.w + 2 * spread, h};
     castShadow(cv, 0, 2, 3, .35, [&] { shade(cv, roundRect(tread, 1), Color::hex(0xd6c8b0), {.bevel = 1.2}); });
+    // Each riser falls into the shade of the nosing above it, and the stone is worn darker in the middle of each
+    // step where feet have gone up to the door for years.
+    cv.fill(roundRect(tread, 1), Paint::vertical(tread, {{0, kPlum.alpha(.28)}, {.35, kPlum.alpha(.06)},
+                                                         {1, kPlum.alpha(.16)}}));
+    softShape(cv, ellipse(door.centerX(), y + h * .55, door.w * .32, h * .3), kPlum.alpha(.1), 3);
     wood(cv, roundRect({tread.x - 1, y, tread.w + 2, 3}, 1), {tread.x, y, tread.w, 3}, kWalnut, Grain::Across, .6);
+    cv.stroke(segment(tread.x + 1, y + .5, tread.right() - 1, y + .5), kHighlight.alpha(.4), .6);
   }
   contactShadow(cv, door.centerX(), floor, door.w / 2 + 26, 4);
 }
