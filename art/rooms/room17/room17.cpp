@@ -118,11 +118,20 @@ void harbourFace(Canvas& cv, Rect area) {
 
 void harbourShell(Canvas& cv) {
   cv.fill(roundRect(kScreen), darken(t.timber, .4));
-  cv.fill(roundRect({0, 0, 480, 44}), Paint::vertical({0, 0, 480, 44}, {{0, Color::hex(0xc8b89c)},
-                                                                       {1, Color::hex(0xe8dcc0)}}));
-  for (double x : {40.0, 160.0, 280.0, 400.0}) {  // whitewashed joists running into the room
-    Shape beam = polygon({{x - 10, 0}, {x + 10, 0}, {240 + (x - 240) * .86 + 7, 43}, {240 + (x - 240) * .86 - 7, 43}});
+  // A limewashed boarded ceiling, its boards running across between the joists, falling into shade towards us.
+  cv.fill(roundRect({0, 0, 480, 44}), Paint::vertical({0, 0, 480, 44}, {{0, Color::hex(0x9c8e76)},
+                                                                       {1, Color::hex(0xd8ccb0)}}));
+  for (double y = 5; y < 43; y += 7 - y * .1)
+    cv.stroke(segment(0, y, 480, y), Color::hex(0x6a5a4a).alpha(.5 - y * .006), .8);
+  for (double x : {40.0, 160.0, 280.0, 400.0}) {  // joists running into the room, their sides towards the middle
+    const double x1 = 240 + (x - 240) * .86, side = x < 240 ? 1 : -1;
+    softShape(cv, polygon({{x + side * 10, 0}, {x + side * 22, 0}, {x1 + side * 12, 43}, {x1 + side * 7, 43}}),
+              kPlum.alpha(.3), 4);
+    cv.fill(polygon({{x + side * 10, 0}, {x + side * 16, 0}, {x1 + side * 9, 43}, {x1 + side * 7, 43}}),
+            darken(Color::hex(0x8a6448), .4));
+    Shape beam = polygon({{x - 10, 0}, {x + 10, 0}, {x1 + 7, 43}, {x1 - 7, 43}});
     wood(cv, beam, {x - 12, 0, 24, 44}, Color::hex(0x8a6448), Grain::Along, .8);
+    cv.stroke(segment(x - side * 9, 0, x1 - side * 6.4, 43), Color::hex(0xd8b48a).alpha(.5), .7);
   }
   layFloor(cv, t, kTiles);
   // The terracotta a touch greyer, so the tiles' sheen does not vie with the furniture on them.
@@ -487,8 +496,8 @@ void marketBasket(Canvas& cv, Rect r) {
 
 void wall0(Canvas& cv) {
   harbourShell(cv);
-  ragRug(cv, 110, 360, .25, .9, {Color::hex(0x2f6f8a), Color::hex(0xe6d8b8), Color::hex(0xc47a52),
-                                 Color::hex(0x7aa0a8)});
+  ragRug(cv, 110, 360, .25, .9, {Color::hex(0x4a7486), Color::hex(0x8aa0a4), Color::hex(0xa0765c),
+                                 Color::hex(0x6a8a94)});
   wallLamp(cv, kWall0Lamp);
   netFloat(cv, {56, 68, 24, 34});
   chartShelf(cv, {46, 112, 96, 35});
@@ -701,7 +710,7 @@ void wall1(Canvas& cv) {
   balconyCurtains(cv);
   shipsBell(cv, {352, 80, 30, 38});
   stringBag(cv, {58, 80, 24, 46});
-  ragRug(cv, 270, 440, .3, .85, {Color::hex(0xc47a52), Color::hex(0xe6d8b8), Color::hex(0x2f6f8a)});
+  ragRug(cv, 270, 440, .3, .85, {Color::hex(0xa8705a), Color::hex(0xb8a68a), Color::hex(0x6a7e86)});
   deckChair(cv, {310, 150, 96, 96});
   lemonTree(cv, {36, 150, 52, 95});
   rushStool(cv, {318, 256, 58, 42});
@@ -887,7 +896,7 @@ void pouffe(Canvas& cv, Rect r) {
 
 void wall2(Canvas& cv) {
   harbourShell(cv);
-  ragRug(cv, 150, 360, .4, .95, {Color::hex(0xe6d8b8), Color::hex(0x2f6f8a), Color::hex(0xd08a48)});
+  ragRug(cv, 150, 360, .4, .95, {Color::hex(0xb8a88a), Color::hex(0x5a7a88), Color::hex(0xb0804e)});
   // Over the chair the barometer and a peg rail with the hat and the peppers on it, the hat's brim over the string;
   // the mirror hung low over the shell shelf, its shells standing in front of its frame.
   barometer(cv, {76, 70, 22, 55});
@@ -1033,7 +1042,7 @@ void pail(Canvas& cv, Rect r) {
 
 void wall3(Canvas& cv) {
   harbourShell(cv);
-  ragRug(cv, 100, 250, .5, .95, {Color::hex(0x2f6f8a), Color::hex(0xd08a48), Color::hex(0xe6d8b8)});
+  ragRug(cv, 100, 250, .5, .95, {Color::hex(0x46707e), Color::hex(0x9a7a5a), Color::hex(0x8a9c9a)});
   harbourDoor(cv, kDoorPaint);
   wallLamp(cv, kWall3Lamp);
   oilskin(cv, {50, 120, 48, 92});
