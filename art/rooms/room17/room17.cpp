@@ -716,19 +716,37 @@ void wall1(Canvas& cv) {
   rushStool(cv, {318, 256, 58, 42});
 }
 
-// A wicker chair facing us, its seat (the book's place) at y 190.
+// A wicker chair facing us, its seat (the book's place) at y 190: the seat's woven top seen from above, a rolled
+// front edge, two front legs and two back legs set in behind them, a stretcher between, and each leg's foot on the
+// tiles.
 void wickerChair(Canvas& cv, Rect r) {
   cv.fit(r, 80, 130, [&] {
-    contactShadow(cv, 40, 128, 36, 3);
+    contactShadow(cv, 40, 127, 38, 4);
+    for (double x : {7.0, 73.0, 17.0, 63.0}) contactShadow(cv, x, x < 20 || x > 60 ? 129 : 121, 5, 1.6);
     castShadow(cv, 3, 2, 4, .4, [&] {
+      // The back legs first, shorter and in the seat's shade.
+      for (double x : {14.0, 61.0}) shade(cv, roundRect({x, 82, 5, 40}, 2), darken(kWicker, .32), {.bevel = .5});
+      shade(cv, roundRect({16, 108, 48, 3}, 1.5), darken(kWicker, .3), {.bevel = .3});
       const Shape back = svgPath("M8 70 C0 30 14 0 40 0 C66 0 80 30 72 70Z");
       shade(cv, back, kWicker, {.bevel = 1.2}, [&] {
         for (double y = 0; y < 72; y += 4) cv.stroke(segment(0, y, 80, y + 2), darken(kWicker, .3).alpha(.5), .8);
         for (double x = 4; x < 80; x += 6) cv.stroke(segment(x, 0, x, 72), lighten(kWicker, .2).alpha(.4), .6);
+        cv.fill(roundRect({0, 0, 80, 72}), Paint::linear({4, 0}, {76, 0}, {{0, kCream.alpha(.14)}, {.5, kCream.alpha(0)},
+                                                                        {1, kPlum.alpha(.22)}}));
+        cv.fill(roundRect({0, 56, 80, 16}), Paint::vertical({0, 56, 80, 16}, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.3)}}));
       });
-      shade(cv, roundRect({4, 70, 72, 12}, 4), lighten(kWicker, .08), {.bevel = 1});
-      for (double x : {8.0, 66.0}) shade(cv, roundRect({x, 80, 6, 50}, 2), darken(kWicker, .12), {.bevel = .6});
-      shade(cv, roundRect({12, 104, 56, 4}, 2), darken(kWicker, .18), {.bevel = .4});
+      // The seat's top, woven on the diagonal, lit towards the front.
+      const Shape seat = polygon({{9, 67}, {71, 67}, {78, 79}, {2, 79}});
+      shade(cv, seat, lighten(kWicker, .1), {.bevel = .6}, [&] {
+        for (double x = -20; x < 90; x += 4) cv.stroke(segment(x, 67, x + 8, 79), darken(kWicker, .25).alpha(.4), .6);
+        cv.fill(seat, Paint::vertical({0, 67, 80, 12}, {{0, kPlum.alpha(.2)}, {1, kCream.alpha(.12)}}));
+      });
+      // The rolled front edge and the front legs, lit from the left.
+      shade(cv, roundRect({1, 78, 78, 7}, 3.5), kWicker, {.bevel = 1}, [&] {
+        for (double x = 3; x < 78; x += 3) cv.stroke(segment(x, 78, x + 2, 85), darken(kWicker, .3).alpha(.45), .6);
+      });
+      for (double x : {4.0, 70.0}) shade(cv, roundRect({x, 84, 6, 45}, 2.5), darken(kWicker, .1), {.bevel = .8});
+      shade(cv, roundRect({8, 110, 64, 3.5}, 1.7), darken(kWicker, .18), {.bevel = .4});
     });
   });
 }

@@ -667,7 +667,8 @@ void wall0(Canvas& cv) {
 }
 
 void wall1(Canvas& cv) {
-  rug(cv, t, 210, 460, .4, .98, Color::hex(0x8f4a5c), Color::hex(0xe8dcc4), true);
+  // A round rug, a quiet oval medallion on a plum field: no check to vie with the shelves of games behind it.
+  rug(cv, RugPattern::Spandrels, t, 210, 460, .4, .98, Color::hex(0x8f4a5c), Color::hex(0xc8a888), true);
   gameShelves(cv, {52, 72, 118, 168}, hashName("room20 shelves"));
   floorLamp(cv, 214, 90, 244);
   hangingBasket(cv, {306, 62, 56, 84}, kLeaf, 20);
