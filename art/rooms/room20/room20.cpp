@@ -258,12 +258,28 @@ void lowTable(Canvas& cv, Rect r) {
 void loungeChair(Canvas& cv, Rect r) {
   const DrawnHere drawn(cv, "", r);
   contactShadow(cv, r.centerX(), r.bottom(), r.w * .5, 5);
-  for (double x : {r.x + 8, r.right() - 8})
-    cv.fill(polygon({{x - 2.5, r.bottom() - 12}, {x + 2.5, r.bottom() - 12}, {x + 1, r.bottom()}, {x - 1, r.bottom()}}),
+  // Tapered teak legs splayed out from under the seat, the back pair set in and shorter, each foot on the boards.
+  for (double x : {r.x + 18, r.right() - 18}) {
+    cv.fill(polygon({{x - 2, r.bottom() - 12}, {x + 2, r.bottom() - 12}, {x + .8, r.bottom() - 4}, {x - .8, r.bottom() - 4}}),
+            darken(kTeak, .4));
+    contactShadow(cv, x, r.bottom() - 4, 3, 1);
+  }
+  for (double x : {r.x + 8, r.right() - 8}) {
+    const double splay = x < r.centerX() ? -2.5 : 2.5;
+    cv.fill(polygon({{x - 2.5, r.bottom() - 12}, {x + 2.5, r.bottom() - 12}, {x + splay + 1, r.bottom()},
+                     {x + splay - 1, r.bottom()}}),
             darken(kTeak, .2));
+    contactShadow(cv, x + splay, r.bottom(), 3.5, 1.2);
+  }
   castShadow(cv, 3, 4, 5, .45, [&] {
     fabric(cv, roundRect({r.x + 6, r.y, r.w - 12, r.h * .6}, 14), darken(t.cloth, .06), 2);
     fabric(cv, roundRect({r.x, r.y + r.h * .45, r.w, r.h * .42}, 8), t.cloth, 2);
+  });
+  // The seat cushion's top seen from above, catching the lamp's light, the back's shade across its far edge.
+  cv.clip(roundRect({r.x, r.y + r.h * .45, r.w, r.h * .42}, 8), [&] {
+    const Rect top{r.x + 4, r.y + r.h * .46, r.w - 8, r.h * .15};
+    cv.fill(roundRect(top, 5), Paint::vertical(top, {{0, kPlum.alpha(.28)}, {.35, lighten(t.cloth, .14).alpha(.5)},
+                                                     {1, lighten(t.cloth, .2).alpha(.35)}}));
   });
   // Piping along the seat's front and three deep buttons in the back, worn pale where heads rest.
   cv.stroke(segment(r.x + 6, r.y + r.h * .62, r.right() - 6, r.y + r.h * .62), darken(t.cloth, .25).alpha(.6), 1);
