@@ -118,11 +118,20 @@ void harbourFace(Canvas& cv, Rect area) {
 
 void harbourShell(Canvas& cv) {
   cv.fill(roundRect(kScreen), darken(t.timber, .4));
-  cv.fill(roundRect({0, 0, 480, 44}), Paint::vertical({0, 0, 480, 44}, {{0, Color::hex(0xc8b89c)},
-                                                                       {1, Color::hex(0xe8dcc0)}}));
-  for (double x : {40.0, 160.0, 280.0, 400.0}) {  // whitewashed joists running into the room
-    Shape beam = polygon({{x - 10, 0}, {x + 10, 0}, {240 + (x - 240) * .86 + 7, 43}, {240 + (x - 240) * .86 - 7, 43}});
+  // A limewashed boarded ceiling, its boards running across between the joists, falling into shade towards us.
+  cv.fill(roundRect({0, 0, 480, 44}), Paint::vertical({0, 0, 480, 44}, {{0, Color::hex(0x9c8e76)},
+                                                                       {1, Color::hex(0xd8ccb0)}}));
+  for (double y = 5; y < 43; y += 7 - y * .1)
+    cv.stroke(segment(0, y, 480, y), Color::hex(0x6a5a4a).alpha(.5 - y * .006), .8);
+  for (double x : {40.0, 160.0, 280.0, 400.0}) {  // joists running into the room, their sides towards the middle
+    const double x1 = 240 + (x - 240) * .86, side = x < 240 ? 1 : -1;
+    softShape(cv, polygon({{x + side * 10, 0}, {x + side * 22, 0}, {x1 + side * 12, 43}, {x1 + side * 7, 43}}),
+              kPlum.alpha(.3), 4);
+    cv.fill(polygon({{x + side * 10, 0}, {x + side * 16, 0}, {x1 + side * 9, 43}, {x1 + side * 7, 43}}),
+            darken(Color::hex(0x8a6448), .4));
+    Shape beam = polygon({{x - 10, 0}, {x + 10, 0}, {x1 + 7, 43}, {x1 - 7, 43}});
     wood(cv, beam, {x - 12, 0, 24, 44}, Color::hex(0x8a6448), Grain::Along, .8);
+    cv.stroke(segment(x - side * 9, 0, x1 - side * 6.4, 43), Color::hex(0xd8b48a).alpha(.5), .7);
   }
   layFloor(cv, t, kTiles);
   // The terracotta a touch greyer, so the tiles' sheen does not vie with the furniture on them.
@@ -487,8 +496,8 @@ void marketBasket(Canvas& cv, Rect r) {
 
 void wall0(Canvas& cv) {
   harbourShell(cv);
-  ragRug(cv, 110, 360, .25, .9, {Color::hex(0x2f6f8a), Color::hex(0xe6d8b8), Color::hex(0xc47a52),
-                                 Color::hex(0x7aa0a8)});
+  ragRug(cv, 110, 360, .25, .9, {Color::hex(0x4a7486), Color::hex(0x8aa0a4), Color::hex(0xa0765c),
+                                 Color::hex(0x6a8a94)});
   wallLamp(cv, kWall0Lamp);
   netFloat(cv, {56, 68, 24, 34});
   chartShelf(cv, {46, 112, 96, 35});
@@ -701,25 +710,43 @@ void wall1(Canvas& cv) {
   balconyCurtains(cv);
   shipsBell(cv, {352, 80, 30, 38});
   stringBag(cv, {58, 80, 24, 46});
-  ragRug(cv, 270, 440, .3, .85, {Color::hex(0xc47a52), Color::hex(0xe6d8b8), Color::hex(0x2f6f8a)});
+  ragRug(cv, 270, 440, .3, .85, {Color::hex(0xa8705a), Color::hex(0xb8a68a), Color::hex(0x6a7e86)});
   deckChair(cv, {310, 150, 96, 96});
   lemonTree(cv, {36, 150, 52, 95});
   rushStool(cv, {318, 256, 58, 42});
 }
 
-// A wicker chair facing us, its seat (the book's place) at y 190.
+// A wicker chair facing us, its seat (the book's place) at y 190: the seat's woven top seen from above, a rolled
+// front edge, two front legs and two back legs set in behind them, a stretcher between, and each leg's foot on the
+// tiles.
 void wickerChair(Canvas& cv, Rect r) {
   cv.fit(r, 80, 130, [&] {
-    contactShadow(cv, 40, 128, 36, 3);
+    contactShadow(cv, 40, 127, 38, 4);
+    for (double x : {7.0, 73.0, 17.0, 63.0}) contactShadow(cv, x, x < 20 || x > 60 ? 129 : 121, 5, 1.6);
     castShadow(cv, 3, 2, 4, .4, [&] {
+      // The back legs first, shorter and in the seat's shade.
+      for (double x : {14.0, 61.0}) shade(cv, roundRect({x, 82, 5, 40}, 2), darken(kWicker, .32), {.bevel = .5});
+      shade(cv, roundRect({16, 108, 48, 3}, 1.5), darken(kWicker, .3), {.bevel = .3});
       const Shape back = svgPath("M8 70 C0 30 14 0 40 0 C66 0 80 30 72 70Z");
       shade(cv, back, kWicker, {.bevel = 1.2}, [&] {
         for (double y = 0; y < 72; y += 4) cv.stroke(segment(0, y, 80, y + 2), darken(kWicker, .3).alpha(.5), .8);
         for (double x = 4; x < 80; x += 6) cv.stroke(segment(x, 0, x, 72), lighten(kWicker, .2).alpha(.4), .6);
+        cv.fill(roundRect({0, 0, 80, 72}), Paint::linear({4, 0}, {76, 0}, {{0, kCream.alpha(.14)}, {.5, kCream.alpha(0)},
+                                                                        {1, kPlum.alpha(.22)}}));
+        cv.fill(roundRect({0, 56, 80, 16}), Paint::vertical({0, 56, 80, 16}, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.3)}}));
       });
-      shade(cv, roundRect({4, 70, 72, 12}, 4), lighten(kWicker, .08), {.bevel = 1});
-      for (double x : {8.0, 66.0}) shade(cv, roundRect({x, 80, 6, 50}, 2), darken(kWicker, .12), {.bevel = .6});
-      shade(cv, roundRect({12, 104, 56, 4}, 2), darken(kWicker, .18), {.bevel = .4});
+      // The seat's top, woven on the diagonal, lit towards the front.
+      const Shape seat = polygon({{9, 67}, {71, 67}, {78, 79}, {2, 79}});
+      shade(cv, seat, lighten(kWicker, .1), {.bevel = .6}, [&] {
+        for (double x = -20; x < 90; x += 4) cv.stroke(segment(x, 67, x + 8, 79), darken(kWicker, .25).alpha(.4), .6);
+        cv.fill(seat, Paint::vertical({0, 67, 80, 12}, {{0, kPlum.alpha(.2)}, {1, kCream.alpha(.12)}}));
+      });
+      // The rolled front edge and the front legs, lit from the left.
+      shade(cv, roundRect({1, 78, 78, 7}, 3.5), kWicker, {.bevel = 1}, [&] {
+        for (double x = 3; x < 78; x += 3) cv.stroke(segment(x, 78, x + 2, 85), darken(kWicker, .3).alpha(.45), .6);
+      });
+      for (double x : {4.0, 70.0}) shade(cv, roundRect({x, 84, 6, 45}, 2.5), darken(kWicker, .1), {.bevel = .8});
+      shade(cv, roundRect({8, 110, 64, 3.5}, 1.7), darken(kWicker, .18), {.bevel = .4});
     });
   });
 }
@@ -887,7 +914,7 @@ void pouffe(Canvas& cv, Rect r) {
 
 void wall2(Canvas& cv) {
   harbourShell(cv);
-  ragRug(cv, 150, 360, .4, .95, {Color::hex(0xe6d8b8), Color::hex(0x2f6f8a), Color::hex(0xd08a48)});
+  ragRug(cv, 150, 360, .4, .95, {Color::hex(0xb8a88a), Color::hex(0x5a7a88), Color::hex(0xb0804e)});
   // Over the chair the barometer and a peg rail with the hat and the peppers on it, the hat's brim over the string;
   // the mirror hung low over the shell shelf, its shells standing in front of its frame.
   barometer(cv, {76, 70, 22, 55});
@@ -1033,7 +1060,7 @@ void pail(Canvas& cv, Rect r) {
 
 void wall3(Canvas& cv) {
   harbourShell(cv);
-  ragRug(cv, 100, 250, .5, .95, {Color::hex(0x2f6f8a), Color::hex(0xd08a48), Color::hex(0xe6d8b8)});
+  ragRug(cv, 100, 250, .5, .95, {Color::hex(0x46707e), Color::hex(0x9a7a5a), Color::hex(0x8a9c9a)});
   harbourDoor(cv, kDoorPaint);
   wallLamp(cv, kWall3Lamp);
   oilskin(cv, {50, 120, 48, 92});

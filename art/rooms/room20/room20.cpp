@@ -33,15 +33,65 @@ using namespace palette;
 namespace {
 
 const Theme& t = kLounge;
-const FloorStyle kFloor{QuietFloor::Herringbone, hashName("room20")};
+// Larger blocks in softer steps of tone, so the boards stay ground under the rugs and the furniture.
+const FloorStyle kFloor{QuietFloor::Herringbone, hashName("room20"), 1.25, .55};
 constexpr Color kSlat = Color::hex(0x86603f);
 constexpr Color kCurtain = Color::hex(0x8a6030);  // ochre linen, darker than the upholstery: the window lights it
+
+// The cornice where the paper meets the ceiling: a cream cove in its own shade, a row of small dentils under a
+// fillet, a teak bead at its foot, and the shadow it throws on the paper.
+void cornice(Canvas& cv, Rect area) {
+  const double y = area.y;
+  const Color cream = Color::hex(0xf0e2c6);
+  softShape(cv, roundRect({area.x - 2, y + 13, area.w + 4, 5}), kPlum.alpha(.4), 3);
+  shade(cv, roundRect({area.x - 2, y, area.w + 4, 6}), cream, {.bevel = .8, .outline = false});
+  cv.fill(roundRect({area.x - 2, y, area.w + 4, 6}),
+          Paint::vertical({area.x, y, area.w, 6}, {{0, kPlum.alpha(.2)}, {1, kCream.alpha(.1)}}));
+  cv.fill(roundRect({area.x - 2, y + 6, area.w + 4, 5}), darken(cream, .12));
+  for (double x = area.x + 1; x < area.right(); x += 4.2) {
+    shade(cv, roundRect({x, y + 6.4, 2.6, 4}, .4), lighten(cream, .06), {.bevel = .5, .outline = false});
+    cv.fill(roundRect({x + 2.6, y + 6.4, 1.6, 4}), kPlum.alpha(.3));
+  }
+  shade(cv, roundRect({area.x - 2, y + 10.6, area.w + 4, 1.4}), lighten(cream, .08), {.bevel = .4, .outline = false});
+  wood(cv, roundRect({area.x - 2, y + 12, area.w + 4, 2.4}, 1), {area.x, y + 12, area.w, 2.4}, darken(kTeak, .1),
+       Grain::Across, .5);
+}
+
+// A coffered ceiling of teak beams over cream plaster, its bays in the lamps' warm light fading towards us: one beam
+// across the room a little out from the wall, and three running into it.
+void cofferedCeiling(Canvas& cv) {
+  const Color plasterLit = Color::hex(0xe2d2b4);
+  cv.fill(polygon({{-2, 0}, {482, 0}, {482, 26}, {446, 43}, {34, 43}, {-2, 26}}), plasterLit);
+  cv.fill(roundRect({-2, 0, 484, 44}),
+          Paint::vertical({0, 0, 480, 44}, {{0, kPlum.alpha(.5)}, {.6, kPlum.alpha(.18)}, {1, kPlum.alpha(.06)}}));
+  // The beam across, near the wall; its underside in shade, its face to us lit.
+  const double by = 30;
+  softShape(cv, roundRect({0, by + 4, 480, 6}), kPlum.alpha(.35), 3);
+  wood(cv, polygon({{-2, by - 6}, {482, by - 6}, {482, by + 3}, {-2, by + 3}}), {0, by - 6, 480, 9},
+       darken(kTeak, .15), Grain::Across, .8);
+  cv.fill(roundRect({-2, by + 1.4, 484, 1.6}), kPlum.alpha(.35));
+  cv.fill(roundRect({-2, by - 6, 484, 1.2}), lighten(kTeak, .2).alpha(.5));
+  // The beams into the room, converging on the back wall, each shading the plaster on its far side from the middle.
+  for (double x : {120.0, 240.0, 360.0}) {
+    const double x0 = x + (x - 240) * .35, x1 = 240 + (x - 240) * .86;
+    const double side = x < 240 ? 1 : x > 240 ? -1 : 0;
+    softShape(cv, polygon({{x0 + side * 10, 0}, {x0 + side * 20, 0}, {x1 + side * 8, 43}, {x1 + side * 4, 43}}),
+              kPlum.alpha(.25), 4);
+    const Shape beam = polygon({{x0 - 9, 0}, {x0 + 9, 0}, {x1 + 5, 43}, {x1 - 5, 43}});
+    wood(cv, beam, {x0 - 10, 0, 20, 44}, darken(kTeak, .1), Grain::Along, .8);
+    // Its side face, seen from the middle of the room.
+    if (side != 0)
+      cv.fill(polygon({{x0 + side * 9, 0}, {x0 + side * 14, 0}, {x1 + side * 7, 43}, {x1 + side * 5, 43}}),
+              darken(kTeak, .45));
+    cv.stroke(segment(x0 - 8, 0, x1 - 4.4, 43), lighten(kTeak, .25).alpha(.45), .7);
+  }
+}
 
 // The wall face: teal paper with a quiet lattice of fine diamonds down to a dado rail, teak slats below it.
 void loungeFace(Canvas& cv, Rect area) {
   const double dado = 176;
   cv.fill(roundRect({area.x, area.y, area.w, dado - area.y}), t.wall);
-  cv.clip(roundRect({area.x, area.y, area.w, dado - area.y}), [&] {
+  cv.clip(roundRect({area.x, area.y + 14, area.w, dado - area.y - 14}), [&] {
     for (double y = area.y + 10; y < dado; y += 22)
       for (double x = area.x + (static_cast<int>((y - area.y) / 22) % 2 ? 0 : 11); x < area.right() + 11; x += 22)
         cv.stroke(polygon({{x, y - 5}, {x + 4, y}, {x, y + 5}, {x - 4, y}}), t.motif.alpha(.45), .8);
@@ -65,17 +115,15 @@ void loungeFace(Canvas& cv, Rect area) {
     cv.fill(roundRect({x + w, dado + 4, 1.8, 240 - dado - 10}), darken(kSlat, .45));
   }
   cv.fill(roundRect({area.x, 232, area.w, 8}), darken(kTeak, .2));
+  cornice(cv, area);
 }
 
 void loungeShell(Canvas& cv) {
   cv.fill(roundRect({0, 0, 480, 320}), darken(t.wall, .3));
-  plaster(cv, {0, 0, 480, 44}, Color::hex(0xe8dcc8));
+  cofferedCeiling(cv);
   layFloor(cv, t, kFloor);
   backAndSideWalls(cv, [&](Rect area) { loungeFace(cv, area); });
   roomDepth(cv, .8);
-  // A teak picture rail under the ceiling, its shadow on the paper.
-  wood(cv, roundRect({34, 44, 412, 5}, 1), {34, 44, 412, 5}, darken(kTeak, .1), Grain::Across, .6);
-  shadeBelow(cv, {34, 49, 412, 5}, .3);
   // The lounge's lamps hang low: the paper falls off into shade under the ceiling and into the two back corners.
   cv.fill(roundRect({0, 43, 480, 96}), Paint::vertical({0, 43, 480, 96}, {{0, kPlum.alpha(.5)}, {1, kPlum.alpha(0)}}));
   for (double x : {34.0, 446.0}) softShape(cv, roundRect({x - 24, 43, 48, 197}), kPlum.alpha(.3), 24);
@@ -210,12 +258,28 @@ void lowTable(Canvas& cv, Rect r) {
 void loungeChair(Canvas& cv, Rect r) {
   const DrawnHere drawn(cv, "", r);
   contactShadow(cv, r.centerX(), r.bottom(), r.w * .5, 5);
-  for (double x : {r.x + 8, r.right() - 8})
-    cv.fill(polygon({{x - 2.5, r.bottom() - 12}, {x + 2.5, r.bottom() - 12}, {x + 1, r.bottom()}, {x - 1, r.bottom()}}),
+  // Tapered teak legs splayed out from under the seat, the back pair set in and shorter, each foot on the boards.
+  for (double x : {r.x + 18, r.right() - 18}) {
+    cv.fill(polygon({{x - 2, r.bottom() - 12}, {x + 2, r.bottom() - 12}, {x + .8, r.bottom() - 4}, {x - .8, r.bottom() - 4}}),
+            darken(kTeak, .4));
+    contactShadow(cv, x, r.bottom() - 4, 3, 1);
+  }
+  for (double x : {r.x + 8, r.right() - 8}) {
+    const double splay = x < r.centerX() ? -2.5 : 2.5;
+    cv.fill(polygon({{x - 2.5, r.bottom() - 12}, {x + 2.5, r.bottom() - 12}, {x + splay + 1, r.bottom()},
+                     {x + splay - 1, r.bottom()}}),
             darken(kTeak, .2));
+    contactShadow(cv, x + splay, r.bottom(), 3.5, 1.2);
+  }
   castShadow(cv, 3, 4, 5, .45, [&] {
     fabric(cv, roundRect({r.x + 6, r.y, r.w - 12, r.h * .6}, 14), darken(t.cloth, .06), 2);
     fabric(cv, roundRect({r.x, r.y + r.h * .45, r.w, r.h * .42}, 8), t.cloth, 2);
+  });
+  // The seat cushion's top seen from above, catching the lamp's light, the back's shade across its far edge.
+  cv.clip(roundRect({r.x, r.y + r.h * .45, r.w, r.h * .42}, 8), [&] {
+    const Rect top{r.x + 4, r.y + r.h * .46, r.w - 8, r.h * .15};
+    cv.fill(roundRect(top, 5), Paint::vertical(top, {{0, kPlum.alpha(.28)}, {.35, lighten(t.cloth, .14).alpha(.5)},
+                                                     {1, lighten(t.cloth, .2).alpha(.35)}}));
   });
   // Piping along the seat's front and three deep buttons in the back, worn pale where heads rest.
   cv.stroke(segment(r.x + 6, r.y + r.h * .62, r.right() - 6, r.y + r.h * .62), darken(t.cloth, .25).alpha(.6), 1);
@@ -619,7 +683,8 @@ void wall0(Canvas& cv) {
 }
 
 void wall1(Canvas& cv) {
-  rug(cv, t, 210, 460, .4, .98, Color::hex(0x8f4a5c), Color::hex(0xe8dcc4), true);
+  // A round rug, a quiet oval medallion on a plum field: no check to vie with the shelves of games behind it.
+  rug(cv, RugPattern::Spandrels, t, 210, 460, .4, .98, Color::hex(0x8f4a5c), Color::hex(0xc8a888), true);
   gameShelves(cv, {52, 72, 118, 168}, hashName("room20 shelves"));
   floorLamp(cv, 214, 90, 244);
   hangingBasket(cv, {306, 62, 56, 84}, kLeaf, 20);
@@ -696,6 +761,12 @@ void wallLight(Canvas& cv, int wall) {
     lightPatch(cv, polygon({{106, 246}, {148, 246}, {214, 300}, {168, 300}}), Color::hex(0xffe0a8), .9, 8);
     lightPatch(cv, roundRect({40, 194, 116, 18}, 6), Color::hex(0xffe8b8), .45, 6);
     lightPatch(cv, polygon({{44, 186}, {146, 186}, {164, 232}, {40, 232}}), Color::hex(0xffe8b8), .3, 10);
+  }
+  // Each wall lamp throws a fan of light down the paper from its rim and a fainter one up it from its cap.
+  for (const auto& [w, x, y] : {std::tuple{0, 70.0, 104.0}, {3, 344.0, 92.0}}) {
+    if (w != wall) continue;
+    lightPatch(cv, polygon({{x - 12, y + 22}, {x + 12, y + 22}, {x + 46, 176}, {x - 46, 176}}), Color::hex(0xffe2a8), .55, 12);
+    lightPatch(cv, polygon({{x - 5, y - 14}, {x + 5, y - 14}, {x + 22, 56}, {x - 22, 56}}), Color::hex(0xffe8b8), .35, 8);
   }
   const KeyLight keys[] = {{KeySource::Lamp, {70, 122}, .9},
                            {KeySource::Lamp, {214, 104}, .9},

@@ -129,6 +129,15 @@ void sofa(Canvas& cv) {
 
 // ---- the chest of drawers: one deep drawer without its handle over an open shelf of boxed games ----
 void chest(Canvas& cv, bool handle) {
+  {
+    // The top seen from above, running back to the wall and narrowing as it goes, brighter where the lamp at the
+    // left falls on it.
+    const DrawnHere top(cv, "", {102, 102, 314, 12});
+    const Shape plane = polygon({{102, 102}, {416, 102}, {432, 114}, {90, 114}});
+    softShape(cv, roundRect({104, 98, 316, 6}), kPlum.alpha(.3), 3);
+    wood(cv, plane, {90, 102, 342, 12}, lighten(kTeak, .16), Grain::Across, .6);
+    cv.fill(plane, Paint::linear({90, 0}, {432, 0}, {{0, kCream.alpha(.16)}, {.5, kCream.alpha(0)}, {1, kPlum.alpha(.18)}}));
+  }
   const DrawnHere drawn(cv, "", {90, 112, 342, 164});
   contactShadow(cv, 261, 276, 180, 7);
   for (double x : {112.0, 410.0}) taperedLeg(cv, x, 258, 276, x < 261 ? -5 : 5, 14);
