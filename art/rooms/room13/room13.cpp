@@ -250,16 +250,12 @@ void digShell(Canvas& cv) {
     cv.fill(roundRect({22, 30, 110, 210}), Paint::linear({22, 0}, {132, 0}, {{0, kPlum.alpha(.22)}, {1, kPlum.alpha(0)}}));
     softShape(cv, roundRect({0, 80, 14, 40}, 4), kPlum.alpha(.15), 6);
   });
-  // On the left side wall, in its shade, a small arched niche with a clay cup; on the right a coil of rope and a
-  // striped towel, each on its peg.
+  // On the left side wall, in its shade, a small arched niche with a clay cup; on the right a striped towel on its
+  // peg.
   shade(cv, arch({4, 88, 13, 24}, 6.5), darken(t.wall, .42), {.bevel = -.8});
   innerShadow(cv, arch({4, 88, 13, 24}, 6.5), 2, 3, .5);
   shade(cv, roundRect({7, 104, 7, 7}, 1.5), Color::hex(0xb87050), {.bevel = .5});
   cv.stroke(segment(8, 112.5, 16, 112.5), lighten(t.wall, .1), 1.2);
-  woodenPeg(cv, {470, 94});
-  castShadow(cv, 1, 2, 2, .45, [&] {
-    for (double d = 0; d < 3; ++d) tube(cv, ellipse(470 - d * .4, 106 + d, 5 - d * .5, 10 - d), Color::hex(0xc8b488), 1.1);
-  });
   woodenPeg(cv, {471, 204});
   const Shape towel = svgPath("M467 205 L475 205 L476 228 Q471 230 466 228Z");
   fabric(cv, towel, Color::hex(0xd8c8a4), .8);
@@ -478,13 +474,13 @@ void toolsOnPegs(Canvas& cv, double x, double y) {
   softShape(cv, ellipse(x + 8, y + 20, 26, 26), kPlum.alpha(.16), 10);
 }
 
-// A squat earthen water filter on a stand with a cup beside it.
+// A palm-leaf broom leant against the wall, its straw worn short at the foot.
 void broom(Canvas& cv, double x, double floor) {
   castShadow(cv, 2, 2, 3, .4, [&] {
-    tube(cv, segment(x, floor - 90, x + 10, floor - 20), Color::hex(0xc8a060), 2);
+    tube(cv, segment(x, floor - 90, x + 10, floor - 20), Color::hex(0xa88450), 2);
     shade(cv, svgPath("M" + pt(x + 2, floor - 24) + " L" + pt(x + 18, floor - 26) + " L" + pt(x + 24, floor) + " L" +
                       pt(x - 2, floor) + "Z"),
-          Color::hex(0xd0b070), {.bevel = .6});
+          Color::hex(0xb89860), {.bevel = .6});
     for (double k = 0; k < 6; ++k)
       cv.stroke(segment(x + 2 + k * 3.5, floor - 22, x + k * 4.4 - 1, floor), Color::hex(0x9a7a40).alpha(.6), .5);
   });
@@ -688,8 +684,8 @@ void banco(Canvas& cv, Rect r) {
   const DrawnHere drawn(cv, "", r);
   contactShadow(cv, r.centerX(), r.bottom() + 1, r.w * .54, 4);
   castShadow(cv, 2, 3, 4, .42, [&] {
-    adobe(cv, {r.x, r.y + 4, r.w, r.h - 4}, lighten(t.wall, .02));
-    shade(cv, roundRect({r.x, r.y + 4, r.w, r.h - 4}, 4), lighten(t.wall, .02).alpha(.35), {.bevel = 1.6});
+    adobe(cv, {r.x, r.y + 4, r.w, r.h - 4}, darken(t.wall, .08));
+    shade(cv, roundRect({r.x, r.y + 4, r.w, r.h - 4}, 4), darken(t.wall, .08).alpha(.35), {.bevel = 1.6});
     shade(cv, roundRect({r.x - 3, r.y, r.w + 6, 8}, 4), lighten(t.wall, .14), {.bevel = 1.3});
   });
   shadeBelow(cv, {r.x, r.y + 8, r.w, 5}, .22);
@@ -852,7 +848,7 @@ void wall0(Canvas& cv) {
   contactShadow(cv, kBench.centerX(), kFloorLine + 5, kBench.w * .55, 3);
   contactShadow(cv, kJars.centerX(), kJars.bottom(), kJars.w * .62, 3.5);
   castShadow(cv, 2, 3, 3, .4, [&] {
-    shade(cv, roundRect({kBench.x, kBench.y, kBench.w, kFloorLine + 6 - kBench.y}, 3), lighten(t.wall, .04),
+    shade(cv, roundRect({kBench.x, kBench.y, kBench.w, kFloorLine + 6 - kBench.y}, 3), darken(t.wall, .08),
           {.bevel = 1.5});
     shade(cv, roundRect({kBench.x - 3, kBench.y - 3, kBench.w + 6, 6}, 3), lighten(t.wall, .14), {.bevel = 1.2});
   });
@@ -1613,13 +1609,15 @@ void wallLight(Canvas& cv, int wall) {
   lightPools(cv, pools[wall], kLamplight);
   if (wall == 3) {
     // The noon sun through the window falls in a slanting patch over the crate and the earth.
-    lightPatch(cv, polygon({{200, 206}, {300, 206}, {330, 300}, {190, 300}}), Color::hex(0xfff4e8), .3, 10);
+    lightPatch(cv, polygon({{200, 206}, {300, 206}, {330, 300}, {190, 300}}), Color::hex(0xfff4e8), .42, 10);
+    // The glare off the reveal and the sill lights the adobe round the window.
+    lightPool(cv, 240, 132, 92, 70, Color::hex(0xfff0d8), .16);
     // and the cross of its bars lies in shade across the patch.
     lightPatch(cv, polygon({{246, 244}, {254, 244}, {262, 300}, {250, 300}}), Color::hex(0xfff4e8), -.16, 3);
   }
   if (wall == 0) {
     // The niche lamp's flame lights the niche's back, the adobe round its mouth, the bench below and the earth in front.
-    lightPool(cv, 300, 165, 70, 60, kLamplight, .3);
+    lightPool(cv, 300, 165, 70, 60, kLamplight, .22);
     lightPool(cv, 302, 160, 26, 30, Color::hex(0xffd898), .5);
     lightPool(cv, 300, 214, 80, 16, kLamplight, .35);
     lightPatch(cv, polygon({{284, 186}, {316, 186}, {360, 232}, {240, 232}}), Color::hex(0xffe0a8), .22, 10);
@@ -1627,7 +1625,7 @@ void wallLight(Canvas& cv, int wall) {
   }
 }
 
-const RoomWalls kRoom{.files = kWalls, .shell = digShell, .walls = kWallPainters, .light = wallLight, .vignette = .35,
+const RoomWalls kRoom{.files = kWalls, .shell = digShell, .walls = kWallPainters, .light = wallLight, .vignette = .5,
                       .subject = {190, 140, .3}};
 
 namespace {
