@@ -963,6 +963,16 @@ void wall3(Canvas& cv) {
   // The window: a deep splayed reveal, blue shutters folded back, the desert at noon beyond.
   const Rect w = kWindow;
   shade(cv, roundRect(w.inset(-10), 6), lighten(t.wall, .1), {.bevel = 1.8});
+  // The reveal's splayed sides: the sun on the left jamb and the sill, the right jamb and the soffit in shade.
+  cv.clip(roundRect(w.inset(-10), 6), [&] {
+    const Rect o = w.inset(-10);
+    cv.fill(polygon({{o.x, o.y}, {w.x, w.y}, {w.x, w.bottom()}, {o.x, o.bottom()}}), Color::hex(0xfff0d8).alpha(.35));
+    cv.fill(polygon({{o.right(), o.y}, {w.right(), w.y}, {w.right(), w.bottom()}, {o.right(), o.bottom()}}),
+            kPlum.alpha(.2));
+    cv.fill(polygon({{o.x, o.y}, {o.right(), o.y}, {w.right(), w.y}, {w.x, w.y}}), kPlum.alpha(.3));
+    cv.fill(polygon({{o.x, o.bottom()}, {w.x, w.bottom()}, {w.right(), w.bottom()}, {o.right(), o.bottom()}}),
+            Color::hex(0xfff4e0).alpha(.4));
+  });
   cv.clip(roundRect(w, 3), [&] {
     cv.fill(roundRect(w), Paint::vertical(w, {{0, Color::hex(0x9cc4e0)}, {.55, Color::hex(0xd8e4e8)}, {1, Color::hex(0xe8d4a8)}}));
     cv.fill(svgPath("M" + pt(w.x, w.y + w.h * .7) + " Q" + pt(w.x + w.w * .3, w.y + w.h * .5) + " " +
