@@ -333,6 +333,8 @@ void kilim(Canvas& cv, double x1, double x2, double d1, double d2, Weave weave) 
       cv.clip(roundRect({0, 0, w, h}, 2), [&] {
         for (double y = 1; y < h; y += 2.2) cv.stroke(segment(0, y, w, y), kPlum.alpha(.12), .5);
         for (double x = 1; x < w; x += 3) cv.stroke(segment(x, 0, x, h), Color::hex(0xf0e0c0).alpha(.07), .5);
+        // Dust beaten into the wool mutes it all over, most along the edges.
+        cv.fill(roundRect({0, 0, w, h}), t.floor.alpha(.14));
         softShape(cv, ellipse(w * .45, h * .55, w * .28, h * .3), Color::hex(0xe8d8b8).alpha(.16), 10);
         cv.stroke(roundRect({0, 0, w, h}, 2), darken(t.floor, .3).alpha(.35), 6);
       });
@@ -407,6 +409,8 @@ void hangingLantern(Canvas& cv, Point hook) {
     for (double s : {-1.0, 1.0}) tube(cv, segment(hook.x + s * 9, hook.y + 9, hook.x + s * 9, hook.y + 28), kIronWork, 1);
     metal(cv, roundRect({hook.x - 10, hook.y + 27, 20, 6}, 2), Color::hex(0xa83a2e), .7);
   });
+  // The lamp's glow round its glass, the brightest thing on the wall.
+  haze(cv, ellipse(hook.x, hook.y + 18, 26, 28), Color::hex(0xffd890, .3), 9);
 }
 
 // A camp bed of canvas on crossed legs, a striped blanket folded at its foot.
