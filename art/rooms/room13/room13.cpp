@@ -1607,7 +1607,7 @@ constexpr WallPainter kWallPainters[] = {wall0, wall1, wall2, wall3};
 // the window's noon on wall 3; each lights the adobe and the earth round it.
 void wallLight(Canvas& cv, int wall) {
   ambient(cv, darken(t.ambient, .2));
-  const KeyLight keys[] = {{KeySource::Lamp, {300, 172}, 1.45},
+  const KeyLight keys[] = {{KeySource::Lamp, {300, 172}, 1.3},
                            {KeySource::Lamp, {362, 106}, 1.45},
                            {KeySource::Lamp, {218, 196}, 1.5},
                            {KeySource::Window, {240, 132}, 1.15}};
