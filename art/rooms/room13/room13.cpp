@@ -88,29 +88,82 @@ void packedEarth(Canvas& cv, double w, double h) {
   }
 }
 
-// The palm-log beams of the ceiling run over the viewer: a mat of latillas under the roof, a palm-rib cornice laid
-// along the wall's head and the round ends of the vigas standing out of the adobe under it, each throwing its shadow.
+// The ceiling seen from below: palm-log vigas run out from the wall's head over the viewer, converging on the eye's
+// point, and across them lies the mat of latillas, thin peeled poles laid close; it darkens away from the lamps. A
+// palm-rib cornice runs along the wall's head and turns with it into both side walls.
+constexpr Point kEye{240, 160};
+constexpr double kWallHead = 58;
+// Where a line of the ceiling that leaves the wall's head at `from` crosses height y, on its way to the viewer.
+double towardViewer(Point from, double y) {
+  return kEye.x + (from.x - kEye.x) * (kEye.y - y) / (kEye.y - from.y);
+}
+
 void ceiling(Canvas& cv) {
-  cv.fill(roundRect({-20, -20, 520, 84}), Paint::vertical({0, -20, 480, 84}, {{0, darken(kCeiling, .35)},
-                                                                                {1, darken(kCeiling, .12)}}));
-  for (double x = -10; x < 500; x += 7)
-    cv.stroke(segment(x, -20, x + 1, 62), darken(kCeiling, .3).alpha(.5), 2.5);
-  // The cornice: a band of mud over a palm-rib ledge, lit along its lip, the wall dark in its shade.
-  adobe(cv, {0, 58, 480, 10}, darken(t.wall, .18));
-  castShadow(cv, 0, 3, 4, .5, [&] {
-    wood(cv, roundRect({-4, 66, 488, 5}, 1.5), {0, 66, 480, 5}, darken(kPalm, .08), Grain::Across, .8);
+  const double edge = kEye.y - (kEye.y - kWallHead) * (kEye.x + 2) / (kEye.x - 22);  // the side walls' head at x -2
+  const Shape plane = polygon({{-20, -20}, {500, -20}, {500, edge - 4}, {458, kWallHead}, {22, kWallHead},
+                               {-20, edge - 4}});
+  cv.fill(plane, Paint::vertical({0, -20, 480, kWallHead + 20},
+                                 {{0, darken(kCeiling, .38)}, {.55, darken(kCeiling, .14)}, {1, lighten(kCeiling, .06)}}));
+  cv.clip(plane, [&] {
+    // The latillas: poles laid across the vigas, spaced evenly in depth, so closer and thinner towards the wall; each
+    // lit along its underside by the room's lamps, dark in the crack above it.
+    Rng rng(hashName("room13 latillas"));
+    const double nearest = kEye.y + 20, farthest = kEye.y - kWallHead;
+    for (int i = 0; i < 16; ++i) {
+      const double d = 1 / (1 / farthest - (1 / farthest - 1 / nearest) * (i + .5) / 16);
+      const double y = kEye.y - d, k = d / farthest;
+      const Color pole = mix(darken(kCeiling, .18), lighten(kCeiling, .06), rng.uniform());
+      const double w = 4.4 * k;
+      const std::string line = "M-20 " + std::to_string(y) + " Q240 " + std::to_string(y + rng.uniform(-.6, .6) * k) +
+                               " 500 " + std::to_string(y + rng.uniform(-.8, .8) * k);
+      cv.stroke(svgPath(line), darken(kCeiling, .6).alpha(.7), w + 1.2 * k);
+      cv.stroke(svgPath(line), pole, w);
+      cv.at(0, w * .28, 0, 1, [&] { cv.stroke(svgPath(line), lighten(pole, .22).alpha(.6), w * .3); });
+    }
+    // The vigas: peeled logs whose ends sit in the wall's head; those over the clock's plaque stay behind it, their
+    // ends clear of its edge, and each throws its shade on the mat to the right.
+    for (double x = 68; x < 460; x += 76) {
+      const double r0 = 9;
+      const Color viga = darken(kPalm, .18);
+      const Point a{x - r0, kWallHead}, b{x + r0, kWallHead};
+      const Shape log = polygon({{a.x, a.y}, {b.x, b.y}, {towardViewer(b, -20), -20}, {towardViewer(a, -20), -20}});
+      cv.at(5, 2, 0, 1, [&] { softShape(cv, log, kPlum.alpha(.45), 4); });
+      cv.fill(log, Paint::linear({x - r0, 0}, {x + r0, 0},
+                                 {{0, darken(viga, .38)}, {.3, lighten(viga, .16)}, {.55, viga}, {1, darken(viga, .5)}}));
+      cv.clip(log, [&] {
+        // Its grain and checks run with the log, a peeled knot here and there.
+        for (double f : {.22, .48, .7, .86}) {
+          const Point p{x - r0 + 2 * r0 * f + rng.uniform(-1, 1), kWallHead};
+          cv.stroke(segment(p.x, p.y, towardViewer(p, -20), -20), darken(kPalm, .42).alpha(.45), .5);
+        }
+        for (int n = 0; n < 2; ++n) {
+          const double y = rng.uniform(-10, 44), cx = towardViewer({x + rng.uniform(-3, 3), kWallHead}, y);
+          const double k = (kEye.y - y) / farthest;
+          shade(cv, ellipse(cx, y, 2.2 * k, 1.4 * k), darken(kPalm, .3), {.bevel = -.4, .outline = false});
+        }
+      });
+      cv.stroke(log, darken(kPalm, .55).alpha(.7), .8);
+      // Where the log goes into the mud of the wall's head.
+      softShape(cv, roundRect({x - r0 - 1, kWallHead - 4, 2 * r0 + 2, 4}), kPlum.alpha(.35), 2);
+    }
   });
-  cv.fill(roundRect({0, 66, 480, 1.2}), lighten(kPalm, .25).alpha(.7));
-  shadeBelow(cv, {0, 71, 480, 18}, .3);
-  for (double x = 30; x < 480; x += 84) {
-    if (x > 40 && x < 260) continue;  // the ends there would stand half under the clock's plaque
-    castShadow(cv, 3, 6, 5, .5, [&] {
-      wood(cv, ellipse(x, 66, 11, 9.5), {x - 11, 56, 22, 20}, kPalm, Grain::Across, 1.2);
-      cv.stroke(ellipse(x, 66, 7, 6), darken(kPalm, .3).alpha(.6), .8);
-      cv.stroke(ellipse(x, 66, 3, 2.6), darken(kPalm, .3).alpha(.6), .8);
-      cv.fill(ellipse(x - 3, 62, 4, 2.4), lighten(kPalm, .3).alpha(.45));
-    });
-  }
+  // The cornice: a band of mud over a palm-rib ledge, lit along its lip, the wall dark in its shade; on the side
+  // walls it runs on towards the viewer.
+  adobe(cv, {22, kWallHead, 436, 10}, darken(t.wall, .18));
+  castShadow(cv, 0, 3, 4, .5, [&] {
+    wood(cv, roundRect({18, 66, 444, 5}, 1.5), {22, 66, 436, 5}, darken(kPalm, .08), Grain::Across, .8);
+  });
+  cv.fill(roundRect({22, 66, 436, 1.2}), lighten(kPalm, .25).alpha(.7));
+  shadeBelow(cv, {22, 71, 436, 18}, .3);
+  cv.mirror(240, [&] {
+    const auto head = [&](double y, double x) { return kEye.y - (kEye.y - y) * (kEye.x - x) / (kEye.x - 22); };
+    const Shape band = polygon({{22, kWallHead}, {22, 71}, {-2, head(71, -2)}, {-2, head(kWallHead, -2)}});
+    cv.fill(band, darken(t.wall, .3));
+    const Shape ledge = polygon({{22, 66}, {22, 71}, {-2, head(71, -2)}, {-2, head(66, -2)}});
+    cv.fill(ledge, darken(kPalm, .2));
+    cv.stroke(segment(22, 66, -2, head(66, -2)), lighten(kPalm, .1).alpha(.6), 1);
+    cv.stroke(segment(22, kWallHead, 22, 71), kPlum.alpha(.3), 1.2);
+  });
 }
 
 // Squares of fired clay laid along the foot of the wall where the room is swept most, in flat units (w x h),
@@ -195,19 +248,20 @@ void digShell(Canvas& cv) {
   cv.fill(roundRect({0, 44, 480, 60}), Paint::vertical({0, 44, 480, 60}, {{0, kPlum.alpha(.3)}, {1, kPlum.alpha(0)}}));
   cv.mirror(240, [&] {
     cv.fill(roundRect({22, 30, 110, 210}), Paint::linear({22, 0}, {132, 0}, {{0, kPlum.alpha(.22)}, {1, kPlum.alpha(0)}}));
-    // On the side wall, in its shade: a small arched niche with a clay cup, and a peg with a coil of rope.
-    shade(cv, arch({4, 88, 13, 24}, 6.5), darken(t.wall, .42), {.bevel = -.8});
-    innerShadow(cv, arch({4, 88, 13, 24}, 6.5), 2, 3, .5);
-    shade(cv, roundRect({7, 104, 7, 7}, 1.5), Color::hex(0xb87050), {.bevel = .5});
-    cv.stroke(segment(8, 112.5, 16, 112.5), lighten(t.wall, .1), 1.2);
-    woodenPeg(cv, {9, 204});
-    const Shape towel = svgPath("M5 205 L13 205 L14 228 Q9 230 4 228Z");
-    fabric(cv, towel, Color::hex(0xd8c8a4), .8);
-    cv.clip(towel, [&] {
-      for (double y : {210.0, 222.0}) cv.fill(roundRect({3, y, 12, 2}), kKilimRed.alpha(.7));
-      cv.fill(roundRect({9, 204, 6, 26}), kPlum.alpha(.25));
-    });
     softShape(cv, roundRect({0, 80, 14, 40}, 4), kPlum.alpha(.15), 6);
+  });
+  // On the left side wall, in its shade, a small arched niche with a clay cup; on the right a striped towel on its
+  // peg.
+  shade(cv, arch({4, 88, 13, 24}, 6.5), darken(t.wall, .42), {.bevel = -.8});
+  innerShadow(cv, arch({4, 88, 13, 24}, 6.5), 2, 3, .5);
+  shade(cv, roundRect({7, 104, 7, 7}, 1.5), Color::hex(0xb87050), {.bevel = .5});
+  cv.stroke(segment(8, 112.5, 16, 112.5), lighten(t.wall, .1), 1.2);
+  woodenPeg(cv, {471, 204});
+  const Shape towel = svgPath("M467 205 L475 205 L476 228 Q471 230 466 228Z");
+  fabric(cv, towel, Color::hex(0xd8c8a4), .8);
+  cv.clip(towel, [&] {
+    for (double y : {210.0, 222.0}) cv.fill(roundRect({465, y, 12, 2}), kKilimRed.alpha(.7));
+    cv.fill(roundRect({471, 204, 6, 26}), kPlum.alpha(.25));
   });
   ceiling(cv);
 }
@@ -279,6 +333,8 @@ void kilim(Canvas& cv, double x1, double x2, double d1, double d2, Weave weave) 
       cv.clip(roundRect({0, 0, w, h}, 2), [&] {
         for (double y = 1; y < h; y += 2.2) cv.stroke(segment(0, y, w, y), kPlum.alpha(.12), .5);
         for (double x = 1; x < w; x += 3) cv.stroke(segment(x, 0, x, h), Color::hex(0xf0e0c0).alpha(.07), .5);
+        // Dust beaten into the wool mutes it all over, most along the edges.
+        cv.fill(roundRect({0, 0, w, h}), t.floor.alpha(.14));
         softShape(cv, ellipse(w * .45, h * .55, w * .28, h * .3), Color::hex(0xe8d8b8).alpha(.16), 10);
         cv.stroke(roundRect({0, 0, w, h}, 2), darken(t.floor, .3).alpha(.35), 6);
       });
@@ -353,6 +409,8 @@ void hangingLantern(Canvas& cv, Point hook) {
     for (double s : {-1.0, 1.0}) tube(cv, segment(hook.x + s * 9, hook.y + 9, hook.x + s * 9, hook.y + 28), kIronWork, 1);
     metal(cv, roundRect({hook.x - 10, hook.y + 27, 20, 6}, 2), Color::hex(0xa83a2e), .7);
   });
+  // The lamp's glow round its glass, the brightest thing on the wall.
+  haze(cv, ellipse(hook.x, hook.y + 18, 26, 28), Color::hex(0xffd890, .3), 9);
 }
 
 // A camp bed of canvas on crossed legs, a striped blanket folded at its foot.
@@ -420,13 +478,13 @@ void toolsOnPegs(Canvas& cv, double x, double y) {
   softShape(cv, ellipse(x + 8, y + 20, 26, 26), kPlum.alpha(.16), 10);
 }
 
-// A squat earthen water filter on a stand with a cup beside it.
+// A palm-leaf broom leant against the wall, its straw worn short at the foot.
 void broom(Canvas& cv, double x, double floor) {
   castShadow(cv, 2, 2, 3, .4, [&] {
-    tube(cv, segment(x, floor - 90, x + 10, floor - 20), Color::hex(0xc8a060), 2);
+    tube(cv, segment(x, floor - 90, x + 10, floor - 20), Color::hex(0xa88450), 2);
     shade(cv, svgPath("M" + pt(x + 2, floor - 24) + " L" + pt(x + 18, floor - 26) + " L" + pt(x + 24, floor) + " L" +
                       pt(x - 2, floor) + "Z"),
-          Color::hex(0xd0b070), {.bevel = .6});
+          Color::hex(0xb89860), {.bevel = .6});
     for (double k = 0; k < 6; ++k)
       cv.stroke(segment(x + 2 + k * 3.5, floor - 22, x + k * 4.4 - 1, floor), Color::hex(0x9a7a40).alpha(.6), .5);
   });
@@ -630,8 +688,8 @@ void banco(Canvas& cv, Rect r) {
   const DrawnHere drawn(cv, "", r);
   contactShadow(cv, r.centerX(), r.bottom() + 1, r.w * .54, 4);
   castShadow(cv, 2, 3, 4, .42, [&] {
-    adobe(cv, {r.x, r.y + 4, r.w, r.h - 4}, lighten(t.wall, .02));
-    shade(cv, roundRect({r.x, r.y + 4, r.w, r.h - 4}, 4), lighten(t.wall, .02).alpha(.35), {.bevel = 1.6});
+    adobe(cv, {r.x, r.y + 4, r.w, r.h - 4}, darken(t.wall, .08));
+    shade(cv, roundRect({r.x, r.y + 4, r.w, r.h - 4}, 4), darken(t.wall, .08).alpha(.35), {.bevel = 1.6});
     shade(cv, roundRect({r.x - 3, r.y, r.w + 6, 8}, 4), lighten(t.wall, .14), {.bevel = 1.3});
   });
   shadeBelow(cv, {r.x, r.y + 8, r.w, 5}, .22);
@@ -794,7 +852,7 @@ void wall0(Canvas& cv) {
   contactShadow(cv, kBench.centerX(), kFloorLine + 5, kBench.w * .55, 3);
   contactShadow(cv, kJars.centerX(), kJars.bottom(), kJars.w * .62, 3.5);
   castShadow(cv, 2, 3, 3, .4, [&] {
-    shade(cv, roundRect({kBench.x, kBench.y, kBench.w, kFloorLine + 6 - kBench.y}, 3), lighten(t.wall, .04),
+    shade(cv, roundRect({kBench.x, kBench.y, kBench.w, kFloorLine + 6 - kBench.y}, 3), darken(t.wall, .08),
           {.bevel = 1.5});
     shade(cv, roundRect({kBench.x - 3, kBench.y - 3, kBench.w + 6, 6}, 3), lighten(t.wall, .14), {.bevel = 1.2});
   });
@@ -909,6 +967,16 @@ void wall3(Canvas& cv) {
   // The window: a deep splayed reveal, blue shutters folded back, the desert at noon beyond.
   const Rect w = kWindow;
   shade(cv, roundRect(w.inset(-10), 6), lighten(t.wall, .1), {.bevel = 1.8});
+  // The reveal's splayed sides: the sun on the left jamb and the sill, the right jamb and the soffit in shade.
+  cv.clip(roundRect(w.inset(-10), 6), [&] {
+    const Rect o = w.inset(-10);
+    cv.fill(polygon({{o.x, o.y}, {w.x, w.y}, {w.x, w.bottom()}, {o.x, o.bottom()}}), Color::hex(0xfff0d8).alpha(.35));
+    cv.fill(polygon({{o.right(), o.y}, {w.right(), w.y}, {w.right(), w.bottom()}, {o.right(), o.bottom()}}),
+            kPlum.alpha(.2));
+    cv.fill(polygon({{o.x, o.y}, {o.right(), o.y}, {w.right(), w.y}, {w.x, w.y}}), kPlum.alpha(.3));
+    cv.fill(polygon({{o.x, o.bottom()}, {w.x, w.bottom()}, {w.right(), w.bottom()}, {o.right(), o.bottom()}}),
+            Color::hex(0xfff4e0).alpha(.4));
+  });
   cv.clip(roundRect(w, 3), [&] {
     cv.fill(roundRect(w), Paint::vertical(w, {{0, Color::hex(0x9cc4e0)}, {.55, Color::hex(0xd8e4e8)}, {1, Color::hex(0xe8d4a8)}}));
     cv.fill(svgPath("M" + pt(w.x, w.y + w.h * .7) + " Q" + pt(w.x + w.w * .3, w.y + w.h * .5) + " " +
@@ -1378,16 +1446,30 @@ void plankDoor(Canvas& cv, Rect leaf, Point lock, double s) {
       cv.fill(roundRect({leaf.x + 2, y + 4, leaf.w - 4, 2}), kPlum.alpha(.35));
     }
   });
-  // The lock box: an iron case with its keyhole and a ring pull, at `lock`.
+  // The lock box: a case of blackened iron nailed through the planks, its face raised in a chamfered field, dome
+  // rivets at its corners, a brass escutcheon round the keyhole worn bright by the key, and a ring pull hung from a
+  // staple, at `lock`.
   cv.at(lock.x, lock.y, 0, s, [&] {
-    castShadow(cv, 2, 3, 3, .5, [&] {
-      metal(cv, roundRect({-34, -40, 68, 80}, 5), Color::hex(0x4a424a), 1.5);
-      for (Point p : {Point{-27, -33}, Point{27, -33}, Point{-27, 33}, Point{27, 33}})
-        cv.fill(ellipse(p.x, p.y, 2.4), lighten(kIronWork, .6));
-      brass(cv, ellipse(0, -8, 14), 1.2);
-      cv.fill(svgPath("M0 -16 a6 6 0 1 1 .01 0 Z M-3 -8 L-6 8 L6 8 L3 -8Z"), Color::hex(0x120a0e));
-      tube(cv, ellipse(0, 26, 9, 7), kBrass, 3);
+    const Color iron = Color::hex(0x544a50);
+    castShadow(cv, 3, 4, 4, .55, [&] {
+      metal(cv, roundRect({-34, -40, 68, 80}, 5), iron, 2.2);
+      shade(cv, roundRect({-26, -32, 52, 64}, 3), lighten(iron, .08), {.bevel = 1.6});
     });
+    cv.fill(roundRect({-26, -32, 52, 64}, 3), Paint::linear({-26, -32}, {26, 32}, {{0, Color::hex(0xfff0d8, .14)},
+                                                                                    {.5, Color::hex(0xfff0d8, 0)},
+                                                                                    {1, kPlum.alpha(.25)}}));
+    for (Point p : {Point{-29.5, -35.5}, Point{29.5, -35.5}, Point{-29.5, 35.5}, Point{29.5, 35.5}}) {
+      cv.fill(ellipse(p.x + .8, p.y + 1.2, 3.2), kPlum.alpha(.5));
+      shade(cv, ellipse(p.x, p.y, 3), lighten(iron, .2), {.bevel = .8, .gloss = .5});
+    }
+    softShape(cv, ellipse(0, -6, 19, 19), Color::hex(0xfff0d0, .18), 4);
+    castShadow(cv, 1.5, 2, 2, .5, [&] { brass(cv, ellipse(0, -8, 14), 1.2); });
+    cv.stroke(ellipse(0, -8, 11.5), darken(kBrass, .35).alpha(.6), .8);
+    cv.fill(svgPath("M0 -16 a6 6 0 1 1 .01 0 Z M-3 -8 L-6 8 L6 8 L3 -8Z"), Color::hex(0x120a0e));
+    // The ring pull on its staple, its shade on the field below.
+    metal(cv, roundRect({-4, 15, 8, 5}, 1.5), kBrass, .6);
+    cv.at(1.5, 2.5, 0, 1, [&] { cv.stroke(ellipse(0, 26, 9, 7), kPlum.alpha(.45), 3.4); });
+    tube(cv, ellipse(0, 26, 9, 7), kBrass, 3);
   });
 }
 
@@ -1525,7 +1607,7 @@ constexpr WallPainter kWallPainters[] = {wall0, wall1, wall2, wall3};
 // the window's noon on wall 3; each lights the adobe and the earth round it.
 void wallLight(Canvas& cv, int wall) {
   ambient(cv, darken(t.ambient, .2));
-  const KeyLight keys[] = {{KeySource::Lamp, {300, 172}, 1.45},
+  const KeyLight keys[] = {{KeySource::Lamp, {300, 172}, 1.3},
                            {KeySource::Lamp, {362, 106}, 1.45},
                            {KeySource::Lamp, {218, 196}, 1.5},
                            {KeySource::Window, {240, 132}, 1.15}};
@@ -1541,13 +1623,15 @@ void wallLight(Canvas& cv, int wall) {
   lightPools(cv, pools[wall], kLamplight);
   if (wall == 3) {
     // The noon sun through the window falls in a slanting patch over the crate and the earth.
-    lightPatch(cv, polygon({{200, 206}, {300, 206}, {330, 300}, {190, 300}}), Color::hex(0xfff4e8), .3, 10);
+    lightPatch(cv, polygon({{200, 206}, {300, 206}, {330, 300}, {190, 300}}), Color::hex(0xfff4e8), .42, 10);
+    // The glare off the reveal and the sill lights the adobe round the window.
+    lightPool(cv, 240, 132, 92, 70, Color::hex(0xfff0d8), .16);
     // and the cross of its bars lies in shade across the patch.
     lightPatch(cv, polygon({{246, 244}, {254, 244}, {262, 300}, {250, 300}}), Color::hex(0xfff4e8), -.16, 3);
   }
   if (wall == 0) {
     // The niche lamp's flame lights the niche's back, the adobe round its mouth, the bench below and the earth in front.
-    lightPool(cv, 300, 165, 70, 60, kLamplight, .3);
+    lightPool(cv, 300, 165, 70, 60, kLamplight, .22);
     lightPool(cv, 302, 160, 26, 30, Color::hex(0xffd898), .5);
     lightPool(cv, 300, 214, 80, 16, kLamplight, .35);
     lightPatch(cv, polygon({{284, 186}, {316, 186}, {360, 232}, {240, 232}}), Color::hex(0xffe0a8), .22, 10);
@@ -1555,7 +1639,7 @@ void wallLight(Canvas& cv, int wall) {
   }
 }
 
-const RoomWalls kRoom{.files = kWalls, .shell = digShell, .walls = kWallPainters, .light = wallLight, .vignette = .35,
+const RoomWalls kRoom{.files = kWalls, .shell = digShell, .walls = kWallPainters, .light = wallLight, .vignette = .5,
                       .subject = {190, 140, .3}};
 
 namespace {

@@ -30,7 +30,7 @@ constexpr double kTableScale = 2.0;
 void circleNear(Canvas& cv) {
   const Point onWall = Rect(kCircleOnWall).center();
   wallSeenNear(cv, kRoom, 1, kScreen, seenAround(onWall, {kCircleCentre.x, kCircleCentre.y}, kCircleScale));
-  develop(cv, {.vignette = .35});
+  develop(cv, {.vignette = .5});
 }
 
 // The lower hub swung out on a hinge at the left: a niche in the adobe behind it, the three lit studs on the rim
