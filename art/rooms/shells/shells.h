@@ -216,7 +216,7 @@ enum class Side { Left, Right, Both };
 void foreground(Canvas& cv, const Theme& theme, Foreground kind, Side side = Side::Left);
 
 // Paints `flat` on a side wall of backAndSideWalls in its perspective, in the side wall's own units (x 0 nearest us
-// to 82 at the corner, y 43 to 240 as on the back wall): the left one, or the right one seen in the mirror.
+// to 82 at the corner, y 43 to 240 as on the back wall): on the left one, on the right one seen in the mirror, or on both.
 void onSideWall(Canvas& cv, Side side, const Fn& flat);
 
 }  // namespace art

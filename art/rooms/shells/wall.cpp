@@ -97,10 +97,12 @@ void onSideWall(Canvas& cv, Side side, const Fn& flat) {
   auto paint = [&] {
     warpInto(cv, {34, 43}, {-2, 26}, {-2, 257.5}, {34, 240}, 82.4, 197, [&] { cv.at(0, -43, 0, 1, flat); });
   };
-  if (side == Side::Right)
-    cv.mirror(240, paint);
-  else
+  if (side == Side::Left)
     paint();
+  else if (side == Side::Right)
+    cv.flipped(240, paint);
+  else
+    cv.mirror(240, paint);
 }
 
 void roomDepth(Canvas& cv, double strength) {
