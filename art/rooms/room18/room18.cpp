@@ -235,23 +235,36 @@ void wallPanel(Canvas& cv) {
   });
   sideShade(cv, roundRect({150, 80, 264, 192}, 6), {150, 80, 264, 192});
   wood(cv, roundRect({140, 74, 284, 12}, 3), {140, 74, 284, 12}, darken(kSage, .1), Grain::Across, 1.4);
-  cv.stroke(roundRect({164, 94, 236, 164}, 4), darken(kSage, .3), 2);
-  cv.stroke(roundRect({166, 96, 232, 160}, 4), lighten(kSage, .25).alpha(.6), 1);
-  for (const room::Point& at : kWallButtonAt) {
-    const Point c{at.x + kWallButtonSize / 2, at.y + kWallButtonSize / 2};
-    brass(cv, ellipse(c.x, c.y, 34), 1.4);
-    cv.fill(ellipse(c.x, c.y, 29), darken(kSage, .6));
-    innerShadow(cv, ellipse(c.x, c.y, 29), 3, 4, .7);
+  // A fielded panel raised in the door's middle, its bevels catching the sun from the upper left.
+  shade(cv, roundRect({164, 94, 236, 164}, 4), darken(kSage, .08), {.bevel = 2.2});
+  shade(cv, roundRect({176, 106, 212, 140}, 3), darken(kSage, .02), {.bevel = 1.4});
+  // Weathered paint: chips worn back to the oak along the stiles and round the catch, a fine crazing in the sun.
+  Rng wear(hashName("room18 panel wear"));
+  for (int k = 0; k < 14; k++) {
+    const bool catchSide = k < 5;
+    const double x = catchSide ? wear.uniform(388, 408) : (k % 2 ? wear.uniform(154, 170) : wear.uniform(396, 410));
+    const double y = catchSide ? wear.uniform(150, 200) : wear.uniform(100, 266);
+    cv.fill(ellipse(x, y, wear.uniform(1.2, 3.2), wear.uniform(.8, 2)), kOak.alpha(wear.uniform(.35, .6)));
   }
-  // The small lantern carved over the wells: the lantern on the sill answers the panel.
-  const Color cut = darken(kSage, .42);
-  cv.stroke(polygon({{296, 122}, {322, 122}, {316, 112}, {302, 112}}), cut, 1.6);
-  cv.stroke(roundRect({298, 122, 22, 24}, 2), cut, 1.6);
-  cv.stroke(ellipse(309, 108, 3.4), cut, 1.4);
+  for (int k = 0; k < 10; k++) {
+    const double x = wear.uniform(180, 380), y = wear.uniform(110, 240);
+    cv.stroke(segment(x, y, x + wear.uniform(-8, 8), y + wear.uniform(3, 9)), darken(kSage, .35).alpha(.25), .6);
+  }
+  // The lantern emblem over the wells, painted in gilt on a sunk oval: the lantern on the sill answers the panel.
+  shade(cv, ellipse(309, 128, 30, 26), darken(kSage, .28), {.bevel = -1.2});
+  const Color gilt = Color::hex(0xd8b060);
+  castShadow(cv, .8, 1.2, 1.2, .5, [&] {
+    shade(cv, polygon({{295, 122}, {323, 122}, {316, 111}, {302, 111}}), gilt, {.bevel = .8, .gloss = .3});
+    shade(cv, roundRect({298, 122, 22, 24}, 2), gilt, {.bevel = .8, .gloss = .3});
+    shade(cv, ellipse(309, 107, 3.6), gilt, {.bevel = .6});
+    shade(cv, roundRect({296, 145, 26, 4}, 1.5), gilt, {.bevel = .6});
+  });
+  shade(cv, roundRect({302, 126, 14, 16}, 1.5), Color::hex(0xf4d890), {.bevel = -.6, .gloss = .5});
   for (double a : {-30.0, -60.0, -120.0, -150.0, 0.0, 180.0}) {
-    const double r = a * M_PI / 180;
-    cv.stroke(segment(309 + std::cos(r) * 19, 134 + std::sin(r) * 19, 309 + std::cos(r) * 25, 134 + std::sin(r) * 25),
-              cut, 1.2);
+    const double r = a * M_PI / 180, c = std::cos(r), sn = std::sin(r);
+    shade(cv, polygon({{309 + c * 18 - sn * 1.2, 134 + sn * 18 + c * 1.2}, {309 + c * 25, 134 + sn * 25},
+                       {309 + c * 18 + sn * 1.2, 134 + sn * 18 - c * 1.2}}),
+          gilt, {.bevel = .4, .outline = false});
   }
   cornerPlates(cv, {152, 88, 260, 182}, 22);
   // The panel's lower half in the shade of its own cornice.
@@ -535,7 +548,12 @@ void plantStand(Canvas& cv, Rect r) {
   castShadow(cv, 3, 4, 4, .45, [&] {
     for (int i = 0; i < 3; i++) {
       const double y = r.y + r.h * (.2 + .3 * i), inset = r.w * .1 * (2 - i);
-      tube(cv, segment(r.x + inset, y, r.right() - inset, y), kGardenIron, 2.4);
+      // A slatted shelf: its top seen a little from above, narrowing to the back, over its front edge.
+      const double x0 = r.x + inset, x1 = r.right() - inset;
+      wood(cv, polygon({{x0 + 3, y - 5}, {x1 - 3, y - 5}, {x1, y}, {x0, y}}), {x0, y - 5, x1 - x0, 5},
+           lighten(kOak, .18), Grain::Across, .8);
+      wood(cv, roundRect({x0, y, x1 - x0, 3.4}, .8), {x0, y, x1 - x0, 3.4}, kOak, Grain::Across, .8);
+      tube(cv, segment(x0, y + 3.6, x1, y + 3.6), kGardenIron, 1.4);
     }
     for (double x : {r.x + 4, r.right() - 4}) tube(cv, segment(x, r.bottom(), x + (x < r.centerX() ? 20 : -20), r.y + 8),
                                                    kGardenIron, 2);
@@ -545,6 +563,7 @@ void plantStand(Canvas& cv, Rect r) {
          kGardenIron, 1.6);
   });
   for (double x : {r.x + 4, r.right() - 4}) contactShadow(cv, x, r.bottom(), 8, 2);
+  softShape(cv, ellipse(r.centerX() + 8, r.bottom() + 1, r.w * .5, 5), Color::hex(0x3a2a30, .35), 5);
   for (int i = 0; i < 3; i++) {
     const double y = r.y + r.h * (.2 + .3 * i), inset = r.w * .1 * (2 - i);
     for (double k : {.3, .7}) {
@@ -912,8 +931,16 @@ void gardenSeat(Canvas& cv, Rect r) {
     // The back's slats, then the seat's, seen a little from above.
     for (int k = 0; k < 3; k++)
       wood(cv, roundRect({r.x + 6, r.y + k * 8.0, r.w - 12, 5.5}, 1.5), r, darken(slat, .05 * k), Grain::Across, 1);
-    for (int k = 0; k < 3; k++)
-      wood(cv, roundRect({r.x + 2, r.y + r.h * .5 + k * 4.5, r.w - 4, 4}, 1.2), r, lighten(slat, .06), Grain::Across,
+    // The seat's slats run back from its front rail to the back: seen from above, they narrow and darken in the
+    // back's shade.
+    const double seat = r.y + r.h * .5;
+    for (int k = 3; k >= 0; k--) {
+      const double y = seat - 10 + k * 3.4, in = (3 - k) * 1.6;
+      wood(cv, polygon({{r.x + 4 + in, y}, {r.right() - 4 - in, y}, {r.right() - 3 - in, y + 2.8}, {r.x + 3 + in, y + 2.8}}),
+           {r.x, y, r.w, 3}, mix(lighten(slat, .18), darken(slat, .2), (3 - k) / 4.0), Grain::Across, .6);
+    }
+    for (int k = 0; k < 2; k++)
+      wood(cv, roundRect({r.x + 2, seat + 4 + k * 4.5, r.w - 4, 4}, 1.2), r, darken(slat, .04 + .06 * k), Grain::Across,
            1);
     for (double side : {0.0, 1.0}) {
       const double x = side ? r.right() - 6 : r.x + 6, s = side ? -1 : 1;
@@ -932,6 +959,8 @@ void gardenSeat(Canvas& cv, Rect r) {
                                 std::to_string(r.right() - 30) + " " + std::to_string(r.y + r.h * .5 - 7) + " Q" +
                                 std::to_string(r.centerX()) + " " + std::to_string(r.y + r.h * .5 - 3) + " " +
                                 std::to_string(r.x + 14) + " " + std::to_string(r.y + r.h * .5 - 7) + " Z");
+  // The cushion presses into the slats: its shade on the seat under its front edge.
+  softShape(cv, roundRect({r.x + 14, r.y + r.h * .5, r.w - 44, 5}, 2), Color::hex(0x3a2a30, .45), 2.5);
   castShadow(cv, 1, 2, 2, .35, [&] {
     shade(cv, cushion, Color::hex(0xe8dcc0), {.bevel = 1.6}, [&] {
       for (double x = r.x + 16; x < r.right() - 30; x += 6)
@@ -1046,7 +1075,10 @@ void wall3(Canvas& cv) {
   pottingBench(cv, {262, 180, 140, 60});
   seedlings(cv, 290, 180, 16);
   for (int k = 0; k < 3; k++) claypot(cv, 340, 180 - k * 4.0, 15);  // a stack of pots
+  softShape(cv, polygon({{388, 244}, {424, 244}, {418, 262}, {376, 262}}), Color::hex(0x3a2a30, .35), 5);  // the sack's
   soilSack(cv, {384, 204, 40, 44});
+  // The sun from the roof throws the boots' shadow forward on the tiles.
+  softShape(cv, polygon({{70, 286}, {116, 286}, {104, 306}, {56, 306}}), Color::hex(0x3a2a30, .35), 6);
   boots(cv, {66, 232, 50, 56}, Color::hex(0x5e8656));  // a mid green, so the boots keep their form in the corner's shade
   ragRug(cv, 128, 232, .06, .42, {Color::hex(0x7a9a6a), Color::hex(0xd8c8a0), Color::hex(0xc47a4e)});
 }
@@ -1095,8 +1127,16 @@ void wallLight(Canvas& cv, int wall) {
                           {{0, kPlum.alpha(0)}, {(240 - kSillY) / (270 - kSillY), kPlum.alpha(.3)}, {1, kPlum.alpha(0)}}));
   // The tiles' shade starts where the dwarf wall's ends, so no darker band crosses what stands on that line (near
   // to, the drawer chest's front).
-  cv.fill(roundRect({-40, 240, 560, 120}),
-          Paint::radial({kSun[wall].x + 40, 270}, 300, {{0, kPlum.alpha(0)}, {.4, kPlum.alpha(0)}, {1, kPlum.alpha(.4)}}));
+  // It comes in over the first 30 units of tiles as the dwarf wall's shade goes, so no edge crosses what stands on
+  // the wall's foot.
+  auto tileShade = [&](double strength) {
+    return Paint::radial({kSun[wall].x + 40, 270}, 300,
+                         {{0, kPlum.alpha(0)}, {.4, kPlum.alpha(0)}, {1, kPlum.alpha(.4 * strength)}});
+  };
+  constexpr int kRamp = 15;
+  for (int k = 0; k < kRamp; k++)
+    cv.fill(roundRect({-40, 240 + k * 2.0, 560, 2}), tileShade((k + 1.0) / (kRamp + 1)));
+  cv.fill(roundRect({-40, 240 + kRamp * 2.0, 560, 120}), tileShade(1));
   // The sun through the glazing lies on the tiles in warm stripes, barred by the glazing's shadows. They fall left
   // of the sun, except on wall 3, where all left of it is the door bay's timber: there they lie under the sun.
   const double x = kSun[wall].x + (wall == 3 ? 84 : 0);
