@@ -4,6 +4,7 @@
 // takes a yellow star of five points, an orange one of six and a green one of four.
 #include "rooms/room18/room18.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <string>
@@ -736,21 +737,42 @@ void rolledBlind(Canvas& cv, double x0, double x1, Color stripe) {
   });
 }
 
-// A canvas sun blind let down over a side wall's panes from a roller under the eave, `drop` units of it, its batten
-// and pull at the foot: the side walls differ from wall to wall as the blinds are drawn.
-void sideBlind(Canvas& cv, Side side, double drop, Color stripe) {
+// How a side wall's blind hangs: each wall's blind is let down its own way.
+struct BlindHang {
+  double drop;        // how far the cloth comes down below the roller
+  Color stripe;
+  double tilt = 0;    // how much lower its batten hangs at the far end, where the cord has slipped
+  bool scalloped = false;  // a scalloped valance of the same canvas on the roller, the batten under the cloth
+  double pitch = 12;  // the stripes' spacing
+};
+
+// A canvas sun blind let down over a side wall's panes from a roller under the eave, its batten and pull at the foot;
+// the sun behind glows through the canvas and the stripes.
+void sideBlind(Canvas& cv, Side side, const BlindHang& h) {
   onSideWall(cv, side, [&] {
-    const Rect cloth{8, 104, 68, drop};
+    const double x0 = 8, x1 = 76, top = 104, foot0 = top + h.drop, foot1 = foot0 + h.tilt;
+    const Shape cloth = polygon({{x0, top}, {x1, top}, {x1, foot1}, {x0, foot0}});
     castShadow(cv, 1, 3, 4, .35, [&] {
-      fabric(cv, roundRect(cloth, 1), Color::hex(0xeadfc2), 1.2);
-      cv.clip(roundRect(cloth, 1), [&] {
-        for (double x = cloth.x + 3; x < cloth.right(); x += 12) cv.fill(roundRect({x, cloth.y, 5, cloth.h}), stripe.alpha(.45));
+      fabric(cv, cloth, Color::hex(0xeadfc2), 1.2);
+      cv.clip(cloth, [&] {
+        for (double x = x0 + 3; x < x1; x += h.pitch) cv.fill(roundRect({x, top, h.pitch * .42, h.drop + h.tilt + 2}), h.stripe.alpha(.45));
+        cv.fill(roundRect({x0, top, x1 - x0, h.drop + std::max(h.tilt, 0.0)}),
+                Paint::vertical({x0, top, x1 - x0, h.drop + 1}, {{0, kPlum.alpha(.12)}, {1, Color::hex(0xfff0c8, .3)}}));
       });
-      wood(cv, roundRect({cloth.x - 1, cloth.bottom() - 2, cloth.w + 2, 4}, 1.5), {cloth.x, cloth.bottom() - 2, cloth.w, 4},
-           kOak, Grain::Across, .8);
-      fabric(cv, roundRect({cloth.x - 3, 100, cloth.w + 6, 7}, 3.5), Color::hex(0xe2d6b6), 1);
-      tube(cv, segment(cloth.centerX(), cloth.bottom() + 2, cloth.centerX(), cloth.bottom() + 12), Color::hex(0xd8cca8), .8);
-      shade(cv, ellipse(cloth.centerX(), cloth.bottom() + 13, 2, 3), kOak, {.bevel = .5});
+      cv.at(x0 - 1, foot0 - 2, std::atan2(h.tilt, x1 - x0) * 180 / M_PI, 1, [&] {
+        wood(cv, roundRect({0, 0, std::hypot(x1 - x0, h.tilt) + 2, 4}, 1.5), {0, 0, x1 - x0, 4}, kOak, Grain::Across, .8);
+      });
+      fabric(cv, roundRect({x0 - 3, 100, x1 - x0 + 6, 7}, 3.5), Color::hex(0xe2d6b6), 1);
+      if (h.scalloped) {
+        std::string hem = "M" + std::to_string(x0 - 3) + " 106 L" + std::to_string(x1 + 3) + " 106 L" +
+                          std::to_string(x1 + 3) + " 114";
+        for (double x = x1 + 3; x > x0 - 2; x -= 9.5)
+          hem += " Q" + std::to_string(x - 4.75) + " 120 " + std::to_string(x - 9.5) + " 114";
+        fabric(cv, svgPath(hem + " Z"), h.stripe, 1);
+      }
+      const double pull = x0 + (x1 - x0) * .5, at = foot0 + h.tilt * .5;
+      tube(cv, segment(pull, at + 2, pull, at + 12), Color::hex(0xd8cca8), .8);
+      shade(cv, ellipse(pull, at + 13, 2, 3), kOak, {.bevel = .5});
     });
   });
 }
@@ -764,7 +786,7 @@ void gardenBeyond(Canvas& cv, int wall) {
   cv.clip(roundRect(glass), [&] {
     cv.fill(roundRect(glass), Paint::vertical(glass, {{0, Color::hex(0x96cbe2)}, {.55, Color::hex(0xdcefe6)},
                                                       {1, Color::hex(0xfff0cc)}}));
-    const Color farGreen = mix(t.motif, Color::hex(0xb8d8d0), .48), nearGreen = mix(t.motif, Color::hex(0x9ac0a8), .3);
+    const Color farGreen = mix(t.motif, Color::hex(0xb8d8d0), .36), nearGreen = mix(t.motif, Color::hex(0x9ac0a8), .2);
     // Far trees: crowns of several sizes, some standing higher on a rise, none alike, each rounded by the sun from
     // the upper left and gone soft in the haze.
     for (double x = glass.x - 14; x < glass.right() + 14; x += rng.uniform(16, 44)) {
@@ -775,7 +797,12 @@ void gardenBeyond(Canvas& cv, int wall) {
                                                   {{0, lighten(c, .2)}, {.5, c}, {1, darken(c, .2)}}));
     }
     cv.fill(roundRect({glass.x, 150, glass.w, 30}),
-            Paint::vertical({glass.x, 150, glass.w, 30}, {{0, lighten(t.motif, .28)}, {1, lighten(t.motif, .08)}}));
+            Paint::vertical({glass.x, 150, glass.w, 30}, {{0, lighten(t.motif, .22)}, {1, t.motif}}));
+    // The afternoon sun across the lawn: bright mown bands, and the trees' shadows thrown towards us.
+    for (double x = glass.x + rng.uniform(0, 30); x < glass.right(); x += rng.uniform(50, 90))
+      cv.fill(polygon({{x, 150}, {x + 30, 150}, {x + 52, 180}, {x + 14, 180}}), Color::hex(0xf4f0b0, .22));
+    for (double x = glass.x + rng.uniform(10, 40); x < glass.right(); x += rng.uniform(60, 110))
+      cv.fill(ellipse(x, 153, rng.uniform(12, 22), 2.4), darken(t.motif, .3).alpha(.45));
     switch (wall) {
       case 0:  // a clipped hedge with a round opening, and a tall cypress beyond the pier
         cv.fill(roundRect({glass.x, 148, 160, 14}, 3), nearGreen);
@@ -799,7 +826,7 @@ void gardenBeyond(Canvas& cv, int wall) {
         for (double x : {300.0, 384.0}) cv.fill(ellipse(x, 154, 16, 11), nearGreen);
         break;
     }
-    cv.fill(roundRect(glass), Paint::vertical(glass, {{0, t.wall.alpha(.3)}, {1, t.wall.alpha(.12)}}));
+    cv.fill(roundRect(glass), Paint::vertical(glass, {{0, t.wall.alpha(.22)}, {1, t.wall.alpha(.06)}}));
     for (double x = glass.x + 22; x < glass.right(); x += 46)
       cv.fill(polygon({{x, kSillY}, {x + 10, kSillY}, {x + 30, 43}, {x + 20, 43}}), kCream.alpha(.12));
     for (double x = glass.x; x < glass.right() + 2; x += 46) shade(cv, roundRect({x - 2, 43, 4, kSillY}), t.panel);
@@ -905,7 +932,7 @@ void soilSack(Canvas& cv, Rect r) {
 void wall0(Canvas& cv) {
   shell(cv);
   gardenBeyond(cv, 0);
-  sideBlind(cv, Side::Right, 46, Color::hex(0x6a8a7a));
+  sideBlind(cv, Side::Right, {.drop = 46, .stripe = Color::hex(0x6a8a7a), .scalloped = true});
   housePier(cv, 198, 388);
   roofBeam(cv);
   for (const auto& [x, dir] : {std::pair{198.0, -1.0}, std::pair{388.0, 1.0}}) kneeBrace(cv, x, dir);
@@ -972,7 +999,7 @@ void gardenSeat(Canvas& cv, Rect r) {
 void wall1(Canvas& cv) {
   shell(cv);
   gardenBeyond(cv, 1);
-  sideBlind(cv, Side::Left, 34, Color::hex(0x8a6a4a));
+  sideBlind(cv, Side::Left, {.drop = 28, .stripe = Color::hex(0x8a6a4a), .tilt = 14, .pitch = 8});
   roofBeam(cv);
   vineUnderPlate(cv, 1, {36, 236, 330, 452});
   orangeTree(cv, {64, 72, 134, 214});
@@ -1048,7 +1075,7 @@ void hangingBasket(Canvas& cv, double cx, double rim) {
 void wall2(Canvas& cv) {
   shell(cv);
   gardenBeyond(cv, 2);
-  sideBlind(cv, Side::Right, 62, Color::hex(0x5a7a8a));
+  sideBlind(cv, Side::Right, {.drop = 62, .stripe = Color::hex(0x5a7a8a), .pitch = 17});
   roofBeam(cv);
   vineUnderPlate(cv, 2, {40, 104, 212, 456});
   plantStand(cv, {84, 150, 120, 90});
@@ -1062,7 +1089,7 @@ void wall2(Canvas& cv) {
 void wall3(Canvas& cv) {
   shell(cv);
   gardenBeyond(cv, 3);
-  sideBlind(cv, Side::Left, 40, Color::hex(0xa86a4a));
+  sideBlind(cv, Side::Left, {.drop = 40, .stripe = Color::hex(0xa86a4a), .tilt = -8, .scalloped = true, .pitch = 10});
   doorBay(cv, 72, 222, doorNear().onWall);
   roofBeam(cv);
   kneeBrace(cv, 222, 1);
@@ -1117,7 +1144,7 @@ void wallLight(Canvas& cv, int wall) {
   for (int k = 0; k < 3; k++) {
     const double x0 = kSun[wall].x - 70 + k * 58;
     haze(cv, polygon({{x0, 62}, {x0 + 26, 62}, {x0 - 22 + k * 4, 250}, {x0 - 64 + k * 4, 250}}),
-         Paint::vertical({0, 62, 1, 188}, {{0, Color::hex(0xfff0c8, .16)}, {1, Color::hex(0xfff0c8, .04)}}), 10);
+         Paint::vertical({0, 62, 1, 188}, {{0, Color::hex(0xfff0c8, .24)}, {1, Color::hex(0xfff0c8, .06)}}), 10);
   }
   // The dwarf wall darkens down to the tiles and the tiles towards the room's edges, so the sun leads the eye. The
   // dwarf wall's shade runs on over the first row of tiles and fades there, so what stands across the wall's foot

@@ -478,6 +478,15 @@ void bed(Canvas& cv, Rect r) {
         cv.fill(roundRect({x, r.y + 40, 3.5, 60}), Color::hex(0x5a6478, .45));
       for (double y = r.y + 52; y < r.bottom() + 4; y += 9)
         cv.fill(roundRect({r.right() - 80, y, 92, 3.5}), Color::hex(0x5a6478, .35));
+      // It breaks over the mattress's edge into a lit top and a shaded fall, with two soft folds down the fall.
+      cv.fill(roundRect({r.right() - 80, r.y + 62, 92, r.h}), kPlum.alpha(.22));
+      cv.fill(roundRect({r.right() - 80, r.y + 60, 92, 3}), Color::hex(0xfffaf0, .25));
+      for (double x : {r.right() - 52, r.right() - 24}) {
+        cv.fill(polygon({{x, r.y + 62}, {x + 3, r.y + 62}, {x + 10, r.bottom()}, {x + 2, r.bottom()}}),
+                kPlum.alpha(.3));
+        cv.fill(polygon({{x - 3, r.y + 62}, {x, r.y + 62}, {x + 2, r.bottom()}, {x - 4, r.bottom()}}),
+                Color::hex(0xfffaf0, .2));
+      }
     });
   });
   for (double y = r.y + 56; y < r.bottom(); y += 2.6)
