@@ -4,6 +4,7 @@
 // takes a yellow star of five points, an orange one of six and a green one of four.
 #include "rooms/room18/room18.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <string>
@@ -235,23 +236,36 @@ void wallPanel(Canvas& cv) {
   });
   sideShade(cv, roundRect({150, 80, 264, 192}, 6), {150, 80, 264, 192});
   wood(cv, roundRect({140, 74, 284, 12}, 3), {140, 74, 284, 12}, darken(kSage, .1), Grain::Across, 1.4);
-  cv.stroke(roundRect({164, 94, 236, 164}, 4), darken(kSage, .3), 2);
-  cv.stroke(roundRect({166, 96, 232, 160}, 4), lighten(kSage, .25).alpha(.6), 1);
-  for (const room::Point& at : kWallButtonAt) {
-    const Point c{at.x + kWallButtonSize / 2, at.y + kWallButtonSize / 2};
-    brass(cv, ellipse(c.x, c.y, 34), 1.4);
-    cv.fill(ellipse(c.x, c.y, 29), darken(kSage, .6));
-    innerShadow(cv, ellipse(c.x, c.y, 29), 3, 4, .7);
+  // A fielded panel raised in the door's middle, its bevels catching the sun from the upper left.
+  shade(cv, roundRect({164, 94, 236, 164}, 4), darken(kSage, .08), {.bevel = 2.2});
+  shade(cv, roundRect({176, 106, 212, 140}, 3), darken(kSage, .02), {.bevel = 1.4});
+  // Weathered paint: chips worn back to the oak along the stiles and round the catch, a fine crazing in the sun.
+  Rng wear(hashName("room18 panel wear"));
+  for (int k = 0; k < 14; k++) {
+    const bool catchSide = k < 5;
+    const double x = catchSide ? wear.uniform(388, 408) : (k % 2 ? wear.uniform(154, 170) : wear.uniform(396, 410));
+    const double y = catchSide ? wear.uniform(150, 200) : wear.uniform(100, 266);
+    cv.fill(ellipse(x, y, wear.uniform(1.2, 3.2), wear.uniform(.8, 2)), kOak.alpha(wear.uniform(.35, .6)));
   }
-  // The small lantern carved over the wells: the lantern on the sill answers the panel.
-  const Color cut = darken(kSage, .42);
-  cv.stroke(polygon({{296, 122}, {322, 122}, {316, 112}, {302, 112}}), cut, 1.6);
-  cv.stroke(roundRect({298, 122, 22, 24}, 2), cut, 1.6);
-  cv.stroke(ellipse(309, 108, 3.4), cut, 1.4);
+  for (int k = 0; k < 10; k++) {
+    const double x = wear.uniform(180, 380), y = wear.uniform(110, 240);
+    cv.stroke(segment(x, y, x + wear.uniform(-8, 8), y + wear.uniform(3, 9)), darken(kSage, .35).alpha(.25), .6);
+  }
+  // The lantern emblem over the wells, painted in gilt on a sunk oval: the lantern on the sill answers the panel.
+  shade(cv, ellipse(309, 128, 30, 26), darken(kSage, .28), {.bevel = -1.2});
+  const Color gilt = Color::hex(0xd8b060);
+  castShadow(cv, .8, 1.2, 1.2, .5, [&] {
+    shade(cv, polygon({{295, 122}, {323, 122}, {316, 111}, {302, 111}}), gilt, {.bevel = .8, .gloss = .3});
+    shade(cv, roundRect({298, 122, 22, 24}, 2), gilt, {.bevel = .8, .gloss = .3});
+    shade(cv, ellipse(309, 107, 3.6), gilt, {.bevel = .6});
+    shade(cv, roundRect({296, 145, 26, 4}, 1.5), gilt, {.bevel = .6});
+  });
+  shade(cv, roundRect({302, 126, 14, 16}, 1.5), Color::hex(0xf4d890), {.bevel = -.6, .gloss = .5});
   for (double a : {-30.0, -60.0, -120.0, -150.0, 0.0, 180.0}) {
-    const double r = a * M_PI / 180;
-    cv.stroke(segment(309 + std::cos(r) * 19, 134 + std::sin(r) * 19, 309 + std::cos(r) * 25, 134 + std::sin(r) * 25),
-              cut, 1.2);
+    const double r = a * M_PI / 180, c = std::cos(r), sn = std::sin(r);
+    shade(cv, polygon({{309 + c * 18 - sn * 1.2, 134 + sn * 18 + c * 1.2}, {309 + c * 25, 134 + sn * 25},
+                       {309 + c * 18 + sn * 1.2, 134 + sn * 18 - c * 1.2}}),
+          gilt, {.bevel = .4, .outline = false});
   }
   cornerPlates(cv, {152, 88, 260, 182}, 22);
   // The panel's lower half in the shade of its own cornice.
@@ -535,7 +549,12 @@ void plantStand(Canvas& cv, Rect r) {
   castShadow(cv, 3, 4, 4, .45, [&] {
     for (int i = 0; i < 3; i++) {
       const double y = r.y + r.h * (.2 + .3 * i), inset = r.w * .1 * (2 - i);
-      tube(cv, segment(r.x + inset, y, r.right() - inset, y), kGardenIron, 2.4);
+      // A slatted shelf: its top seen a little from above, narrowing to the back, over its front edge.
+      const double x0 = r.x + inset, x1 = r.right() - inset;
+      wood(cv, polygon({{x0 + 3, y - 5}, {x1 - 3, y - 5}, {x1, y}, {x0, y}}), {x0, y - 5, x1 - x0, 5},
+           lighten(kOak, .18), Grain::Across, .8);
+      wood(cv, roundRect({x0, y, x1 - x0, 3.4}, .8), {x0, y, x1 - x0, 3.4}, kOak, Grain::Across, .8);
+      tube(cv, segment(x0, y + 3.6, x1, y + 3.6), kGardenIron, 1.4);
     }
     for (double x : {r.x + 4, r.right() - 4}) tube(cv, segment(x, r.bottom(), x + (x < r.centerX() ? 20 : -20), r.y + 8),
                                                    kGardenIron, 2);
@@ -545,6 +564,7 @@ void plantStand(Canvas& cv, Rect r) {
          kGardenIron, 1.6);
   });
   for (double x : {r.x + 4, r.right() - 4}) contactShadow(cv, x, r.bottom(), 8, 2);
+  softShape(cv, ellipse(r.centerX() + 8, r.bottom() + 1, r.w * .5, 5), Color::hex(0x3a2a30, .35), 5);
   for (int i = 0; i < 3; i++) {
     const double y = r.y + r.h * (.2 + .3 * i), inset = r.w * .1 * (2 - i);
     for (double k : {.3, .7}) {
@@ -717,21 +737,42 @@ void rolledBlind(Canvas& cv, double x0, double x1, Color stripe) {
   });
 }
 
-// A canvas sun blind let down over a side wall's panes from a roller under the eave, `drop` units of it, its batten
-// and pull at the foot: the side walls differ from wall to wall as the blinds are drawn.
-void sideBlind(Canvas& cv, Side side, double drop, Color stripe) {
+// How a side wall's blind hangs: each wall's blind is let down its own way.
+struct BlindHang {
+  double drop;        // how far the cloth comes down below the roller
+  Color stripe;
+  double tilt = 0;    // how much lower its batten hangs at the far end, where the cord has slipped
+  bool scalloped = false;  // a scalloped valance of the same canvas on the roller, the batten under the cloth
+  double pitch = 12;  // the stripes' spacing
+};
+
+// A canvas sun blind let down over a side wall's panes from a roller under the eave, its batten and pull at the foot;
+// the sun behind glows through the canvas and the stripes.
+void sideBlind(Canvas& cv, Side side, const BlindHang& h) {
   onSideWall(cv, side, [&] {
-    const Rect cloth{8, 104, 68, drop};
+    const double x0 = 8, x1 = 76, top = 104, foot0 = top + h.drop, foot1 = foot0 + h.tilt;
+    const Shape cloth = polygon({{x0, top}, {x1, top}, {x1, foot1}, {x0, foot0}});
     castShadow(cv, 1, 3, 4, .35, [&] {
-      fabric(cv, roundRect(cloth, 1), Color::hex(0xeadfc2), 1.2);
-      cv.clip(roundRect(cloth, 1), [&] {
-        for (double x = cloth.x + 3; x < cloth.right(); x += 12) cv.fill(roundRect({x, cloth.y, 5, cloth.h}), stripe.alpha(.45));
+      fabric(cv, cloth, Color::hex(0xeadfc2), 1.2);
+      cv.clip(cloth, [&] {
+        for (double x = x0 + 3; x < x1; x += h.pitch) cv.fill(roundRect({x, top, h.pitch * .42, h.drop + h.tilt + 2}), h.stripe.alpha(.45));
+        cv.fill(roundRect({x0, top, x1 - x0, h.drop + std::max(h.tilt, 0.0)}),
+                Paint::vertical({x0, top, x1 - x0, h.drop + 1}, {{0, kPlum.alpha(.12)}, {1, Color::hex(0xfff0c8, .3)}}));
       });
-      wood(cv, roundRect({cloth.x - 1, cloth.bottom() - 2, cloth.w + 2, 4}, 1.5), {cloth.x, cloth.bottom() - 2, cloth.w, 4},
-           kOak, Grain::Across, .8);
-      fabric(cv, roundRect({cloth.x - 3, 100, cloth.w + 6, 7}, 3.5), Color::hex(0xe2d6b6), 1);
-      tube(cv, segment(cloth.centerX(), cloth.bottom() + 2, cloth.centerX(), cloth.bottom() + 12), Color::hex(0xd8cca8), .8);
-      shade(cv, ellipse(cloth.centerX(), cloth.bottom() + 13, 2, 3), kOak, {.bevel = .5});
+      cv.at(x0 - 1, foot0 - 2, std::atan2(h.tilt, x1 - x0) * 180 / M_PI, 1, [&] {
+        wood(cv, roundRect({0, 0, std::hypot(x1 - x0, h.tilt) + 2, 4}, 1.5), {0, 0, x1 - x0, 4}, kOak, Grain::Across, .8);
+      });
+      fabric(cv, roundRect({x0 - 3, 100, x1 - x0 + 6, 7}, 3.5), Color::hex(0xe2d6b6), 1);
+      if (h.scalloped) {
+        std::string hem = "M" + std::to_string(x0 - 3) + " 106 L" + std::to_string(x1 + 3) + " 106 L" +
+                          std::to_string(x1 + 3) + " 114";
+        for (double x = x1 + 3; x > x0 - 2; x -= 9.5)
+          hem += " Q" + std::to_string(x - 4.75) + " 120 " + std::to_string(x - 9.5) + " 114";
+        fabric(cv, svgPath(hem + " Z"), h.stripe, 1);
+      }
+      const double pull = x0 + (x1 - x0) * .5, at = foot0 + h.tilt * .5;
+      tube(cv, segment(pull, at + 2, pull, at + 12), Color::hex(0xd8cca8), .8);
+      shade(cv, ellipse(pull, at + 13, 2, 3), kOak, {.bevel = .5});
     });
   });
 }
@@ -745,7 +786,7 @@ void gardenBeyond(Canvas& cv, int wall) {
   cv.clip(roundRect(glass), [&] {
     cv.fill(roundRect(glass), Paint::vertical(glass, {{0, Color::hex(0x96cbe2)}, {.55, Color::hex(0xdcefe6)},
                                                       {1, Color::hex(0xfff0cc)}}));
-    const Color farGreen = mix(t.motif, Color::hex(0xb8d8d0), .48), nearGreen = mix(t.motif, Color::hex(0x9ac0a8), .3);
+    const Color farGreen = mix(t.motif, Color::hex(0xb8d8d0), .36), nearGreen = mix(t.motif, Color::hex(0x9ac0a8), .2);
     // Far trees: crowns of several sizes, some standing higher on a rise, none alike, each rounded by the sun from
     // the upper left and gone soft in the haze.
     for (double x = glass.x - 14; x < glass.right() + 14; x += rng.uniform(16, 44)) {
@@ -756,7 +797,12 @@ void gardenBeyond(Canvas& cv, int wall) {
                                                   {{0, lighten(c, .2)}, {.5, c}, {1, darken(c, .2)}}));
     }
     cv.fill(roundRect({glass.x, 150, glass.w, 30}),
-            Paint::vertical({glass.x, 150, glass.w, 30}, {{0, lighten(t.motif, .28)}, {1, lighten(t.motif, .08)}}));
+            Paint::vertical({glass.x, 150, glass.w, 30}, {{0, lighten(t.motif, .22)}, {1, t.motif}}));
+    // The afternoon sun across the lawn: bright mown bands, and the trees' shadows thrown towards us.
+    for (double x = glass.x + rng.uniform(0, 30); x < glass.right(); x += rng.uniform(50, 90))
+      cv.fill(polygon({{x, 150}, {x + 30, 150}, {x + 52, 180}, {x + 14, 180}}), Color::hex(0xf4f0b0, .22));
+    for (double x = glass.x + rng.uniform(10, 40); x < glass.right(); x += rng.uniform(60, 110))
+      cv.fill(ellipse(x, 153, rng.uniform(12, 22), 2.4), darken(t.motif, .3).alpha(.45));
     switch (wall) {
       case 0:  // a clipped hedge with a round opening, and a tall cypress beyond the pier
         cv.fill(roundRect({glass.x, 148, 160, 14}, 3), nearGreen);
@@ -780,7 +826,7 @@ void gardenBeyond(Canvas& cv, int wall) {
         for (double x : {300.0, 384.0}) cv.fill(ellipse(x, 154, 16, 11), nearGreen);
         break;
     }
-    cv.fill(roundRect(glass), Paint::vertical(glass, {{0, t.wall.alpha(.3)}, {1, t.wall.alpha(.12)}}));
+    cv.fill(roundRect(glass), Paint::vertical(glass, {{0, t.wall.alpha(.22)}, {1, t.wall.alpha(.06)}}));
     for (double x = glass.x + 22; x < glass.right(); x += 46)
       cv.fill(polygon({{x, kSillY}, {x + 10, kSillY}, {x + 30, 43}, {x + 20, 43}}), kCream.alpha(.12));
     for (double x = glass.x; x < glass.right() + 2; x += 46) shade(cv, roundRect({x - 2, 43, 4, kSillY}), t.panel);
@@ -886,7 +932,7 @@ void soilSack(Canvas& cv, Rect r) {
 void wall0(Canvas& cv) {
   shell(cv);
   gardenBeyond(cv, 0);
-  sideBlind(cv, Side::Right, 46, Color::hex(0x6a8a7a));
+  sideBlind(cv, Side::Right, {.drop = 46, .stripe = Color::hex(0x6a8a7a), .scalloped = true});
   housePier(cv, 198, 388);
   roofBeam(cv);
   for (const auto& [x, dir] : {std::pair{198.0, -1.0}, std::pair{388.0, 1.0}}) kneeBrace(cv, x, dir);
@@ -912,8 +958,16 @@ void gardenSeat(Canvas& cv, Rect r) {
     // The back's slats, then the seat's, seen a little from above.
     for (int k = 0; k < 3; k++)
       wood(cv, roundRect({r.x + 6, r.y + k * 8.0, r.w - 12, 5.5}, 1.5), r, darken(slat, .05 * k), Grain::Across, 1);
-    for (int k = 0; k < 3; k++)
-      wood(cv, roundRect({r.x + 2, r.y + r.h * .5 + k * 4.5, r.w - 4, 4}, 1.2), r, lighten(slat, .06), Grain::Across,
+    // The seat's slats run back from its front rail to the back: seen from above, they narrow and darken in the
+    // back's shade.
+    const double seat = r.y + r.h * .5;
+    for (int k = 3; k >= 0; k--) {
+      const double y = seat - 10 + k * 3.4, in = (3 - k) * 1.6;
+      wood(cv, polygon({{r.x + 4 + in, y}, {r.right() - 4 - in, y}, {r.right() - 3 - in, y + 2.8}, {r.x + 3 + in, y + 2.8}}),
+           {r.x, y, r.w, 3}, mix(lighten(slat, .18), darken(slat, .2), (3 - k) / 4.0), Grain::Across, .6);
+    }
+    for (int k = 0; k < 2; k++)
+      wood(cv, roundRect({r.x + 2, seat + 4 + k * 4.5, r.w - 4, 4}, 1.2), r, darken(slat, .04 + .06 * k), Grain::Across,
            1);
     for (double side : {0.0, 1.0}) {
       const double x = side ? r.right() - 6 : r.x + 6, s = side ? -1 : 1;
@@ -932,6 +986,8 @@ void gardenSeat(Canvas& cv, Rect r) {
                                 std::to_string(r.right() - 30) + " " + std::to_string(r.y + r.h * .5 - 7) + " Q" +
                                 std::to_string(r.centerX()) + " " + std::to_string(r.y + r.h * .5 - 3) + " " +
                                 std::to_string(r.x + 14) + " " + std::to_string(r.y + r.h * .5 - 7) + " Z");
+  // The cushion presses into the slats: its shade on the seat under its front edge.
+  softShape(cv, roundRect({r.x + 14, r.y + r.h * .5, r.w - 44, 5}, 2), Color::hex(0x3a2a30, .45), 2.5);
   castShadow(cv, 1, 2, 2, .35, [&] {
     shade(cv, cushion, Color::hex(0xe8dcc0), {.bevel = 1.6}, [&] {
       for (double x = r.x + 16; x < r.right() - 30; x += 6)
@@ -943,7 +999,7 @@ void gardenSeat(Canvas& cv, Rect r) {
 void wall1(Canvas& cv) {
   shell(cv);
   gardenBeyond(cv, 1);
-  sideBlind(cv, Side::Left, 34, Color::hex(0x8a6a4a));
+  sideBlind(cv, Side::Left, {.drop = 28, .stripe = Color::hex(0x8a6a4a), .tilt = 14, .pitch = 8});
   roofBeam(cv);
   vineUnderPlate(cv, 1, {36, 236, 330, 452});
   orangeTree(cv, {64, 72, 134, 214});
@@ -1019,7 +1075,7 @@ void hangingBasket(Canvas& cv, double cx, double rim) {
 void wall2(Canvas& cv) {
   shell(cv);
   gardenBeyond(cv, 2);
-  sideBlind(cv, Side::Right, 62, Color::hex(0x5a7a8a));
+  sideBlind(cv, Side::Right, {.drop = 62, .stripe = Color::hex(0x5a7a8a), .pitch = 17});
   roofBeam(cv);
   vineUnderPlate(cv, 2, {40, 104, 212, 456});
   plantStand(cv, {84, 150, 120, 90});
@@ -1033,7 +1089,7 @@ void wall2(Canvas& cv) {
 void wall3(Canvas& cv) {
   shell(cv);
   gardenBeyond(cv, 3);
-  sideBlind(cv, Side::Left, 40, Color::hex(0xa86a4a));
+  sideBlind(cv, Side::Left, {.drop = 40, .stripe = Color::hex(0xa86a4a), .tilt = -8, .scalloped = true, .pitch = 10});
   doorBay(cv, 72, 222, doorNear().onWall);
   roofBeam(cv);
   kneeBrace(cv, 222, 1);
@@ -1046,7 +1102,10 @@ void wall3(Canvas& cv) {
   pottingBench(cv, {262, 180, 140, 60});
   seedlings(cv, 290, 180, 16);
   for (int k = 0; k < 3; k++) claypot(cv, 340, 180 - k * 4.0, 15);  // a stack of pots
+  softShape(cv, polygon({{388, 244}, {424, 244}, {418, 262}, {376, 262}}), Color::hex(0x3a2a30, .35), 5);  // the sack's
   soilSack(cv, {384, 204, 40, 44});
+  // The sun from the roof throws the boots' shadow forward on the tiles.
+  softShape(cv, polygon({{70, 286}, {116, 286}, {104, 306}, {56, 306}}), Color::hex(0x3a2a30, .35), 6);
   boots(cv, {66, 232, 50, 56}, Color::hex(0x5e8656));  // a mid green, so the boots keep their form in the corner's shade
   ragRug(cv, 128, 232, .06, .42, {Color::hex(0x7a9a6a), Color::hex(0xd8c8a0), Color::hex(0xc47a4e)});
 }
@@ -1085,7 +1144,7 @@ void wallLight(Canvas& cv, int wall) {
   for (int k = 0; k < 3; k++) {
     const double x0 = kSun[wall].x - 70 + k * 58;
     haze(cv, polygon({{x0, 62}, {x0 + 26, 62}, {x0 - 22 + k * 4, 250}, {x0 - 64 + k * 4, 250}}),
-         Paint::vertical({0, 62, 1, 188}, {{0, Color::hex(0xfff0c8, .16)}, {1, Color::hex(0xfff0c8, .04)}}), 10);
+         Paint::vertical({0, 62, 1, 188}, {{0, Color::hex(0xfff0c8, .24)}, {1, Color::hex(0xfff0c8, .06)}}), 10);
   }
   // The dwarf wall darkens down to the tiles and the tiles towards the room's edges, so the sun leads the eye. The
   // dwarf wall's shade runs on over the first row of tiles and fades there, so what stands across the wall's foot
@@ -1095,8 +1154,16 @@ void wallLight(Canvas& cv, int wall) {
                           {{0, kPlum.alpha(0)}, {(240 - kSillY) / (270 - kSillY), kPlum.alpha(.3)}, {1, kPlum.alpha(0)}}));
   // The tiles' shade starts where the dwarf wall's ends, so no darker band crosses what stands on that line (near
   // to, the drawer chest's front).
-  cv.fill(roundRect({-40, 240, 560, 120}),
-          Paint::radial({kSun[wall].x + 40, 270}, 300, {{0, kPlum.alpha(0)}, {.4, kPlum.alpha(0)}, {1, kPlum.alpha(.4)}}));
+  // It comes in over the first 30 units of tiles as the dwarf wall's shade goes, so no edge crosses what stands on
+  // the wall's foot.
+  auto tileShade = [&](double strength) {
+    return Paint::radial({kSun[wall].x + 40, 270}, 300,
+                         {{0, kPlum.alpha(0)}, {.4, kPlum.alpha(0)}, {1, kPlum.alpha(.4 * strength)}});
+  };
+  constexpr int kRamp = 15;
+  for (int k = 0; k < kRamp; k++)
+    cv.fill(roundRect({-40, 240 + k * 2.0, 560, 2}), tileShade((k + 1.0) / (kRamp + 1)));
+  cv.fill(roundRect({-40, 240 + kRamp * 2.0, 560, 120}), tileShade(1));
   // The sun through the glazing lies on the tiles in warm stripes, barred by the glazing's shadows. They fall left
   // of the sun, except on wall 3, where all left of it is the door bay's timber: there they lie under the sun.
   const double x = kSun[wall].x + (wall == 3 ? 84 : 0);

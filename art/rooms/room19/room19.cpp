@@ -135,14 +135,33 @@ void washstand(Canvas& cv, Rect r) {
   cv.fill(roundRect(bay, 1.5), darken(kWalnut, .55));
   innerShadow(cv, roundRect(bay, 1.5), 2, 3, .6);
   const Rect bath{bay.x + 6, bay.bottom() - 12, 30, 12}, hand{bay.x + 42, bay.bottom() - 7, 16, 7};
-  shade(cv, roundRect(bath, 3), Color::hex(0xf2eee6), {.bevel = .8});
+  // Folded towels: each fold a rounded edge lit on top, the layers' shade between them.
+  for (const Rect& towel : {bath, hand}) {
+    shade(cv, roundRect(towel, 3), towel.w > 20 ? Color::hex(0xf2eee6) : Color::hex(0xe4dcea), {.bevel = 1.2});
+    for (double y = towel.y + 3.5; y < towel.bottom() - 1; y += 3.5)
+      cv.stroke(segment(towel.x + 1.5, y, towel.right() - 1.5, y), Color::hex(0x6a5a7a, .35), .7);
+    cv.fill(roundRect({towel.x, towel.y, towel.w * .3, towel.h}, 3), kPlum.alpha(.22));
+  }
   cv.stroke(segment(bath.x + 1, bath.y + 6, bath.right() - 1, bath.y + 6), kCobalt.alpha(.7), 1);
-  shade(cv, roundRect(hand, 2), Color::hex(0xe4dcea), {.bevel = .6});
-  shade(cv, ellipse(r.centerX() - 16, r.y - 2, 18, 5), Color::hex(0xf4f2ee), {.bevel = .8, .gloss = .6});
+  // The basin and the ewer in white china, rounded into the lamp on their right, their shade on the marble.
+  const double bx = r.centerX() - 16, jx = r.centerX() + 25;
+  softShape(cv, ellipse(bx - 4, r.y + 2, 20, 2.6), kPlum.alpha(.4), 2);
+  softShape(cv, ellipse(jx - 4, r.y + 1, 12, 2.4), kPlum.alpha(.4), 2);
+  shade(cv, svgPath("M" + n(bx - 18) + " " + n(r.y - 4) + " Q" + n(bx - 14) + " " + n(r.y + 2) + " " + n(bx) + " " +
+                    n(r.y + 2) + " Q" + n(bx + 14) + " " + n(r.y + 2) + " " + n(bx + 18) + " " + n(r.y - 4) + " Z"),
+        Color::hex(0xf4f2ee), {.bevel = .8, .gloss = .6});
+  cv.fill(ellipse(bx, r.y - 4, 18, 3.4), Color::hex(0xd8d4e0));
+  cv.fill(ellipse(bx, r.y - 3.4, 14, 2.4), Color::hex(0xa8a4bc));
   shade(cv, svgPath("M" + n(r.centerX() + 18) + " " + n(r.y) + " Q" + n(r.centerX() + 12) + " " + n(r.y - 14) + " " +
                     n(r.centerX() + 20) + " " + n(r.y - 24) + " L" + n(r.centerX() + 30) + " " + n(r.y - 24) + " Q" +
                     n(r.centerX() + 38) + " " + n(r.y - 14) + " " + n(r.centerX() + 32) + " " + n(r.y) + " Z"),
         Color::hex(0xf4f2ee), {.bevel = .8, .gloss = .6});
+  cv.fill(svgPath("M" + n(jx - 5) + " " + n(r.y - 24) + " L" + n(jx - 1) + " " + n(r.y - 24) + " Q" + n(jx - 6) + " " +
+                  n(r.y - 14) + " " + n(jx - 2) + " " + n(r.y) + " L" + n(jx - 7) + " " + n(r.y) + " Q" + n(jx - 13) +
+                  " " + n(r.y - 14) + " " + n(jx - 5) + " " + n(r.y - 24) + " Z"),
+          kPlum.alpha(.3));
+  cv.fill(roundRect({jx + 6, r.y - 20, 2, 14}, 1), Color::hex(0xfffaf0, .7));
+  tube(cv, svgPath("M" + n(jx - 8) + " " + n(r.y - 20) + " q-7 1 -6 8 q1 5 5 6"), Color::hex(0xd8d4e0), 1.4);
   cv.stroke(segment(r.centerX() + 19, r.y - 12, r.centerX() + 33, r.y - 12), kCobalt, 1.2);
 }
 
@@ -281,14 +300,25 @@ void chimneypiece(Canvas& cv) {
       {26, 38, 8, 11, 222, Color::hex(0xd84810, .25), Color::hex(0xe05a18, .8), Color::hex(0xa02a0a, .9)},
       {18, 30, 6, 9, 224, Color::hex(0xffa030, .3), Color::hex(0xff9028, .9), Color::hex(0xd84810, .95)},
       {10, 18, 4, 6, 226, Color::hex(0xfff0a0, .4), Color::hex(0xffd860, .95), Color::hex(0xff9a30, .95)}};
+  // Each tongue's height follows the fire's uneven bed: tallest a little left of the middle where the coals are
+  // heaped, a second crest on the right, low licks at the ends; each leans, forks now and then and stands apart.
+  auto bed = [](double x) {
+    return .45 + .55 * std::exp(-std::pow((x - 236) / 26, 2)) + .35 * std::exp(-std::pow((x - 272) / 12, 2));
+  };
   for (const Layer& l : layers) {
-    for (double x = 204 + rng.uniform(0, 6); x < 288; x += rng.uniform(9, 15)) {
-      const double h = rng.uniform(l.hMin, l.hMax), lean = rng.uniform(-6, 6), w = rng.uniform(l.wMin, l.wMax);
-      const double y0 = l.base;
-      const Shape tongue = svgPath("M" + n(x - w) + " " + n(y0) + " C" + n(x - w) + " " + n(y0 - h * .45) + " " +
-                                   n(x + lean * .4) + " " + n(y0 - h * .6) + " " + n(x + lean) + " " + n(y0 - h) +
-                                   " C" + n(x + w * .4) + " " + n(y0 - h * .6) + " " + n(x + w) + " " +
-                                   n(y0 - h * .45) + " " + n(x + w) + " " + n(y0) + " Z");
+    for (double x = 204 + rng.uniform(0, 6); x < 288; x += rng.uniform(7, 16)) {
+      const double h = rng.uniform(l.hMin, l.hMax) * bed(x) * rng.uniform(.75, 1.15), lean = rng.uniform(-9, 7);
+      const double w = rng.uniform(l.wMin, l.wMax), y0 = l.base + rng.uniform(-1.5, 1.5);
+      const bool forked = rng.uniform() < .35;
+      std::string path = "M" + n(x - w) + " " + n(y0) + " C" + n(x - w * 1.1) + " " + n(y0 - h * .4) + " " +
+                         n(x + lean * .2 - w * .3) + " " + n(y0 - h * .7) + " " + n(x + lean) + " " + n(y0 - h);
+      if (forked)
+        path += " Q" + n(x + lean * .4 + w * .3) + " " + n(y0 - h * .55) + " " + n(x + w * .8 + lean * .3) + " " +
+                n(y0 - h * .72) + " Q" + n(x + w * .9) + " " + n(y0 - h * .4) + " " + n(x + w) + " " + n(y0);
+      else
+        path += " C" + n(x + w * .2 + lean * .3) + " " + n(y0 - h * .6) + " " + n(x + w * 1.1) + " " +
+                n(y0 - h * .35) + " " + n(x + w) + " " + n(y0);
+      const Shape tongue = svgPath(path + " Z");
       cv.fill(tongue, Paint::vertical({x - w, y0 - h, 2 * w, h}, {{0, l.tip}, {.45, l.mid}, {1, l.foot}}));
       if (&l == &layers[2]) cv.fill(ellipse(x + lean * .2, y0 - h * .25, w * .35, h * .2), Color::hex(0xfff4c8, .8));
     }
@@ -376,11 +406,27 @@ void bed(Canvas& cv, Rect r) {
          kBrass, 2.6);
     for (double x = r.x + 16; x < r.right() - 10; x += 16) tube(cv, segment(x, r.y + 2, x, r.y + 40), kBrass, 1.2);
   });
-  for (double x : {r.x + 30, r.right() - 90})
-    shade(cv, roundRect({x, r.y + 26, 60, 20}, 8), Color::hex(0xf4f0e8), {.bevel = 1.4});
+  // Two plump pillows against the rail, each dented where a head lay, rounded into shade at their lower edge.
+  for (double x : {r.x + 30, r.right() - 90}) {
+    const Rect pillow{x, r.y + 26, 60, 20};
+    shade(cv, roundRect(pillow, 8), Color::hex(0xf0eae0), {.bevel = 1.4});
+    cv.fill(roundRect(pillow, 8), Paint::vertical(pillow, {{0, Color::hex(0xfffaf0, .2)}, {.55, kPlum.alpha(0)},
+                                                           {1, kPlum.alpha(.35)}}));
+    softShape(cv, ellipse(x + 32, r.y + 35, 14, 4), kPlum.alpha(.22), 3);
+  }
   // The dark under the bed, between its legs, and its shadow on the boards.
   floorShadow(cv, r.centerX(), r.bottom(), r.w * 1.02, 22, 172, .4);
-  cv.fill(roundRect({r.x + 3, r.bottom() - 22, r.w - 6, 20}), Color::hex(0x1e1624, .85));
+  // A box-pleated valance of dusky linen hangs from the bed's rails to just above the boards, in the spread's shade.
+  const Rect valance{r.x + 3, r.bottom() - 24, r.w - 6, 19};
+  fabric(cv, roundRect(valance, 1), Color::hex(0x7a5a6a), 1.2);
+  cv.clip(roundRect(valance), [&] {
+    for (double x = valance.x + 4; x < valance.right(); x += 14) {
+      cv.fill(roundRect({x, valance.y, 5, valance.h}), Color::hex(0x3a2430, .35));
+      cv.fill(roundRect({x + 5, valance.y, 2, valance.h}), Color::hex(0xf0d8d0, .15));
+    }
+    cv.fill(roundRect(valance), Paint::vertical(valance, {{0, kPlum.alpha(.55)}, {.6, kPlum.alpha(.15)}, {1, kPlum.alpha(.3)}}));
+  });
+  cv.fill(roundRect({r.x + 3, r.bottom() - 5, r.w - 6, 5}), Color::hex(0x1e1624, .75));
   // The mattress: its striped ticking edge shows at the head end, under the counterpane.
   shade(cv, roundRect({r.x + 2, r.y + 42, r.w - 4, 20}, 4), Color::hex(0xe8e2d8), {.bevel = 1});
   cv.clip(roundRect({r.x + 2, r.y + 42, r.w - 4, 20}, 4), [&] {
@@ -400,14 +446,24 @@ void bed(Canvas& cv, Rect r) {
   cv.fill(roundRect({r.x - 4, r.y + 58, r.w + 8, 4}), Paint::vertical({r.x, r.y + 58, r.w, 4},
                                                                         {{0, lighten(t.cloth, .2).alpha(.6)},
                                                                          {1, darken(t.cloth, .3).alpha(.4)}}));
-  // The counterpane falls in soft folds to its gold-braided hem; the sheet is turned down over it.
-  for (double x = r.x + 24; x < r.right() - 10; x += 30)
-    cv.stroke(svgPath("M" + n(x) + " " + n(r.y + 64) + " Q" + n(x - 3) + " " + n(r.y + 72) + " " + n(x + 2) + " " +
-                      n(r.bottom() - 20)),
-              darken(t.cloth, .3).alpha(.5), 1.6);
+  // The counterpane falls in soft folds to its gold-braided hem, each fold lit on its left and shaded on its right,
+  // widening as it falls; the sheet is turned down over it.
+  for (double x = r.x + 12; x < r.right() - 10; x += 22) {
+    const double top = r.y + 62, foot = r.bottom() - 18;
+    cv.fill(polygon({{x, top}, {x + 3, top}, {x + 8, foot}, {x + 1, foot}}), lighten(t.cloth, .25).alpha(.35));
+    cv.fill(polygon({{x + 3, top}, {x + 7, top}, {x + 16, foot}, {x + 8, foot}}), darken(t.cloth, .4).alpha(.45));
+  }
   cv.stroke(segment(r.x - 4, r.bottom() - 24, r.right() + 4, r.bottom() - 24), Color::hex(0xe8c070, .8), 2);
   cv.stroke(segment(r.x, r.y + 66, r.right(), r.y + 66), Color::hex(0xe8c070, .5), 1.2);
-  shade(cv, roundRect({r.x + 2, r.y + 40, r.w - 4, 11}, 4), Color::hex(0xf4f0e8), {.bevel = .8});
+  const Rect sheet{r.x + 2, r.y + 40, r.w - 4, 11};
+  shade(cv, roundRect(sheet, 4), Color::hex(0xeee6da), {.bevel = .8});
+  cv.fill(roundRect(sheet, 4), Paint::vertical(sheet, {{0, Color::hex(0xfffaf0, .25)}, {.4, kPlum.alpha(0)},
+                                                       {1, kPlum.alpha(.3)}}));
+  // The sheet's rolled edge sags a little between the pillows and creases where it is tucked in.
+  for (double x = r.x + 20; x < r.right() - 16; x += 37)
+    cv.stroke(svgPath("M" + n(x) + " " + n(r.y + 42) + " q4 4 2 8"), kPlum.alpha(.25), .8);
+  // The turned-down sheet rolls over: its underside in shade, so the mattress under it shows its thickness.
+  cv.fill(roundRect({r.x + 2, r.y + 47, r.w - 4, 4}, 2), Color::hex(0x8a7a90, .45));
   cv.stroke(segment(r.x + 6, r.y + 47, r.right() - 6, r.y + 47), Color::hex(0x8a9ac8, .6), 1);
   // A travelling rug of cream and slate check thrown over the foot of the bed, its fringe hanging down the side.
   const Shape throwRug = svgPath("M" + n(r.right() - 74) + " " + n(r.y + 50) + " Q" + n(r.right() - 40) + " " +
@@ -422,6 +478,15 @@ void bed(Canvas& cv, Rect r) {
         cv.fill(roundRect({x, r.y + 40, 3.5, 60}), Color::hex(0x5a6478, .45));
       for (double y = r.y + 52; y < r.bottom() + 4; y += 9)
         cv.fill(roundRect({r.right() - 80, y, 92, 3.5}), Color::hex(0x5a6478, .35));
+      // It breaks over the mattress's edge into a lit top and a shaded fall, with two soft folds down the fall.
+      cv.fill(roundRect({r.right() - 80, r.y + 62, 92, r.h}), kPlum.alpha(.22));
+      cv.fill(roundRect({r.right() - 80, r.y + 60, 92, 3}), Color::hex(0xfffaf0, .25));
+      for (double x : {r.right() - 52, r.right() - 24}) {
+        cv.fill(polygon({{x, r.y + 62}, {x + 3, r.y + 62}, {x + 10, r.bottom()}, {x + 2, r.bottom()}}),
+                kPlum.alpha(.3));
+        cv.fill(polygon({{x - 3, r.y + 62}, {x, r.y + 62}, {x + 2, r.bottom()}, {x - 4, r.bottom()}}),
+                Color::hex(0xfffaf0, .2));
+      }
     });
   });
   for (double y = r.y + 56; y < r.bottom(); y += 2.6)
@@ -802,6 +867,12 @@ void wallLight(Canvas& cv, int wall) {
   // Moonlight off the snow falls through the sash on to the boards.
   if (wall == 0)
     lightPatch(cv, polygon({{52, 242}, {112, 242}, {168, 306}, {70, 306}}), Color::hex(0xb8c8f0), .5, 8);
+  if (wall == 2) {
+    // The fire's glow on the hearth slab, the marble jambs' inner faces and the boards before it.
+    lightPatch(cv, ellipse(245, 240, 70, 4), Color::hex(0xffb060), .7, 3);
+    for (double x : {184.0, 306.0}) lightPatch(cv, roundRect({x - 2, 196, 4, 42}), Color::hex(0xffa050), .5, 3);
+    lightPatch(cv, ellipse(245, 262, 110, 22), Color::hex(0xffa860), .45, 14);
+  }
   if (wall == 0) lampAir(cv, {412, 94}, 34, .35);
   if (wall == 1) lampAir(cv, {302, 136}, 22, .35);
   if (wall == 3) lampAir(cv, {172, 144}, 26, .35);

@@ -218,7 +218,12 @@ void panelFrame(Canvas& cv) {
   castShadow(cv, 3, 5, 6, .5, [&] {
     wood(cv, roundRect(kPanelFrame, 4), kPanelFrame, kWalnut, Grain::Across, 2.4);
   });
-  cv.stroke(roundRect(kPanelFrame.inset(7), 3), lighten(kWalnut, .25).alpha(.7), 1.2);
+  // A moulded lip round the opening, lit along its top and left, and a brass rosette pinning each mitred corner.
+  shade(cv, roundRect(kPanelFrame.inset(6), 3), lighten(kWalnut, .1), {.bevel = 1.6});
+  for (const Point& c : {Point{kPanelFrame.x + 6, kPanelFrame.y + 6}, Point{kPanelFrame.right() - 6, kPanelFrame.y + 6},
+                         Point{kPanelFrame.x + 6, kPanelFrame.bottom() - 6},
+                         Point{kPanelFrame.right() - 6, kPanelFrame.bottom() - 6}})
+    brass(cv, ellipse(c.x, c.y, 5), .8);
   const Rect bed = kPanelFrame.inset(12);
   cv.fill(roundRect(bed, 2), kGrout);
   innerShadow(cv, roundRect(bed, 2), 3, 4, .6);
@@ -242,6 +247,24 @@ void tilePanelOnWall(Canvas& cv) {
     cv.stroke(roundRect(p.inset(6), 2), kCobalt.alpha(.7), 3.4);
     cv.stroke(ellipse(p.centerX(), p.centerY(), 18, 18), kCobalt.alpha(.6), 5);
     cv.fill(ellipse(p.centerX(), p.centerY(), 12), mix(kGlaze, Color::hex(0xf4ecd8), .5).alpha(.7));
+    // The glaze takes the lamp from the upper right and falls into a blue-grey shade at its lower left.
+    cv.fill(roundRect(p, 3), Paint::linear({p.right(), p.y}, {p.x, p.bottom()},
+                                           {{0, Color::hex(0xfff8e8, .22)}, {.5, Color::hex(0xfff8e8, 0)},
+                                            {1, Color::hex(0x3a3a6a, .3)}}));
+    cv.fill(ellipse(p.right() - p.w * .24, p.y + p.h * .2, p.w * .1, p.h * .06), Color::hex(0xfffaf0, .7));
+    // Hand-painted porcelain: the cobalt pooled darker where the brush paused, and the glaze's fine crackle.
+    for (const Point& d : {Point{p.x + 6, p.y + 6}, Point{p.right() - 6, p.y + 6}, Point{p.x + 6, p.bottom() - 6},
+                           Point{p.right() - 6, p.bottom() - 6}})
+      cv.fill(ellipse(d.x, d.y, 2.6), darken(kCobalt, .2).alpha(.8));
+    Rng craze(hashName("room19 crackle") + static_cast<uint32_t>(k));
+    cv.clip(roundRect(p, 3), [&] {
+      for (int c = 0; c < 5; c++) {
+        const double x = craze.uniform(p.x, p.right()), y = craze.uniform(p.y, p.bottom());
+        cv.stroke(svgPath("M" + n(x) + " " + n(y) + " l" + n(craze.uniform(-10, 10)) + " " + n(craze.uniform(4, 10)) +
+                          " l" + n(craze.uniform(-8, 8)) + " " + n(craze.uniform(2, 8))),
+                  Color::hex(0x6a7a98, .25), .6);
+      }
+    });
   }
 }
 
@@ -394,6 +417,8 @@ void mantelClock(Canvas& cv) {
          kWalnut, Grain::Across, 2.4);
     wood(cv, roundRect({40, 280, 400, 22}, 4), {40, 280, 400, 22}, lighten(kWalnut, .1), Grain::Across, 1.6);
   });
+  // A moulding where the case meets its plinth.
+  cv.stroke(segment(60, 280, 420, 280), darken(kWalnut, .4).alpha(.7), 1.6);
   for (double x : {70.0, 410.0}) brass(cv, ellipse(x, 306, 12, 6), 1);
   cv.stroke(svgPath("M72 280 Q80 222 134 202"), lighten(kBrass, .1), 2);
   cv.stroke(svgPath("M408 280 Q400 222 346 202"), lighten(kBrass, .1), 2);
@@ -426,6 +451,17 @@ void mantelClock(Canvas& cv) {
   hand(10, r - 42, 5);
   hand(0, r - 16, 3.4);
   brass(cv, ellipse(c.x, c.y, 6), 1);
+  // The domed glass in its hinged bezel: a sheen across the upper left, a glint, the hinge and the catch.
+  cv.clip(ellipse(c.x, c.y, r), [&] {
+    cv.fill(svgPath("M" + n(c.x - r) + " " + n(c.y) + " A" + n(r) + " " + n(r) + " 0 0 1 " + n(c.x) + " " + n(c.y - r) +
+                    " Q" + n(c.x - r * .55) + " " + n(c.y - r * .55) + " " + n(c.x - r) + " " + n(c.y) + " Z"),
+            Color::hex(0xfffaf0, .35));
+    cv.fill(ellipse(c.x + r * .42, c.y + r * .5, r * .28, r * .1), Color::hex(0xfffaf0, .12));
+  });
+  cv.fill(ellipse(c.x - r * .5, c.y - r * .52, 5, 3), Color::hex(0xfffaf0, .8));
+  innerShadow(cv, ellipse(c.x, c.y, r), 2, 4, .35);
+  brass(cv, roundRect({c.x - r - 16, c.y - 9, 8, 18}, 2), .8);
+  brass(cv, ellipse(c.x + r + 12, c.y, 4), .8);
 }
 
 // ---- the kilim near: madder, indigo and cream bands with stepped diamonds, its fringe along the right ----
