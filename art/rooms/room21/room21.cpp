@@ -720,17 +720,36 @@ void hungOar(Canvas& cv, Point from, Point to) {
   }
 }
 
-// A cushioned window seat in the white of the window's reveal, on two plain stiles.
+// A cushioned window seat in the white of the window's reveal: a boxed seat with two fielded panels along its front,
+// a plump cushion on it, its top seen from above, piped along its edges and buttoned.
 void windowSeat(Canvas& cv, Rect r) {
-  const Color frame = Color::hex(0xf2ead8);
+  const Color frame = Color::hex(0xf2ead8), cushion = Color::hex(0x3e5e8a);
   floorShadow(cv, r.centerX(), r.bottom(), r.w, 14, 240, .25);
   contactShadow(cv, r.centerX(), r.bottom(), r.w * .52, 3);
+  const Rect box{r.x + 2, r.y + 10, r.w - 4, r.h - 10};
   castShadow(cv, 3, 4, 5, .4, [&] {
-    for (double x : {r.x + 4, r.right() - 14}) shade(cv, roundRect({x, r.y + 12, 10, r.h - 12}, 1), frame, {.bevel = 1});
-    shade(cv, roundRect({r.x, r.y + 10, r.w, 6}, 1.5), frame, {.bevel = 1});
-    shade(cv, roundRect({r.x + 2, r.y, r.w - 4, 11}, 4), Color::hex(0x3e5e8a), {.bevel = 1.6});
+    shade(cv, roundRect(box, 1.5), frame, {.bevel = 1});
+    shade(cv, roundRect({r.x, r.y + 9, r.w, 4}, 1.5), lighten(frame, .06), {.bevel = .8});
+    shade(cv, roundRect({box.x - 1, box.bottom() - 3, box.w + 2, 3}, 1), darken(frame, .12), {.bevel = .5});
   });
-  cv.fill(roundRect({r.x + 14, r.y + 16, r.w - 28, r.h - 16}), kPlum.alpha(.28));
+  for (int k = 0; k < 2; ++k) {
+    const Rect panel{box.x + 8 + k * (box.w / 2), box.y + 5, box.w / 2 - 16, box.h - 10};
+    shade(cv, roundRect(panel, 1.5), darken(frame, .05), {.bevel = -.8});
+    innerShadow(cv, roundRect(panel, 1.5), 1.2, 2, .45);
+  }
+  // The cushion: its top plane, then its plump front edge, piped along both.
+  const Shape top = polygon({{r.x + 8, r.y - 5}, {r.right() - 8, r.y - 5}, {r.right() - 2, r.y + 2}, {r.x + 2, r.y + 2}});
+  castShadow(cv, 1.5, 2.5, 3, .4, [&] {
+    shade(cv, roundRect({r.x + 1, r.y + 1, r.w - 2, 10}, 4), cushion, {.bevel = 1.4});
+    shade(cv, top, lighten(cushion, .12), {.bevel = .6});
+  });
+  tube(cv, segment(r.x + 3, r.y + 2, r.right() - 3, r.y + 2), lighten(cushion, .22), 1.1);
+  tube(cv, segment(r.x + 4, r.y + 10.5, r.right() - 4, r.y + 10.5), darken(cushion, .2), 1);
+  for (double k = .12; k < .95; k += .19) {
+    const double x = r.x + r.w * k;
+    cv.fill(ellipse(x, r.y - 1.5, 2.6, 1), darken(cushion, .28).alpha(.6));
+    shade(cv, ellipse(x, r.y - 1.8, 1.2, .8), lighten(cushion, .1), {.bevel = .4});
+  }
   // A folded knitted throw and a book left open, face down, on the cushion.
   // The sunset along the cushion's top, strongest under the window's middle.
   cv.fill(roundRect({r.x + 4, r.y + .5, r.w - 8, 3.5}, 1.5),
