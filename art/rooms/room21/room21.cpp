@@ -866,8 +866,10 @@ void braidedRug(Canvas& cv, Point c, double rx, double ry) {
 // A towelling robe hung by its loop from a peg under the sconce: its shawl collar, the cloth dropping in soft folds
 // from the peg, a belt tied round the waist with its shadow under it, the belt's ends hanging.
 void robeOnPeg(Canvas& cv, Rect r) {
-  const Color cloth = Color::hex(0x9a9cc4);
+  const Color cloth = Color::hex(0x8e94d0);
   const double cx = r.centerX(), waist = r.y + r.h * .5;
+  // The robe stands a little off the boarding on its peg: its shade falls soft down and to the right.
+  softShape(cv, roundRect({r.x + 5, r.y + 10, r.w, r.h - 6}, 8), kPlum.alpha(.3), 6);
   const Shape body = svgPath(pt(cx - 6, r.y + 4, "M") + pt(cx + 6, r.y + 4, " L") +
                              pt(r.right(), r.y + r.h * .3, " Q") + pt(r.right() - 2, r.bottom()) +
                              pt(r.x + 2, r.bottom(), " L") + pt(r.x, r.y + r.h * .3, " Q") + pt(cx - 6, r.y + 4) + " Z");
@@ -895,7 +897,12 @@ void robeOnPeg(Canvas& cv, Rect r) {
       // The shade the belt throws on the cloth under it, and the hem's deeper band.
       cv.fill(roundRect({r.x, waist + 2, r.w, 5}), Paint::vertical({r.x, waist + 2, r.w, 5}, {{0, kPlum.alpha(.32)}, {1, kPlum.alpha(0)}}));
       cv.fill(roundRect({r.x, r.bottom() - 6, r.w, 6}), darken(cloth, .08));
-      cv.fill(roundRect({r.x, 0, r.w, 400}), Paint::linear({r.x, 0}, {r.right(), 0}, {{0, kCream.alpha(.14)}, {1, kPlum.alpha(.24)}}));
+      // The towelling's fine ribs, and a patch pocket on the hip with its own shade under its lip.
+      for (double y = r.y + 6; y < r.bottom(); y += 1.8) cv.stroke(segment(r.x, y, r.right(), y), kPlum.alpha(.05), .6);
+      const Rect pocket{cx + 3, waist + 12, r.w * .3, r.h * .16};
+      shade(cv, roundRect(pocket, 2), lighten(cloth, .04), {.bevel = .7});
+      cv.fill(roundRect({pocket.x, pocket.y + 2, pocket.w, 2.4}), kPlum.alpha(.2));
+      cv.fill(roundRect({r.x, 0, r.w, 400}), Paint::linear({r.x, 0}, {r.right(), 0}, {{0, kCream.alpha(.2)}, {.45, kCream.alpha(0)}, {1, kPlum.alpha(.34)}}));
     });
     // The belt round the waist, a knot at the front and its two ends hanging.
     cv.clip(body, [&] {
