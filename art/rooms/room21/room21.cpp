@@ -294,13 +294,25 @@ void towelRail(Canvas& cv, Rect r) {
 }
 
 void sandals(Canvas& cv, double cx, double y) {
-  for (double dx : {-9.0, 9.0}) {
-    contactShadow(cv, cx + dx, y + 2, 8, 2);
-    shade(cv, ellipse(cx + dx, y - 2, 6, 3), Color::hex(0x8a5a36), {.bevel = .6});
-    cv.stroke(svgPath("M" + std::to_string(cx + dx - 4) + " " + std::to_string(y - 2) + " Q" +
-                      std::to_string(cx + dx) + " " + std::to_string(y - 8) + " " + std::to_string(cx + dx + 4) + " " +
-                      std::to_string(y - 2)),
-              t.cloth, 1.4);
+  // Rubber beach sandals left side by side, toes to the room: each sole a footprint seen from above and foreshortened,
+  // its thick edge in shade below, a toe post and a cord strap forking back to the sides.
+  const Color rubber = Color::hex(0xe8b454), strap = Color::hex(0xf2e4c6);
+  for (double dx : {-11.0, 11.0}) {
+    const double x = cx + dx;
+    const double turn = dx < 0 ? -8 : 10;
+    contactShadow(cv, x, y + 3.4, 11, 2.2);
+    cv.at(x, y, turn, 1.6, [&] {
+      const Shape sole = svgPath(pt(-3.4, -5.6, "M") + pt(-2, -7.4, " C") + pt(2, -7.4) + pt(3.4, -5.6) + pt(5.6, -2, " C") +
+                                 pt(5.2, 2.4) + pt(3.2, 3.2) + pt(0, 3.8, " Q") + pt(-3.2, 3.2) + pt(-5.2, 2.4, " C") +
+                                 pt(-5.6, -2) + pt(-3.4, -5.6) + " Z");
+      cv.at(0, 1.6, 0, 1, [&] { shade(cv, sole, darken(rubber, .35), {.bevel = .4}); });
+      shade(cv, sole, rubber, {.bevel = .8, .gloss = .3});
+      cv.clip(sole, [&] { softShape(cv, ellipse(-1.5, -2.6, 3, 2.4), kCream.alpha(.25), 1.5); });
+      // The strap from the post between the toes to each side of the heel, raised a little off the sole.
+      for (double side : {-1.0, 1.0})
+        tube(cv, svgPath(pt(0, 2.6, "M") + pt(side * 4.6, 0, " Q") + pt(side * 4.8, -3.6)), strap, 1.3);
+      shade(cv, ellipse(0, 2.6, 1, .8), darken(strap, .1), {.bevel = .4});
+    });
   }
 }
 
@@ -382,6 +394,7 @@ void bed(Canvas& cv, Rect r) {
   const double mattress = r.y + r.h * .42, edge = mattress + 18, rail = edge + 4;
   const double headX = r.x + 8, footX = r.right() - 8;
   const double hem = edge + 10, sideRail = hem + 4;
+  const double depth = 13;  // how much of the bed's top the eye sees from the room's middle
   // The bed's shadow on the boards, and the dark under it between its legs.
   floorShadow(cv, r.centerX(), r.bottom(), r.w * .9, 24, 106, .4);
   softShape(cv, roundRect({r.x + 6, r.bottom() - 8, r.w - 12, 12}, 5), kPlum.alpha(.5), 6);
@@ -408,9 +421,11 @@ void bed(Canvas& cv, Rect r) {
     tube(cv, segment(headX + 20, rail, footX - 20, rail), iron, 3);
     shade(cv, roundRect({headX, sideRail, footX - headX, 6}, 1.5), iron, {.bevel = 1, .gloss = .3});
   });
-  // The mattress: its top seen a little from above, its side in ticking, piped along both edges.
+  // The mattress: its top seen from above and running back to the wall, its side in ticking, piped along both
+  // edges; the shade it throws on the boarding behind it.
   const double mx0 = headX + 22, mx1 = footX - 22;
-  shade(cv, polygon({{mx0 + 4, mattress - 5}, {mx1 - 2, mattress - 5}, {mx1, mattress}, {mx0, mattress}}),
+  softShape(cv, roundRect({mx0 + 8, mattress - depth + 4, mx1 - mx0, hem - mattress + depth}, 4), kPlum.alpha(.28), 7);
+  shade(cv, polygon({{mx0 + 7, mattress - depth}, {mx1 - 4, mattress - depth}, {mx1, mattress}, {mx0, mattress}}),
         Color::hex(0xf6f1e6), {.bevel = .6});
   const Rect side{mx0, mattress, mx1 - mx0, edge - mattress};
   shade(cv, roundRect(side, 3), Color::hex(0xe6dccb), {.bevel = 1}, [&] {
@@ -419,11 +434,16 @@ void bed(Canvas& cv, Rect r) {
   for (double y : {side.y + 1, side.bottom() - 1}) tube(cv, segment(side.x + 2, y, side.right() - 2, y), Color::hex(0xd8ccb8), 1.2);
   // The pillow, plump, against the head.
   castShadow(cv, 1, 2, 3, .35, [&] {
-    shade(cv, svgPath("M" + std::to_string(mx0 + 2) + " " + std::to_string(mattress - 4) + " C" +
-                      std::to_string(mx0) + " " + std::to_string(mattress - 22) + " " + std::to_string(mx0 + 54) + " " +
-                      std::to_string(mattress - 24) + " " + std::to_string(mx0 + 62) + " " +
-                      std::to_string(mattress - 6) + " Z"),
-          Color::hex(0xfaf6ee), {.bevel = 1.4});
+    const Shape pillow = svgPath(pt(mx0 + 3, mattress - 3, "M") + pt(mx0 - 2, mattress - 24, " C") +
+                                 pt(mx0 + 16, mattress - depth - 22) + pt(mx0 + 36, mattress - depth - 17) +
+                                 pt(mx0 + 58, mattress - depth - 14, " C") + pt(mx0 + 66, mattress - 10) +
+                                 pt(mx0 + 60, mattress - 2) + pt(mx0 + 30, mattress + 1, " Q") + pt(mx0 + 3, mattress - 3) + " Z");
+    shade(cv, pillow, Color::hex(0xfaf6ee), {.bevel = 1.4});
+    cv.clip(pillow, [&] {
+      // The dent where the head lay, and the lit crown of the pillow.
+      softShape(cv, ellipse(mx0 + 34, mattress - depth + 2, 16, 5), kPlum.alpha(.16), 3);
+      softShape(cv, ellipse(mx0 + 22, mattress - depth - 12, 14, 4), kCream.alpha(.6), 3);
+    });
   });
   // The quilt: laid over the top from below the pillow to the foot, falling over the side in folds to a soft hem.
   const double qx0 = mx0 + 48, qx1 = mx1 + 2;
@@ -431,18 +451,24 @@ void bed(Canvas& cv, Rect r) {
   for (double x = qx1; x > qx0; x -= 18)
     hemPath += " Q" + std::to_string(x - 9) + " " + std::to_string(hem + 4) + " " + std::to_string(std::max(qx0, x - 18)) +
                " " + std::to_string(hem);
-  const Shape quilt = svgPath("M" + std::to_string(qx0 + 6) + " " + std::to_string(mattress - 7) + " L" +
-                              std::to_string(qx1 - 2) + " " + std::to_string(mattress - 6) + " Q" +
+  const double qTop = mattress - depth - 2;
+  const Shape quilt = svgPath("M" + std::to_string(qx0 + 10) + " " + std::to_string(qTop) + " L" +
+                              std::to_string(qx1 - 6) + " " + std::to_string(qTop + 1) + " Q" +
                               std::to_string(qx1 + 3) + " " + std::to_string(mattress) + " " + std::to_string(qx1) + " " +
                               std::to_string(hem) + hemPath + " Q" + std::to_string(qx0 - 4) + " " +
-                              std::to_string(mattress + 2) + " " + std::to_string(qx0 + 6) + " " +
-                              std::to_string(mattress - 7) + " Z");
+                              std::to_string(mattress + 2) + " " + std::to_string(qx0 + 10) + " " +
+                              std::to_string(qTop) + " Z");
   castShadow(cv, 1, 3, 4, .4, [&] {
     shade(cv, quilt, Color::hex(0xf0ebe0), {.bevel = 1.8});
   });
   cv.clip(quilt, [&] {
     // Its turned-down top, a band of stitched squares, and the folds where it falls over the edge.
-    cv.fill(roundRect({qx0, mattress - 8, 14, hem - mattress + 10}), kPlum.alpha(.08));
+    cv.fill(roundRect({qx0, qTop - 1, 14, hem - qTop + 3}), kPlum.alpha(.08));
+    // Its top lies in the lamp's light; where it rounds over the mattress's edge it turns into shade.
+    cv.fill(roundRect({qx0 - 4, qTop - 2, qx1 - qx0 + 8, mattress - qTop + 2}),
+            Paint::vertical({0, qTop - 2, 1, mattress - qTop + 2}, {{0, kPlum.alpha(.06)}, {1, kCream.alpha(.35)}}));
+    cv.fill(roundRect({qx0 - 4, mattress + 1, qx1 - qx0 + 8, hem - mattress + 4}),
+            Paint::vertical({0, mattress + 1, 1, hem - mattress + 4}, {{0, kPlum.alpha(.16)}, {1, kPlum.alpha(.04)}}));
     // Each fold starts where the quilt turns over the edge and swings a little as it falls to a dip of the hem.
     Rng rng(2121);
     for (double x = qx0 + 18; x < qx1 - 6; x += 18) {
@@ -458,17 +484,24 @@ void bed(Canvas& cv, Rect r) {
     cv.stroke(segment(qx0, mattress + 1.5, qx1, mattress + 1.5), t.motif.alpha(.45), 1);
     cv.stroke(segment(qx0, hem - 4, qx1, hem - 4), t.motif.alpha(.35), .8);
   });
-  // The coral throw folded over the foot.
+  // The coral throw folded over the foot: its top lit, the fall over the edge in shade, one deep fold in it.
   const double tx0 = mx1 - r.w * .26;
-  castShadow(cv, 1, 2, 3, .35, [&] {
-    fabric(cv, svgPath("M" + std::to_string(tx0) + " " + std::to_string(mattress - 8) + " L" + std::to_string(mx1) + " " +
-                       std::to_string(mattress - 7) + " Q" + std::to_string(mx1 + 5) + " " + std::to_string(mattress) +
+  const Shape throwCloth = svgPath("M" + std::to_string(tx0 + 4) + " " + std::to_string(qTop - 1) + " L" + std::to_string(mx1 - 4) + " " +
+                       std::to_string(qTop) + " Q" + std::to_string(mx1 + 5) + " " + std::to_string(mattress) +
                        " " + std::to_string(mx1 + 2) + " " + std::to_string(hem + 6) + " Q" +
                        std::to_string((tx0 + mx1) / 2) + " " + std::to_string(hem + 10) + " " + std::to_string(tx0 + 3) +
                        " " + std::to_string(hem + 5) + " Q" + std::to_string(tx0 - 3) + " " +
-                       std::to_string(mattress + 2) + " " + std::to_string(tx0) + " " + std::to_string(mattress - 8) +
-                       " Z"),
-           t.cloth, 1.4);
+                       std::to_string(mattress + 2) + " " + std::to_string(tx0 + 4) + " " + std::to_string(qTop - 1) +
+                       " Z");
+  castShadow(cv, 1, 2, 3, .35, [&] { fabric(cv, throwCloth, t.cloth, 1.4); });
+  cv.clip(throwCloth, [&] {
+    cv.fill(roundRect({tx0 - 4, qTop - 2, mx1 - tx0 + 10, mattress - qTop + 2}), kCream.alpha(.16));
+    cv.fill(roundRect({tx0 - 4, mattress + 2, mx1 - tx0 + 10, hem - mattress + 10}),
+            Paint::vertical({0, mattress + 2, 1, hem - mattress + 10}, {{0, kPlum.alpha(.26)}, {1, kPlum.alpha(.1)}}));
+    const Shape fold = svgPath(pt(tx0 + (mx1 - tx0) * .45, mattress + 3, "M") + pt(tx0 + (mx1 - tx0) * .52, mattress + 14, " Q") +
+                               pt(tx0 + (mx1 - tx0) * .42, hem + 8));
+    cv.stroke(fold, kPlum.alpha(.24), 3.2);
+    cv.at(2.4, 0, 0, 1, [&] { cv.stroke(fold, kCream.alpha(.22), 1.2); });
   });
   cv.stroke(segment(tx0 + 2, mattress + 3, mx1 + 2, mattress + 4), darken(t.cloth, .3).alpha(.6), 1.2);
 }
@@ -687,17 +720,36 @@ void hungOar(Canvas& cv, Point from, Point to) {
   }
 }
 
-// A cushioned window seat in the white of the window's reveal, on two plain stiles.
+// A cushioned window seat in the white of the window's reveal: a boxed seat with two fielded panels along its front,
+// a plump cushion on it, its top seen from above, piped along its edges and buttoned.
 void windowSeat(Canvas& cv, Rect r) {
-  const Color frame = Color::hex(0xf2ead8);
+  const Color frame = Color::hex(0xf2ead8), cushion = Color::hex(0x3e5e8a);
   floorShadow(cv, r.centerX(), r.bottom(), r.w, 14, 240, .25);
   contactShadow(cv, r.centerX(), r.bottom(), r.w * .52, 3);
+  const Rect box{r.x + 2, r.y + 10, r.w - 4, r.h - 10};
   castShadow(cv, 3, 4, 5, .4, [&] {
-    for (double x : {r.x + 4, r.right() - 14}) shade(cv, roundRect({x, r.y + 12, 10, r.h - 12}, 1), frame, {.bevel = 1});
-    shade(cv, roundRect({r.x, r.y + 10, r.w, 6}, 1.5), frame, {.bevel = 1});
-    shade(cv, roundRect({r.x + 2, r.y, r.w - 4, 11}, 4), Color::hex(0x3e5e8a), {.bevel = 1.6});
+    shade(cv, roundRect(box, 1.5), frame, {.bevel = 1});
+    shade(cv, roundRect({r.x, r.y + 9, r.w, 4}, 1.5), lighten(frame, .06), {.bevel = .8});
+    shade(cv, roundRect({box.x - 1, box.bottom() - 3, box.w + 2, 3}, 1), darken(frame, .12), {.bevel = .5});
   });
-  cv.fill(roundRect({r.x + 14, r.y + 16, r.w - 28, r.h - 16}), kPlum.alpha(.28));
+  for (int k = 0; k < 2; ++k) {
+    const Rect panel{box.x + 8 + k * (box.w / 2), box.y + 5, box.w / 2 - 16, box.h - 10};
+    shade(cv, roundRect(panel, 1.5), darken(frame, .05), {.bevel = -.8});
+    innerShadow(cv, roundRect(panel, 1.5), 1.2, 2, .45);
+  }
+  // The cushion: its top plane, then its plump front edge, piped along both.
+  const Shape top = polygon({{r.x + 8, r.y - 5}, {r.right() - 8, r.y - 5}, {r.right() - 2, r.y + 2}, {r.x + 2, r.y + 2}});
+  castShadow(cv, 1.5, 2.5, 3, .4, [&] {
+    shade(cv, roundRect({r.x + 1, r.y + 1, r.w - 2, 10}, 4), cushion, {.bevel = 1.4});
+    shade(cv, top, lighten(cushion, .12), {.bevel = .6});
+  });
+  tube(cv, segment(r.x + 3, r.y + 2, r.right() - 3, r.y + 2), lighten(cushion, .22), 1.1);
+  tube(cv, segment(r.x + 4, r.y + 10.5, r.right() - 4, r.y + 10.5), darken(cushion, .2), 1);
+  for (double k = .12; k < .95; k += .19) {
+    const double x = r.x + r.w * k;
+    cv.fill(ellipse(x, r.y - 1.5, 2.6, 1), darken(cushion, .28).alpha(.6));
+    shade(cv, ellipse(x, r.y - 1.8, 1.2, .8), lighten(cushion, .1), {.bevel = .4});
+  }
   // A folded knitted throw and a book left open, face down, on the cushion.
   // The sunset along the cushion's top, strongest under the window's middle.
   cv.fill(roundRect({r.x + 4, r.y + .5, r.w - 8, 3.5}, 1.5),
@@ -814,8 +866,10 @@ void braidedRug(Canvas& cv, Point c, double rx, double ry) {
 // A towelling robe hung by its loop from a peg under the sconce: its shawl collar, the cloth dropping in soft folds
 // from the peg, a belt tied round the waist with its shadow under it, the belt's ends hanging.
 void robeOnPeg(Canvas& cv, Rect r) {
-  const Color cloth = Color::hex(0x9a9cc4);
+  const Color cloth = Color::hex(0x8e94d0);
   const double cx = r.centerX(), waist = r.y + r.h * .5;
+  // The robe stands a little off the boarding on its peg: its shade falls soft down and to the right.
+  softShape(cv, roundRect({r.x + 5, r.y + 10, r.w, r.h - 6}, 8), kPlum.alpha(.3), 6);
   const Shape body = svgPath(pt(cx - 6, r.y + 4, "M") + pt(cx + 6, r.y + 4, " L") +
                              pt(r.right(), r.y + r.h * .3, " Q") + pt(r.right() - 2, r.bottom()) +
                              pt(r.x + 2, r.bottom(), " L") + pt(r.x, r.y + r.h * .3, " Q") + pt(cx - 6, r.y + 4) + " Z");
@@ -843,7 +897,12 @@ void robeOnPeg(Canvas& cv, Rect r) {
       // The shade the belt throws on the cloth under it, and the hem's deeper band.
       cv.fill(roundRect({r.x, waist + 2, r.w, 5}), Paint::vertical({r.x, waist + 2, r.w, 5}, {{0, kPlum.alpha(.32)}, {1, kPlum.alpha(0)}}));
       cv.fill(roundRect({r.x, r.bottom() - 6, r.w, 6}), darken(cloth, .08));
-      cv.fill(roundRect({r.x, 0, r.w, 400}), Paint::linear({r.x, 0}, {r.right(), 0}, {{0, kCream.alpha(.14)}, {1, kPlum.alpha(.24)}}));
+      // The towelling's fine ribs, and a patch pocket on the hip with its own shade under its lip.
+      for (double y = r.y + 6; y < r.bottom(); y += 1.8) cv.stroke(segment(r.x, y, r.right(), y), kPlum.alpha(.05), .6);
+      const Rect pocket{cx + 3, waist + 12, r.w * .3, r.h * .16};
+      shade(cv, roundRect(pocket, 2), lighten(cloth, .04), {.bevel = .7});
+      cv.fill(roundRect({pocket.x, pocket.y + 2, pocket.w, 2.4}), kPlum.alpha(.2));
+      cv.fill(roundRect({r.x, 0, r.w, 400}), Paint::linear({r.x, 0}, {r.right(), 0}, {{0, kCream.alpha(.2)}, {.45, kCream.alpha(0)}, {1, kPlum.alpha(.34)}}));
     });
     // The belt round the waist, a knot at the front and its two ends hanging.
     cv.clip(body, [&] {

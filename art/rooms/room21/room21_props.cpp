@@ -2,6 +2,7 @@
 // chests and the crayon frieze, with the marks that tie the balls to their sockets.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "kit/light.h"
 #include "kit/materials.h"
@@ -19,7 +20,7 @@ using namespace palette;
 namespace {
 
 constexpr Color kRope = Color::hex(0xd8c08e);
-constexpr Color kNavyPaint = Color::hex(0x34507e);
+constexpr Color kSlate = Color::hex(0x3a4a5c);
 
 // A placed ball's centre: the middle of its picture, drawn at the socket's point.
 Point socketCentre(const Socket& s) {
@@ -155,21 +156,32 @@ void ballLockBoard(Canvas& cv) {
   cv.fill(roundRect({frame.x + 6, frame.y + 1, frame.w - 12, 3}, 1.5), lighten(kDriftwood, .35).alpha(.8));
   cv.fill(roundRect({frame.x + 6, frame.bottom() - 4, frame.w - 12, 3}, 1.5), darken(kDriftwood, .35).alpha(.7));
   shade(cv, roundRect(kBoard.inset(-3), 8), darken(kDriftwood, .15), {.bevel = -1});
-  wood(cv, roundRect(kBoard, 8), kBoard, kNavyPaint, Grain::Across, 2.4);
-  // The paint worn thin at the edges and rubbed pale where hands have reached, the grain showing through.
+  // A blue-grey slate let into the frame: split in fine layers that catch the light as faint streaks, old chalk
+  // wiped off in cloudy smudges, a few pale scratches, its edges worn smooth and lighter.
+  shade(cv, roundRect(kBoard, 8), kSlate, {.bevel = 1.2, .outline = false});
   {
     Rng wear(2117);
     cv.clip(roundRect(kBoard, 8), [&] {
-      for (int i = 0; i < 26; i++) {
-        const bool side = i % 2;
-        const double x = side ? (i % 4 == 1 ? kBoard.x + wear.uniform(0, 14) : kBoard.right() - wear.uniform(0, 14))
-                              : kBoard.x + wear.uniform(0, kBoard.w);
-        const double y = side ? kBoard.y + wear.uniform(0, kBoard.h)
-                              : (i % 4 == 0 ? kBoard.y + wear.uniform(0, 10) : kBoard.bottom() - wear.uniform(0, 10));
-        softShape(cv, ellipse(x, y, wear.uniform(6, 16), wear.uniform(2, 5)), kDriftwood.alpha(.35), 3);
+      for (double y = kBoard.y + 3; y < kBoard.bottom(); y += wear.uniform(3, 9))
+        cv.stroke(segment(kBoard.x, y, kBoard.right(), y + wear.uniform(-2, 2)),
+                  (wear.below(2) ? lighten(kSlate, .14) : darken(kSlate, .12)).alpha(.35), wear.uniform(.6, 1.6));
+      for (int i = 0; i < 9; i++)
+        softShape(cv, ellipse(kBoard.x + wear.uniform(.1, .9) * kBoard.w, kBoard.y + wear.uniform(.15, .85) * kBoard.h,
+                              wear.uniform(18, 44), wear.uniform(6, 14)),
+                  kCream.alpha(wear.uniform(.04, .09)), 10);
+      for (int i = 0; i < 7; i++) {
+        const double x = kBoard.x + wear.uniform(.15, .9) * kBoard.w, y = kBoard.y + wear.uniform(.15, .8) * kBoard.h;
+        cv.stroke(segment(x, y, x + wear.uniform(6, 20), y + wear.uniform(-4, 4)), kCream.alpha(.16), .6);
       }
+      cv.stroke(roundRect(kBoard.inset(2), 7), lighten(kSlate, .2).alpha(.4), 3);
       cv.fill(roundRect(kBoard), Paint::vertical(kBoard, {{0, kCream.alpha(.1)}, {.5, kCream.alpha(0)}, {1, kPlum.alpha(.18)}}));
     });
+  }
+  // The frame weathered: its paint gone grey at the mitres, a bronze screw in each corner.
+  for (Point p : {Point{kBoard.x - 5, kBoard.y - 5}, Point{kBoard.right() + 5, kBoard.y - 5}, Point{kBoard.x - 5, kBoard.bottom() + 5},
+                  Point{kBoard.right() + 5, kBoard.bottom() + 5}}) {
+    softShape(cv, ellipse(p.x, p.y, 9, 7), Color::hex(0xd8d0c0, .3), 3);
+    stud(cv, p.x, p.y, 2.2, darken(kBrass, .2));
   }
   innerShadow(cv, roundRect(kBoard, 8), 3, 4, .5);
   rope(cv, "M96 120 L402 120 L402 294 L96 294 Z", 2.4);
@@ -277,12 +289,25 @@ void beachBag(Canvas& cv) {
 
 void hamper(Canvas& cv) {
   picnicHamper(cv, {140, 70, 220, 160}, true, Color::hex(0xc85a4a), [&] {
-    // The cold box inside: crushed ice round the block's place.
+    // The cold box inside: a tin liner, its back wall in shade under the rim, heaped with crushed ice round the
+    // block's place, the lumps lit from the window and blue in their hollows.
+    const Rect box{150, 120, 200, 70};
+    cv.fill(roundRect(box), Paint::vertical(box, {{0, Color::hex(0x5a6a78)}, {.3, Color::hex(0x8aa4b4)}, {1, Color::hex(0xa8c4d0)}}));
     Rng rng(2121);
-    cv.fill(roundRect({150, 120, 200, 70}), Color::hex(0xbcd8e0, .85));
-    for (int i = 0; i < 90; i++)
-      shade(cv, ellipse(rng.uniform(152, 348), rng.uniform(126, 190), rng.uniform(2, 4.5)), Color::hex(0xe4f2f6, .9),
-            {.bevel = .4, .gloss = .6, .outline = false});
+    for (int i = 0; i < 120; i++) {
+      const double x = rng.uniform(150, 350), y = 130 + 62 * std::sqrt(rng.uniform()), rr = rng.uniform(4, 9);
+      const double a = rng.uniform(0, 6.28);
+      std::vector<Point> lump;
+      for (int k = 0; k < 5; ++k) {
+        const double b = a + k * 1.2566 + rng.uniform(-.3, .3), d = rr * rng.uniform(.7, 1.1);
+        lump.push_back({x + std::cos(b) * d, y + std::sin(b) * d * .8});
+      }
+      const Color ice = mix(Color::hex(0xc4dce6), Color::hex(0xeef6f8), (y - 134) / 58);
+      shade(cv, polygon(lump), ice, {.bevel = .8, .gloss = .7, .outline = false});
+    }
+    innerShadow(cv, roundRect(box), 6, 8, .55);
+    // The liner's rolled tin lip along the back.
+    metal(cv, roundRect({box.x, box.y, box.w, 4}, 1.5), Color::hex(0xb8c0c4), .6);
   });
 }
 

@@ -238,35 +238,52 @@ void bedroomDoor(Canvas& cv, Rect r) {
   brass(cv, ellipse(r.right() - 10, r.y + r.h * .69, 4), 1);
 }
 
-// A beanbag slumped on the boards.
+// A beanbag slumped on the boards: a soft sack settled wide at its foot, its back risen higher on the left where it
+// leans, a hollow where someone sat, the panel seams running up to a round cap and a sheen on the lit shoulder.
 void beanbag(Canvas& cv, Rect r) {
-  contactShadow(cv, r.centerX(), r.bottom() - 2, r.w * .52, 6);
-  castShadow(cv, 2, 3, 5, .4, [&] {
-    fabric(cv, svgPath("M" + std::to_string(r.x) + " " + std::to_string(r.bottom() - 6) + " Q" + std::to_string(r.x) +
-                       " " + std::to_string(r.y + 10) + " " + std::to_string(r.centerX()) + " " + std::to_string(r.y) +
-                       " Q" + std::to_string(r.right()) + " " + std::to_string(r.y + 8) + " " +
-                       std::to_string(r.right()) + " " + std::to_string(r.bottom() - 6) + " Q" +
-                       std::to_string(r.centerX()) + " " + std::to_string(r.bottom() + 4) + " " + std::to_string(r.x) +
-                       " " + std::to_string(r.bottom() - 6) + " Z"),
-           Color::hex(0x4a7a5c), 2.4);
-  });
-  // The hollow where someone sat, creases running out of it, the seams, and the sheen on the lit shoulder.
   const Color cloth = Color::hex(0x4a7a5c);
   auto pt = [](double x, double y) { return std::to_string(x) + " " + std::to_string(y); };
-  const Point dip{r.x + r.w * .52, r.y + r.h * .36};
-  cv.fill(ellipse(dip.x, dip.y, r.w * .22, r.h * .12), darken(cloth, .3).alpha(.45));
-  cv.fill(ellipse(dip.x + 2, dip.y + r.h * .08, r.w * .2, r.h * .05), kHighlight.alpha(.16));
-  const double creases[][4] = {{-.2, .1, -.36, .34}, {-.1, .14, -.16, .5}, {.12, .12, .2, .46}, {.2, .06, .38, .3}, {0, .16, .02, .58}};
-  for (const auto& c : creases) {
-    const double x0 = dip.x + c[0] * r.w, y0 = dip.y + c[1] * r.h, x1 = dip.x + c[2] * r.w, y1 = dip.y + c[3] * r.h;
-    cv.stroke(svgPath("M" + pt(x0, y0) + " Q" + pt((x0 + x1) / 2 + 3, (y0 + y1) / 2) + " " + pt(x1, y1)), darken(cloth, .34).alpha(.75), 1.2);
-    cv.stroke(svgPath("M" + pt(x0 + 1.4, y0 + .6) + " Q" + pt((x0 + x1) / 2 + 4.4, (y0 + y1) / 2 + .6) + " " + pt(x1 + 1.4, y1 + .6)),
-              lighten(cloth, .2).alpha(.5), .7);
-  }
-  cv.stroke(svgPath("M" + pt(r.x + 6, r.bottom() - 12) + " Q" + pt(r.centerX(), r.bottom() - 2) + " " + pt(r.right() - 6, r.bottom() - 12)),
-            darken(cloth, .25).alpha(.6), .9);
-  cv.fill(ellipse(r.x + r.w * .26, r.y + r.h * .3, r.w * .12, r.h * .1), kHighlight.alpha(.28));
-  cv.fill(ellipse(r.x + r.w * .24, r.y + r.h * .27, r.w * .05, r.h * .04), kHighlight.alpha(.4));
+  auto X = [&](double k) { return r.x + r.w * k; };
+  auto Y = [&](double k) { return r.y + r.h * k; };
+  floorShadow(cv, r.centerX() + 4, r.bottom() - 2, r.w * 1.05, 14, 250, .3);
+  contactShadow(cv, r.centerX(), r.bottom() - 2, r.w * .5, 5);
+  const Shape sack = svgPath("M" + pt(X(.02), Y(.9)) + " C" + pt(X(-.04), Y(.6)) + " " + pt(X(.06), Y(.1)) + " " +
+                             pt(X(.32), Y(.04)) + " C" + pt(X(.5), Y(0)) + " " + pt(X(.62), Y(.14)) + " " + pt(X(.7), Y(.26)) +
+                             " C" + pt(X(.86), Y(.3)) + " " + pt(X(1.02), Y(.5)) + " " + pt(X(.99), Y(.82)) + " C" +
+                             pt(X(.97), Y(.98)) + " " + pt(X(.7), Y(1.02)) + " " + pt(X(.5), Y(1)) + " C" + pt(X(.28), Y(1.02)) +
+                             " " + pt(X(.05), Y(1)) + " " + pt(X(.02), Y(.9)) + " Z");
+  castShadow(cv, 2, 3, 5, .4, [&] { fabric(cv, sack, cloth, 2.4); });
+  cv.clip(sack, [&] {
+    // Round and soft: the lit upper left, the shade gathering low on the right and where it meets the boards.
+    cv.fill(roundRect({r.x - 4, r.y - 4, r.w + 8, r.h + 8}),
+            Paint::linear({X(.1), Y(.1)}, {X(.9), Y(1)}, {{0, kHighlight.alpha(.14)}, {.5, kPlum.alpha(0)}, {1, kPlum.alpha(.34)}}));
+    cv.fill(roundRect({r.x - 4, Y(.7), r.w + 8, r.h * .34}),
+            Paint::vertical({r.x, Y(.7), r.w, r.h * .34}, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.3)}}));
+    // The seat: a hollow pressed into the front, its far rim caught by the light, creases running out of it.
+    const Point dip{X(.56), Y(.44)};
+    softShape(cv, ellipse(dip.x, dip.y + 2, r.w * .24, r.h * .16), darken(cloth, .4).alpha(.65), 5);
+    cv.stroke(svgPath("M" + pt(dip.x - r.w * .22, dip.y - 2) + " Q" + pt(dip.x, dip.y - r.h * .2) + " " +
+                      pt(dip.x + r.w * .22, dip.y - 1)),
+              lighten(cloth, .28).alpha(.55), 1.4);
+    const double creases[][4] = {{-.2, .08, -.34, .36}, {-.06, .14, -.12, .5}, {.12, .12, .22, .44}, {.22, .04, .4, .26}};
+    for (const auto& c : creases) {
+      const double x0 = dip.x + c[0] * r.w, y0 = dip.y + c[1] * r.h, x1 = dip.x + c[2] * r.w, y1 = dip.y + c[3] * r.h;
+      cv.stroke(svgPath("M" + pt(x0, y0) + " Q" + pt((x0 + x1) / 2 + 3, (y0 + y1) / 2) + " " + pt(x1, y1)),
+                darken(cloth, .34).alpha(.65), 1.2);
+      cv.stroke(svgPath("M" + pt(x0 + 1.4, y0 + .6) + " Q" + pt((x0 + x1) / 2 + 4.4, (y0 + y1) / 2 + .6) + " " + pt(x1 + 1.4, y1 + .6)),
+                lighten(cloth, .2).alpha(.45), .7);
+    }
+    // The panel seams, stitched, curving from the cap over the back and down the sides.
+    for (const auto& [x1, bend] : {std::pair{.04, -.14}, std::pair{.36, -.04}, std::pair{.94, .1}}) {
+      const std::string seam = "M" + pt(X(.3), Y(.08)) + " Q" + pt(X(x1 + bend), Y(.4)) + " " + pt(X(x1), Y(.96));
+      cv.stroke(svgPath(seam), darken(cloth, .3).alpha(.7), 1.1);
+      cv.at(.9, .5, 0, 1, [&] { cv.stroke(svgPath(seam), lighten(cloth, .22).alpha(.4), .6); });
+    }
+  });
+  // The round cap where the panels meet, and the sheen on the lit shoulder.
+  shade(cv, ellipse(X(.3), Y(.08), r.w * .07, r.h * .04), darken(cloth, .08), {.bevel = .8});
+  softShape(cv, ellipse(X(.2), Y(.26), r.w * .1, r.h * .12), kHighlight.alpha(.22), 5);
+  softShape(cv, ellipse(X(.18), Y(.22), r.w * .04, r.h * .05), kHighlight.alpha(.34), 2);
 }
 
 // A round paper lantern hanging by the door, lit.
@@ -454,14 +471,24 @@ void childBed(Canvas& cv, Rect r) {
                       std::to_string(r.x + 80) + " " + std::to_string(top - 4) + " " + std::to_string(r.x + 94) +
                       " " + std::to_string(top - 11)),
               darken(Color::hex(0xfbf5ea), .22).alpha(.7), 1);
-    // The duvet, blue with cream stars, hanging over the mattress's edge; the sheet turned down over it.
+    // The duvet, blue with cream stars: its top spread over the mattress, seen a little from above, then hanging over
+    // the mattress's edge to a hem that swings in soft folds; the sheet turned down over it.
     const Rect duv{r.x + 112, top - 6, r.w - 130, 46};
-    const Shape duvet = svgPath("M" + std::to_string(duv.x) + " " + std::to_string(duv.y + 2) + " Q" +
-                                std::to_string(duv.centerX()) + " " + std::to_string(duv.y - 4) + " " +
-                                std::to_string(duv.right()) + " " + std::to_string(duv.y) + " L" +
-                                std::to_string(duv.right() + 2) + " " + std::to_string(duv.bottom()) + " Q" +
-                                std::to_string(duv.centerX()) + " " + std::to_string(duv.bottom() + 4) + " " +
-                                std::to_string(duv.x - 2) + " " + std::to_string(duv.bottom() - 2) + " Z");
+    auto p2 = [](double x, double y) { return std::to_string(x) + " " + std::to_string(y); };
+    const Shape duvTop = polygon({{duv.x + 6, top - 17}, {duv.right() - 4, top - 17}, {duv.right() + 1, duv.y + 3},
+                                  {duv.x - 1, duv.y + 3}});
+    fabric(cv, duvTop, lighten(Color::hex(0x4a72a8), .1), 1.4);
+    cv.clip(duvTop, [&] {
+      for (double x = duv.x + 10; x < duv.right(); x += 13) cv.fill(ellipse(x, top - 10, 1.2, .7), Color::hex(0xf4e6c0).alpha(.6));
+      cv.fill(roundRect({duv.x, top - 18, duv.w, 16}), Paint::vertical({0, top - 18, 1, 16}, {{0, kPlum.alpha(.12)}, {1, kHighlight.alpha(.14)}}));
+    });
+    std::string hem;
+    for (int k = 0; k < 4; ++k) {
+      const double x0 = duv.right() + 2 - k * (duv.w + 4) / 4, x1 = x0 - (duv.w + 4) / 4;
+      hem += " Q" + p2((x0 + x1) / 2, duv.bottom() + (k % 2 ? 5 : 2)) + " " + p2(x1, duv.bottom() - (k % 2 ? 1 : 2));
+    }
+    const Shape duvet = svgPath("M" + p2(duv.x, duv.y + 2) + " Q" + p2(duv.centerX(), duv.y - 1) + " " + p2(duv.right(), duv.y) +
+                                " Q" + p2(duv.right() + 4, duv.y + 4) + " " + p2(duv.right() + 2, duv.bottom()) + hem + " Z");
     fabric(cv, duvet, Color::hex(0x4a72a8), 2);
     cv.clip(duvet, [&] {
       Rng rng(2231);
@@ -473,18 +500,24 @@ void childBed(Canvas& cv, Rect r) {
       cv.fill(roundRect({duv.x - 4, duv.y + 16, duv.w + 8, duv.h}),
               Paint::vertical({0, duv.y + 16, 1, duv.h - 14}, {{0, kPlum.alpha(.1)}, {1, kPlum.alpha(.32)}}));
     });
-    for (double x : {duv.x + duv.w * .3, duv.x + duv.w * .62})
-      cv.stroke(svgPath("M" + std::to_string(x) + " " + std::to_string(duv.y + 16) + " Q" + std::to_string(x + 4) + " " +
-                        std::to_string(duv.y + 30) + " " + std::to_string(x - 2) + " " + std::to_string(duv.bottom())),
-                darken(Color::hex(0x4a72a8), .35).alpha(.7), 1.1);
+    for (double k : {.25, .5, .75}) {
+      const double x = duv.x + duv.w * k;
+      const Shape fold = svgPath("M" + p2(x, duv.y + 8) + " Q" + p2(x + 4, duv.y + 28) + " " + p2(x - 2, duv.bottom() + 2));
+      cv.stroke(fold, darken(Color::hex(0x4a72a8), .35).alpha(.6), 2.2);
+      cv.at(2.2, 0, 0, 1, [&] { cv.stroke(fold, lighten(Color::hex(0x4a72a8), .25).alpha(.4), 1); });
+    }
     fabric(cv, roundRect({duv.x - 8, top - 9, 14, 50}, 6), Color::hex(0xf6f0e2), 1.4);
   });
   // A knitted throw folded over the foot of the bed, its zigzag bands in the room's soft cloths.
-  const Rect throwBox{r.right() - 78, top - 9, 62, 52};
-  const Shape throwShape = svgPath("M" + std::to_string(throwBox.x + 4) + " " + std::to_string(throwBox.y) + " L" +
-                                   std::to_string(throwBox.right()) + " " + std::to_string(throwBox.y + 2) + " L" +
-                                   std::to_string(throwBox.right() - 2) + " " + std::to_string(throwBox.bottom()) + " L" +
-                                   std::to_string(throwBox.x) + " " + std::to_string(throwBox.bottom() - 3) + " Z");
+  const Rect throwBox{r.right() - 78, top - 17, 62, 60};
+  auto q2 = [](double x, double y) { return std::to_string(x) + " " + std::to_string(y); };
+  const Shape throwShape = svgPath("M" + q2(throwBox.x + 8, throwBox.y) + " L" + q2(throwBox.right() - 4, throwBox.y) + " Q" +
+                                   q2(throwBox.right() + 2, throwBox.y + 8) + " " + q2(throwBox.right() - 1, throwBox.y + 20) +
+                                   " L" + q2(throwBox.right() - 2, throwBox.bottom()) + " Q" +
+                                   q2(throwBox.right() - 18, throwBox.bottom() + 4) + " " + q2(throwBox.centerX(), throwBox.bottom() - 1) +
+                                   " Q" + q2(throwBox.x + 14, throwBox.bottom() - 5) + " " + q2(throwBox.x, throwBox.bottom() - 2) +
+                                   " L" + q2(throwBox.x - 1, throwBox.y + 18) + " Q" + q2(throwBox.x, throwBox.y + 8) + " " +
+                                   q2(throwBox.x + 8, throwBox.y) + " Z");
   castShadow(cv, 2, 3, 4, .4, [&] { fabric(cv, throwShape, Color::hex(0xf0e2c6), 1.4); });
   cv.clip(throwShape, [&] {
     Rng rng(2213);
@@ -496,7 +529,19 @@ void childBed(Canvas& cv, Rect r) {
       cv.stroke(svgPath(zig), bands[rng.below(4)].alpha(.85), 1.8);
     }
   });
-  cv.stroke(segment(throwBox.x + 2, throwBox.y + 16, throwBox.right() - 1, throwBox.y + 18), darken(Color::hex(0xf0e2c6), .3).alpha(.5), .8);
+  cv.clip(throwShape, [&] {
+    // Its top on the bed lit, the fall over the mattress's edge in shade and deepening to the hem, a fold in it.
+    cv.fill(roundRect({throwBox.x - 2, throwBox.y + 12, throwBox.w + 4, throwBox.h}),
+            Paint::vertical({0, throwBox.y + 12, 1, throwBox.h - 12}, {{0, kPlum.alpha(.2)}, {1, kPlum.alpha(.34)}}));
+    cv.fill(roundRect({throwBox.x - 2, throwBox.y - 2, throwBox.w + 4, 14}), kHighlight.alpha(.12));
+    const Shape fold = svgPath("M" + q2(throwBox.x + throwBox.w * .55, throwBox.y + 14) + " Q" +
+                               q2(throwBox.x + throwBox.w * .62, throwBox.y + 36) + " " + q2(throwBox.x + throwBox.w * .5, throwBox.bottom()));
+    cv.stroke(fold, kPlum.alpha(.22), 3);
+    cv.at(2.4, 0, 0, 1, [&] { cv.stroke(fold, kHighlight.alpha(.2), 1.2); });
+  });
+  cv.stroke(svgPath("M" + q2(throwBox.x, throwBox.y + 12) + " Q" + q2(throwBox.centerX(), throwBox.y + 14) + " " +
+                    q2(throwBox.right() - 1, throwBox.y + 12)),
+            darken(Color::hex(0xf0e2c6), .3).alpha(.6), .9);
   // The bear, sitting against the pillow.
   const Point b{r.x + 64, top - 30};
   const Color fur = Color::hex(0xb07a4c);
@@ -558,11 +603,23 @@ void paperKite(Canvas& cv, Rect r) {
   });
   cv.stroke(segment(top.x, top.y, foot.x, foot.y), darken(t.timber, .2), .7);
   cv.stroke(segment(left.x, left.y, right.x, right.y), darken(t.timber, .2), .7);
-  cv.stroke(svgPath("M" + std::to_string(foot.x) + " " + std::to_string(foot.y) + " Q" + std::to_string(foot.x + 22) +
-                    " " + std::to_string(foot.y + 16) + " " + std::to_string(foot.x + 10) + " " +
-                    std::to_string(foot.y + 40)),
-            Color::hex(0x5a4a44), .8);
   cv.fill(ellipse(top.x, top.y + 1, 1.6), kBrass);
+}
+
+// The kite's line, sagging from its foot to the headboard's knob and wound round it a few turns.
+void kiteLine(Canvas& cv, Point from, Point knob) {
+  const Color line = Color::hex(0x5a4a44);
+  castShadow(cv, 1.5, 2.5, 2, .3, [&] {
+    cv.stroke(svgPath("M" + std::to_string(from.x) + " " + std::to_string(from.y) + " Q" +
+                      std::to_string((from.x + knob.x) / 2) + " " + std::to_string(std::max(from.y, knob.y) + 34) + " " +
+                      std::to_string(knob.x + 3) + " " + std::to_string(knob.y + 2)),
+              line, .8);
+  });
+  for (int k = 0; k < 3; ++k)
+    cv.stroke(svgPath("M" + std::to_string(knob.x - 4.4) + " " + std::to_string(knob.y + 2.6 - k * 1.4) + " Q" +
+                      std::to_string(knob.x) + " " + std::to_string(knob.y + 4.6 - k * 1.4) + " " +
+                      std::to_string(knob.x + 4.4) + " " + std::to_string(knob.y + 2.2 - k * 1.4)),
+              line, .7);
 }
 
 // A short wall shelf with a globe on its stand and a tin of crayons.
@@ -652,6 +709,7 @@ void wall3(Canvas& cv) {
   bunting(cv, {150, 70}, {320, 68}, 18, 2203);
   paperKite(cv, {150, 74, 60, 80});
   childBed(cv, {36, 150, 270, 116});
+  kiteLine(cv, {184, 146}, {83.5, 158});
   bedsideTable(cv, {336, 200, 70, 48});
   onWall(cv, clockNear(), clockAtStart);
   slippers(cv, {232, 294});

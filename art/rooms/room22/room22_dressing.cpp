@@ -493,15 +493,32 @@ void pullDuck(Canvas& cv, Rect r) {
             Color::hex(0xc8503e), .9);
 }
 
-// A pair of felt slippers kicked off on the rug, one on its side.
+// A pair of felt slippers kicked off on the rug: each a rubber sole under a rounded felt upper, the opening showing its
+// cream lining; the second lies turned, its sole towards us.
 void slippers(Canvas& cv, Point at) {
-  const Color felt = Color::hex(0x8eaccc);
-  contactShadow(cv, at.x + 12, at.y, 22, 3);
+  const Color felt = Color::hex(0x8eaccc), sole = Color::hex(0x6a5a58), lining = Color::hex(0xf0e2c6);
+  auto pt = [](double x, double y) { return std::to_string(x) + " " + std::to_string(y); };
+  // One slipper in its own box, toe to the right, its heel at the origin's left.
+  auto slipper = [&](Color c) {
+    shade(cv, roundRect({-12, -1.6, 25, 3.6}, 1.8), sole, {.bevel = .5});
+    const Shape upper = svgPath("M" + pt(-12, 0) + " C" + pt(-12, -6) + " " + pt(-4, -7) + " " + pt(2, -6.5) + " C" +
+                                pt(9, -7.5) + " " + pt(13, -4) + " " + pt(13, 0) + " Z");
+    fabric(cv, upper, c, 1.2);
+    cv.fill(ellipse(-4, -5.6, 6, 1.8), darken(c, .45));
+    cv.fill(ellipse(-4, -5.2, 4.6, 1.1), lining);
+    cv.stroke(svgPath("M" + pt(3, -6.4) + " Q" + pt(4.4, -3) + " " + pt(3.6, 0)), darken(c, .25).alpha(.6), .7);
+    cv.fill(ellipse(8, -4.4, 2.6, 1.2), kHighlight.alpha(.3));
+  };
+  contactShadow(cv, at.x + 14, at.y, 24, 3);
   castShadow(cv, 1, 2, 3, .4, [&] {
-    fabric(cv, roundRect({at.x - 4, at.y - 8, 22, 8}, 4), felt, 1.2);
-    cv.at(at.x + 30, at.y - 4, -18, 1, [&] { fabric(cv, roundRect({-11, -5, 22, 9}, 4.5), darken(felt, .08), 1.2); });
+    cv.at(at.x + 6, at.y - 1, 0, 1, [&] { slipper(felt); });
+    cv.at(at.x + 32, at.y - 3, -16, 1, [&] {
+      // Kicked over: the tread of the sole, its grooves, and the felt rim beyond it.
+      fabric(cv, roundRect({-12, -8, 25, 4}, 2), darken(felt, .08), 1);
+      shade(cv, roundRect({-12, -5, 25, 7}, 3.2), sole, {.bevel = .7});
+      for (double x = -8; x < 11; x += 4) cv.stroke(segment(x, -3.4, x + 1, .6), darken(sole, .3).alpha(.7), .6);
+    });
   });
-  cv.fill(ellipse(at.x + 12, at.y - 6, 5, 2), Color::hex(0xf0e2c6));
 }
 
 // A folding clothes horse of white-painted wood with the walk to school's wet things drying on it: a knitted jumper

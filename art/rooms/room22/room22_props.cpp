@@ -5,6 +5,7 @@
 
 #include "kit/light.h"
 #include "kit/materials.h"
+#include "kit/random.h"
 #include "kit/shadow.h"
 #include "kit/text.h"
 #include "rooms/room22/room22.h"
@@ -19,6 +20,32 @@ namespace {
 constexpr Color kCaseCream = Color::hex(0xf2e6cc);
 constexpr Color kFelt = Color::hex(0x34406a);
 constexpr Color kBoxPaint = Color::hex(0xb8473a);
+
+// Painted tin, as a toy maker's cases are: the light rounding over the pressed metal from the upper left, the paint
+// worn pale along the edges where the case is knocked, a few dark nicks, fine scratches across it.
+void paintedTin(Canvas& cv, const Shape& s, Rect box, Color paint, unsigned seed) {
+  cv.clip(s, [&] {
+    cv.fill(roundRect(box.inset(-2)), Paint::linear({box.x, box.y}, {box.right(), box.bottom()},
+                                                    {{0, kHighlight.alpha(.16)}, {.45, kPlum.alpha(0)}, {1, kPlum.alpha(.22)}}));
+    Rng rng(seed);
+    const double u = std::max(box.w, box.h) / 100;
+    for (int i = 0; i < 22; ++i) {
+      const bool across = i % 2;
+      const double x = across ? box.x + rng.uniform(0, box.w) : (i % 4 ? box.x + rng.uniform(0, 6 * u) : box.right() - rng.uniform(0, 6 * u));
+      const double y = across ? (i % 4 == 1 ? box.y + rng.uniform(0, 6 * u) : box.bottom() - rng.uniform(0, 6 * u)) : box.y + rng.uniform(0, box.h);
+      const double w = rng.uniform(2, 6) * u, h = rng.uniform(1, 2.4) * u;
+      if (i % 3) softShape(cv, ellipse(x, y, w, h), lighten(paint, .3).alpha(.28), 1.5 * u);
+      else softShape(cv, ellipse(x, y, w * .4, h * .5), darken(paint, .45).alpha(.35), .6 * u);
+    }
+    for (int i = 0; i < 10; ++i) {
+      const double x = box.x + rng.uniform(.1, .9) * box.w, y = box.y + rng.uniform(.1, .9) * box.h;
+      const double a = rng.uniform(-.5, .5), l = rng.uniform(4, 12) * u;
+      cv.stroke(segment(x, y, x + std::cos(a) * l, y + std::sin(a) * l), lighten(paint, .35).alpha(.35), .5 * u);
+    }
+    // A rubbed patch where it is held, the paint thinner and duller.
+    softShape(cv, ellipse(box.x + box.w * .72, box.y + box.h * .7, box.w * .14, box.h * .1), lighten(paint, .2).alpha(.2), 3 * u);
+  });
+}
 
 }  // namespace
 
@@ -131,6 +158,9 @@ void clockFace(Canvas& cv, Point c, double r, bool numerals) {
   castShadow(cv, r * .04, r * .06, r * .08, .45, [&] {
     shade(cv, ellipse(c.x, c.y, r), kClockBlue, {.bevel = r * .05, .gloss = .6});
   });
+  paintedTin(cv, ellipse(c.x, c.y, r), {c.x - r, c.y - r, 2 * r, 2 * r}, kClockBlue, 2242);
+  // The tin's rolled rim.
+  cv.stroke(ellipse(c.x, c.y, r - r * .025), lighten(kClockBlue, .3).alpha(.45), r * .02);
   const double dial = r * .86, u = r / 82;
   // The seam round the face: a dark gap between the case and the face, which stands proud of it like a lid.
   cv.fill(ellipse(c.x, c.y, dial + 1.8 * u), darken(kClockBlue, .6));
@@ -253,6 +283,10 @@ void plateLock(Canvas& cv) {
     wood(cv, roundRect(plinth, 4), plinth, Color::hex(0x8a5a3a), Grain::Across, 1.6);
     shade(cv, roundRect({182, 138, 182, 90}, 10), kPlateYellow, {.bevel = 2.2, .gloss = .3});
   });
+  paintedTin(cv, roundRect({182, 138, 182, 90}, 10), {182, 138, 182, 90}, kPlateYellow, 2241);
+  // The plate's edge rolled over, catching the light along its top and in shade along its foot.
+  cv.stroke(roundRect(Rect{182, 138, 182, 90}.inset(1.5), 9), darken(kPlateYellow, .3).alpha(.5), 1.2);
+  cv.stroke(svgPath("M194 140.5 L352 140.5"), kHighlight.alpha(.5), 1.2);
   cv.stroke(roundRect({188, 144, 170, 78}, 7), kPlateInk, 3);
   for (Point p : {Point{193, 150}, Point{353, 150}, Point{193, 216}, Point{353, 216}}) metal(cv, ellipse(p.x, p.y, 3.2), kSteel, .8);
   for (int b = 0; b < 3; b++) {
@@ -307,6 +341,7 @@ void console(Canvas& cv) {
   const Rect body{128, 78, 256, 174};
   contactShadow(cv, body.centerX(), body.bottom(), body.w * .52, 7);
   castShadow(cv, 4, 5, 6, .45, [&] { shade(cv, roundRect(body, 26), kConsoleTeal, {.bevel = 3, .gloss = .5}); });
+  paintedTin(cv, roundRect(body, 26), body, kConsoleTeal, 2243);
   shade(cv, roundRect(body.inset(8), 20), lighten(kConsoleTeal, .06), {.bevel = -1});
   // The screen, lit: a little road running to the hills.
   const Rect screen{238, 88, 62, 50};
@@ -337,6 +372,11 @@ void console(Canvas& cv) {
 void consoleCover(Canvas& cv) {
   const Rect lid{134, 80, 244, 168};
   castShadow(cv, 2, 3, 4, .4, [&] { shade(cv, roundRect(lid, 20), darken(kConsoleTeal, .12), {.bevel = 2.2}); });
+  paintedTin(cv, roundRect(lid, 20), lid, darken(kConsoleTeal, .12), 2244);
+  // The cover's pressed rib round its edge and two screws at its head.
+  cv.stroke(roundRect(lid.inset(6), 15), darken(kConsoleTeal, .3).alpha(.5), 1.4);
+  cv.stroke(roundRect(lid.inset(7.4), 14), lighten(kConsoleTeal, .2).alpha(.35), .8);
+  for (double x : {lid.x + 22, lid.right() - 22}) metal(cv, ellipse(x, lid.y + 13, 3), kSteel, .8);
   // A gamepad moulded into the cover says what the box is.
   const Point pad{lid.x + 62, lid.y + 60};
   const Color mould = darken(kConsoleTeal, .3);
