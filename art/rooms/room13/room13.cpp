@@ -64,7 +64,7 @@ void packedEarth(Canvas& cv, double w, double h) {
     Rng stones(hashName("room13 flags"));
     for (double y = 8; y < h - 6; y += 34)
       for (double x = stones.uniform(-20, 10); x < w; x += stones.uniform(56, 84)) {
-        if (stones.uniform() < .35) continue;
+        if (stones.uniform() < .6) continue;
         const double sw = stones.uniform(34, 50), sh = stones.uniform(18, 26);
         const double ox = x + stones.uniform(-4, 4), oy = y + stones.uniform(-3, 3);
         const auto j = [&] { return stones.uniform(-3, 3); };
@@ -72,8 +72,9 @@ void packedEarth(Canvas& cv, double w, double h) {
                                      {ox + j(), oy + sh + j()}});
         const Color c = mix(Color::hex(0xa89478), Color::hex(0x9a8670), stones.uniform());
         cv.at(0, 1.5, 0, 1, [&] { softShape(cv, stone, darken(t.floor, .4).alpha(.5), 1.5); });
-        shade(cv, stone, c, {.bevel = .8, .outline = false});
+        shade(cv, stone, c, {.bevel = .6, .outline = false});
         cv.clip(stone, [&] {
+          cv.fill(roundRect({ox - 6, oy - 6, sw + 12, sh + 12}), t.floor.alpha(.3));
           softShape(cv, ellipse(ox + sw * stones.uniform(.3, .7), oy + sh * .4, sw * .3, sh * .25), lighten(c, .14).alpha(.5), 5);
           softShape(cv, ellipse(ox + sw * stones.uniform(0, 1), oy + sh * stones.uniform(0, 1), sw * .4, sh * .4),
                     t.floor.alpha(.55), 6);
@@ -251,7 +252,7 @@ void digFace(Canvas& cv, double w) {
 }
 
 // A wall's mending: patches of newer mud laid over the old with the trowel, a shade lighter, each with the ridge of its
-// edge; and a few places where the skin has fallen away to the mud bricks under it.
+// edge.
 void plasterRepairs(Canvas& cv, double w) {
   Rng rng(hashName("room13 repairs") + static_cast<uint32_t>(w));
   const auto blob = [&](Point c, double rx, double ry) {
@@ -276,21 +277,6 @@ void plasterRepairs(Canvas& cv, double w) {
     });
     cv.at(.5, .8, 0, 1, [&] { cv.stroke(patch, darken(t.wall, .25).alpha(.3), .7); });
     cv.stroke(patch, lighten(t.wall, .2).alpha(.5), .6);
-  }
-  for (int i = 0; i < 2; ++i) {
-    const Point c{rng.uniform(60, w - 60), rng.uniform(150, 184)};
-    const Shape spall = blob(c, rng.uniform(9, 14), rng.uniform(5, 8));
-    const Color brick = darken(mix(t.wall, t.floor, .5), .12);
-    cv.fill(spall, brick);
-    cv.clip(spall, [&] {
-      for (double y = c.y - 10; y < c.y + 10; y += 5.5) {
-        cv.stroke(segment(c.x - 16, y, c.x + 16, y), darken(brick, .35).alpha(.8), .8);
-        for (double x = c.x - 16 + (static_cast<int>(y) % 2) * 6; x < c.x + 16; x += 12)
-          cv.stroke(segment(x, y, x, y + 5.5), darken(brick, .35).alpha(.6), .6);
-      }
-    });
-    innerShadow(cv, spall, 1.5, 2, .5);
-    cv.at(0, 1, 0, 1, [&] { cv.stroke(spall, lighten(t.wall, .25).alpha(.5), .6); });
   }
 }
 
@@ -1077,7 +1063,7 @@ void wall3(Canvas& cv) {
             Color::hex(0xfff4e0).alpha(.4));
   });
   cv.clip(roundRect(w, 3), [&] {
-    cv.fill(roundRect(w), Paint::vertical(w, {{0, Color::hex(0x9cc4e0)}, {.55, Color::hex(0xd8e4e8)}, {1, Color::hex(0xe8d4a8)}}));
+    cv.fill(roundRect(w), Paint::vertical(w, {{0, Color::hex(0x6e9ccc)}, {.45, Color::hex(0xb4cce0)}, {1, Color::hex(0xe8d4a8)}}));
     // Far off, two ranges of dunes lost in the noon haze, paler and bluer the further they lie.
     const auto ridge = [&](double base, double amp, double phase, Color c) {
       std::string d = "M" + pt(w.x, w.bottom());
@@ -1085,9 +1071,9 @@ void wall3(Canvas& cv) {
         d += " L" + pt(w.x + w.w * f, w.y + w.h * (base - amp * (.5 + .5 * std::sin(f * 7 + phase))));
       cv.fill(svgPath(d + " L" + pt(w.right(), w.bottom()) + "Z"), c);
     };
-    ridge(.6, .07, 1.2, Color::hex(0xd8cccc));
-    ridge(.64, .06, 3.4, Color::hex(0xdcc4a8));
-    softShape(cv, roundRect({w.x, w.y + w.h * .5, w.w, 14}), Color::hex(0xf4ecdc).alpha(.55), 6);
+    ridge(.56, .1, 1.2, Color::hex(0xa894ac));
+    ridge(.62, .08, 3.4, Color::hex(0xc89c74));
+    softShape(cv, roundRect({w.x, w.y + w.h * .42, w.w, 12}), Color::hex(0xf4ecdc).alpha(.4), 6);
     cv.fill(svgPath("M" + pt(w.x, w.y + w.h * .7) + " Q" + pt(w.x + w.w * .3, w.y + w.h * .5) + " " +
                     pt(w.x + w.w * .6, w.y + w.h * .68) + " T" + pt(w.right(), w.y + w.h * .6) + " L" +
                     pt(w.right(), w.bottom()) + " L" + pt(w.x, w.bottom()) + "Z"),
