@@ -58,6 +58,29 @@ void packedEarth(Canvas& cv, double w, double h) {
               (i % 3 == 0 ? Color::hex(0xa86a48).alpha(.3)
                           : (i % 2 ? darken(t.floorAlt, .2) : lighten(t.floor, .2)).alpha(.7)), 9);
   }
+  // Worn flagstones laid into the earth along the walks, sunk flush, their edges rounded by feet and half drowned in
+  // the earth swept over them; each a little out of square, a shade cooler than the ground.
+  {
+    Rng stones(hashName("room13 flags"));
+    for (double y = 8; y < h - 6; y += 34)
+      for (double x = stones.uniform(-20, 10); x < w; x += stones.uniform(56, 84)) {
+        if (stones.uniform() < .6) continue;
+        const double sw = stones.uniform(34, 50), sh = stones.uniform(18, 26);
+        const double ox = x + stones.uniform(-4, 4), oy = y + stones.uniform(-3, 3);
+        const auto j = [&] { return stones.uniform(-3, 3); };
+        const Shape stone = polygon({{ox + j(), oy + j()}, {ox + sw + j(), oy + j()}, {ox + sw + j(), oy + sh + j()},
+                                     {ox + j(), oy + sh + j()}});
+        const Color c = mix(Color::hex(0xa89478), Color::hex(0x9a8670), stones.uniform());
+        cv.at(0, 1.5, 0, 1, [&] { softShape(cv, stone, darken(t.floor, .4).alpha(.5), 1.5); });
+        shade(cv, stone, c, {.bevel = .6, .outline = false});
+        cv.clip(stone, [&] {
+          cv.fill(roundRect({ox - 6, oy - 6, sw + 12, sh + 12}), t.floor.alpha(.3));
+          softShape(cv, ellipse(ox + sw * stones.uniform(.3, .7), oy + sh * .4, sw * .3, sh * .25), lighten(c, .14).alpha(.5), 5);
+          softShape(cv, ellipse(ox + sw * stones.uniform(0, 1), oy + sh * stones.uniform(0, 1), sw * .4, sh * .4),
+                    t.floor.alpha(.55), 6);
+        });
+      }
+  }
   // Where it dried it crazed into shallow plates: each crack dark with a pale lip below it.
   for (int i = 0; i < 44; ++i) {
     double x = rng.uniform(0, w), y = rng.uniform(4, h);
@@ -205,8 +228,11 @@ void palmMat(Canvas& cv, double w, double h) {
 
 // The plastered face of a wall filling x 0..w: rose adobe over the indigo dado, the ochre line along the limewash's
 // top and a mud plinth at its foot.
+void plasterRepairs(Canvas& cv, double w);
+
 void digFace(Canvas& cv, double w) {
   adobe(cv, {0, 30, w, kDadoTop - 30}, t.wall);
+  if (w > 100) plasterRepairs(cv, w);
   adobe(cv, {0, kDadoTop, w, kFloorLine - kDadoTop}, t.panel);
   // The limewash's top edge, brushed by hand, and the wear along the foot of the wall.
   cv.fill(svgPath("M" + pt(0, kDadoTop - 1) + " Q" + pt(w * .25, kDadoTop - 3) + " " + pt(w * .5, kDadoTop) + " T" +
@@ -223,6 +249,35 @@ void digFace(Canvas& cv, double w) {
   cv.fill(roundRect({0, top - .5, w, 1.6}, .8), lighten(t.floor, .12).alpha(.8));
   shadeBelow(cv, {0, top + 1.1, w, 2}, .18);
   cv.fill(roundRect({0, kFloorLine - 2, w, 2}), kPlum.alpha(.18));
+}
+
+// A wall's mending: patches of newer mud laid over the old with the trowel, a shade lighter, each with the ridge of its
+// edge.
+void plasterRepairs(Canvas& cv, double w) {
+  Rng rng(hashName("room13 repairs") + static_cast<uint32_t>(w));
+  const auto blob = [&](Point c, double rx, double ry) {
+    std::string d;
+    for (int i = 0; i < 9; ++i) {
+      const double a = i * 6.2832 / 9, k = rng.uniform(.75, 1.15);
+      d += (i ? " L" : "M") + pt(c.x + rx * k * std::cos(a), c.y + ry * k * std::sin(a));
+    }
+    return svgPath(d + "Z");
+  };
+  for (int i = 0; i < 5; ++i) {
+    const Point c{rng.uniform(40, w - 40), rng.uniform(84, 176)};
+    const Shape patch = blob(c, rng.uniform(14, 26), rng.uniform(9, 16));
+    softShape(cv, patch, lighten(t.wall, .09).alpha(.7), 1.5);
+    cv.clip(patch, [&] {
+      for (int j = 0; j < 4; ++j) {
+        const double y = c.y + rng.uniform(-10, 10);
+        const std::string d = "M" + pt(c.x - 30, y) + " q" + pt(30, rng.uniform(-7, 7)) + " " + pt(60, rng.uniform(-3, 3));
+        cv.stroke(svgPath(d), lighten(t.wall, .22).alpha(.45), 1.1);
+        cv.at(0, 1, 0, 1, [&] { cv.stroke(svgPath(d), darken(t.wall, .18).alpha(.3), .6); });
+      }
+    });
+    cv.at(.5, .8, 0, 1, [&] { cv.stroke(patch, darken(t.wall, .25).alpha(.3), .7); });
+    cv.stroke(patch, lighten(t.wall, .2).alpha(.5), .6);
+  }
 }
 
 void woodenPeg(Canvas& cv, Point p);
@@ -295,7 +350,7 @@ void woodenPeg(Canvas& cv, Point p) {
 enum class Weave { Lozenges, Zigzag, Stripes, Medallion };
 void kilim(Canvas& cv, double x1, double x2, double d1, double d2, Weave weave) {
   const Color cream = Color::hex(0xe8c878);
-  castShadow(cv, 0, 1, 1.5, .35, [&] {
+  castShadow(cv, 0, 2, 2.5, .5, [&] {
     kShellFloor.paint(cv, x1, x2, d1, d2, [&] {
       const double w = x2 - x1, h = (d2 - d1) * 190;
       fabric(cv, roundRect({0, 0, w, h}, 2), weave == Weave::Zigzag ? Color::hex(0x3e5a88) : kKilimRed, 1);
@@ -424,6 +479,27 @@ void campBed(Canvas& cv, Rect r) {
     fabric(cv, svgPath("M" + pt(r.x + 2, r.y + 11) + " Q" + pt(r.centerX(), r.y + 18) + " " + pt(r.right() - 2, r.y + 11) +
                        " L" + pt(r.right() - 2, r.y + 4) + " Q" + pt(r.centerX(), r.y + 9) + " " + pt(r.x + 2, r.y + 4) + "Z"),
            Color::hex(0xc8b88a), 1);
+    // A thin mattress of striped ticking laid on the canvas, its edge rolled and lit, buttoned through in a row, its
+    // middle sagging where it has been slept on.
+    const Color ticking = Color::hex(0xe4d6b4);
+    const Shape mattress = svgPath("M" + pt(r.x + 1, r.y + 3) + " Q" + pt(r.centerX(), r.y + 7) + " " + pt(r.right() - 1, r.y + 3) +
+                                   " L" + pt(r.right() - 1, r.y + 10) + " Q" + pt(r.centerX(), r.y + 15) + " " +
+                                   pt(r.x + 1, r.y + 10) + "Z");
+    fabric(cv, mattress, ticking, 1.4);
+    cv.clip(mattress, [&] {
+      for (double y = r.y + 1; y < r.y + 16; y += 2.6)
+        cv.stroke(svgPath("M" + pt(r.x, y) + " Q" + pt(r.centerX(), y + 4) + " " + pt(r.right(), y)),
+                  Color::hex(0x5a6a8a).alpha(.45), .6);
+      cv.fill(svgPath("M" + pt(r.x, r.y + 9) + " Q" + pt(r.centerX(), r.y + 14) + " " + pt(r.right(), r.y + 9) + " L" +
+                      pt(r.right(), r.y + 16) + " L" + pt(r.x, r.y + 16) + "Z"),
+              kPlum.alpha(.25));
+    });
+    cv.stroke(svgPath("M" + pt(r.x + 2, r.y + 3.4) + " Q" + pt(r.centerX(), r.y + 7.4) + " " + pt(r.right() - 2, r.y + 3.4)),
+              lighten(ticking, .3).alpha(.8), .9);
+    for (double f = .12; f < .7; f += .14) {
+      const double x = r.x + r.w * f, y = r.y + 6.2 + 3 * std::sin(f * 3.14159);
+      cv.fill(ellipse(x, y, 1, .7), darken(ticking, .4));
+    }
     const Rect blanket{r.right() - 60, r.y - 2, 54, 16};
     fabric(cv, roundRect(blanket, 3), Color::hex(0x3e5a8c), 1.2);
     cv.clip(roundRect(blanket, 3), [&] {
@@ -487,27 +563,6 @@ void broom(Canvas& cv, double x, double floor) {
           Color::hex(0xb89860), {.bevel = .6});
     for (double k = 0; k < 6; ++k)
       cv.stroke(segment(x + 2 + k * 3.5, floor - 22, x + k * 4.4 - 1, floor), Color::hex(0x9a7a40).alpha(.6), .5);
-  });
-}
-
-// A rocker sieve on its two legs: a box frame with a mesh of wire, earth sifted into a heap under it.
-void rockerSieve(Canvas& cv, Rect r) {
-  contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 3);
-  softShape(cv, ellipse(r.centerX() + 4, r.bottom() - 3, r.w * .32, 5), darken(t.floor, .2).alpha(.8), 2);
-  castShadow(cv, 2, 3, 3, .45, [&] {
-    for (double f : {.12, .88})
-      tube(cv, segment(r.x + r.w * f, r.y + 12, r.x + r.w * (f + (f - .5) * .2), r.bottom()), Color::hex(0x7a5a3a), 2);
-    const Shape box = polygon({{r.x, r.y + 4}, {r.right(), r.y}, {r.right(), r.y + 14}, {r.x, r.y + 18}});
-    wood(cv, box, {r.x, r.y, r.w, 18}, Color::hex(0x7a5c3c), Grain::Across, .7);
-    const Shape mesh = polygon({{r.x + 4, r.y + 7}, {r.right() - 4, r.y + 3.5}, {r.right() - 4, r.y + 11},
-                                {r.x + 4, r.y + 14.5}});
-    cv.fill(mesh, darken(Color::hex(0x7a5c3c), .45));
-    cv.clip(mesh, [&] {
-      for (double x = r.x; x < r.right(); x += 2.2)
-        cv.stroke(segment(x, r.y, x - 2, r.y + 18), Color::hex(0x8a8282).alpha(.5), .3);
-      for (double y = r.y + 2; y < r.y + 18; y += 2.2)
-        cv.stroke(segment(r.x, y + 4, r.right(), y), Color::hex(0x8a8282).alpha(.5), .3);
-    });
   });
 }
 
@@ -931,14 +986,13 @@ void wall1(Canvas& cv) {
         cv.stroke(segment(x, hang.bottom(), x + .6, hang.bottom() + 4), Color::hex(0xd8c8a4), .7);
     });
   }
-  // The sieve stands back against the dado, small and in the corner's shade.
-  rockerSieve(cv, {70, 206, 54, 36});
   kilim(cv, 140, 340, .3, .78, Weave::Zigzag);
   campChair(cv, {80, 226, 50, 64});
   digBasket(cv, {372, 262, 46, 26}, Color::hex(0x3a3a40));
 }
 
 void wall2(Canvas& cv) {
+  cracks(cv, {{172, 60}, {440, 150}});
   // The doorway: a deep adobe reveal round the leaf.
   shade(cv, roundRect({kDoorLeaf.x - 8, kDoorLeaf.y - 8, kDoorLeaf.w + 16, kFloorLine - kDoorLeaf.y + 8}, 4),
         lighten(t.wall, .06), {.bevel = 1.6});
@@ -962,6 +1016,37 @@ void wall2(Canvas& cv) {
   digBasket(cv, {84, 256, 50, 28}, Color::hex(0x8a3a32));
 }
 
+// The window's casement of palm wood inside the reveal: a frame round the opening, a mullion and a transom, each bar
+// squared and thick, its room side in shade against the glare, its edges caught by the sun, its shadow thrown in
+// onto the sill.
+void windowCasement(Canvas& cv, Rect w) {
+  const Color frame = darken(kPalm, .22);
+  const double bar = 4.5, transom = w.y + w.h * .45;
+  const Rect mullion{w.centerX() - bar / 2, w.y, bar, w.h}, rail{w.x, transom - bar / 2, w.w, bar};
+  // The bars' shade laid in on the sill and the reveal's floor, down and to the right of each.
+  cv.clip(roundRect(w.inset(-10), 6), [&] {
+    softShape(cv, roundRect({mullion.x + 3, w.bottom(), bar + 1, 9}), kPlum.alpha(.3), 2);
+  });
+  const Shape ring = roundRect(w, 3) + roundRect(w.inset(bar), 1.5);
+  castShadow(cv, 1.5, 2, 2.5, .5, [&] {
+    wood(cv, ring, w, frame, Grain::Along, 1);
+    for (const Rect& b : {mullion, rail}) wood(cv, roundRect(b, .8), b, frame, b.w < b.h ? Grain::Along : Grain::Across, 1);
+  });
+  // Each bar shows its thickness: the side turned from the viewer dark, the sunlit arris pale along its other edge.
+  cv.fill(roundRect({mullion.right() - 1.4, w.y + bar, 1.4, w.h - 2 * bar}), kPlum.alpha(.45));
+  cv.fill(roundRect({mullion.x, w.y + bar, .9, w.h - 2 * bar}), Color::hex(0xfff0d0).alpha(.7));
+  cv.fill(roundRect({w.x + bar, rail.bottom() - 1.2, w.w - 2 * bar, 1.2}), kPlum.alpha(.45));
+  cv.fill(roundRect({w.x + bar, rail.y, w.w - 2 * bar, .8}), Color::hex(0xfff0d0).alpha(.65));
+  cv.fill(roundRect({w.x + bar - 1, w.y + bar, 1, w.h - 2 * bar}), Color::hex(0xfff0d0).alpha(.5));
+  // The joints pegged through, and a wooden turnbuckle on the mullion.
+  for (double y : {rail.centerY(), w.y + 2.2, w.bottom() - 2.2}) cv.fill(ellipse(w.centerX(), y, .9), darken(frame, .45));
+  shade(cv, roundRect({w.centerX() - 1.6, transom + 5, 3.2, 7}, 1.2), lighten(frame, .1), {.bevel = .6});
+  // The glass's faint sheen over the view in each light.
+  for (double x : {w.x + bar + 3, mullion.right() + 3})
+    cv.fill(polygon({{x, transom + 18}, {x + 12, transom + 4}, {x + 16, transom + 4}, {x + 4, transom + 18}}),
+            Color::hex(0xffffff).alpha(.16));
+}
+
 void wall3(Canvas& cv) {
   cracks(cv, {{306, 84}, {176, 180}});
   // The window: a deep splayed reveal, blue shutters folded back, the desert at noon beyond.
@@ -978,7 +1063,17 @@ void wall3(Canvas& cv) {
             Color::hex(0xfff4e0).alpha(.4));
   });
   cv.clip(roundRect(w, 3), [&] {
-    cv.fill(roundRect(w), Paint::vertical(w, {{0, Color::hex(0x9cc4e0)}, {.55, Color::hex(0xd8e4e8)}, {1, Color::hex(0xe8d4a8)}}));
+    cv.fill(roundRect(w), Paint::vertical(w, {{0, Color::hex(0x6e9ccc)}, {.45, Color::hex(0xb4cce0)}, {1, Color::hex(0xe8d4a8)}}));
+    // Far off, two ranges of dunes lost in the noon haze, paler and bluer the further they lie.
+    const auto ridge = [&](double base, double amp, double phase, Color c) {
+      std::string d = "M" + pt(w.x, w.bottom());
+      for (double f = 0; f <= 1.001; f += .125)
+        d += " L" + pt(w.x + w.w * f, w.y + w.h * (base - amp * (.5 + .5 * std::sin(f * 7 + phase))));
+      cv.fill(svgPath(d + " L" + pt(w.right(), w.bottom()) + "Z"), c);
+    };
+    ridge(.56, .1, 1.2, Color::hex(0xa894ac));
+    ridge(.62, .08, 3.4, Color::hex(0xc89c74));
+    softShape(cv, roundRect({w.x, w.y + w.h * .42, w.w, 12}), Color::hex(0xf4ecdc).alpha(.4), 6);
     cv.fill(svgPath("M" + pt(w.x, w.y + w.h * .7) + " Q" + pt(w.x + w.w * .3, w.y + w.h * .5) + " " +
                     pt(w.x + w.w * .6, w.y + w.h * .68) + " T" + pt(w.right(), w.y + w.h * .6) + " L" +
                     pt(w.right(), w.bottom()) + " L" + pt(w.x, w.bottom()) + "Z"),
@@ -1023,8 +1118,7 @@ void wall3(Canvas& cv) {
     }
     innerShadow(cv, roundRect(w, 3), 3, 4, .4);
   });
-  for (double x : {w.x + w.w / 2}) tube(cv, segment(x, w.y, x, w.bottom()), kIronWork, 1.8);
-  tube(cv, segment(w.x, w.y + w.h * .45, w.right(), w.y + w.h * .45), kIronWork, 1.4);
+  windowCasement(cv, w);
   for (double s : {-1.0, 1.0}) {
     const double x0 = s < 0 ? w.x - 12 : w.right() + 12;
     const Shape leaf = polygon({{x0, w.y - 4}, {x0 + s * 30, w.y + 2}, {x0 + s * 30, w.bottom() - 2}, {x0, w.bottom() + 4}});
