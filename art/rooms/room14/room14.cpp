@@ -1041,10 +1041,11 @@ void wall0(Canvas& cv) {
   steamerPrint(cv, {294, 80, 54, 36});
   streetPhoto(cv, {172, 82, 46, 34});
   shopBell(cv, kBellOnWall);
-  floorShadow(cv, 362, 402, 242, 263);
-  coatStand(cv, {360, 96, 44, 146});
-  floorShadow(cv, 402, 428, 241, 263);
-  palmPot(cv, {394, 150, 40, 92});
+  // The coat stand and the palm stand forward on the boards, out from the tiles.
+  floorShadow(cv, 358, 402, 254, 263);
+  coatStand(cv, {356, 102, 48, 154});
+  floorShadow(cv, 398, 428, 250, 263);
+  palmPot(cv, {390, 154, 42, 98});
 }
 
 void wall1(Canvas& cv) {
@@ -1085,8 +1086,8 @@ void wall2(Canvas& cv) {
   // A runner in the door's green before the waiting bench.
   shopMat(cv, Mat::Runner, 130, 320, .22, .78);
   globeLamp(cv, {40, 66, 64, 66}, false, false, (34 - 40) / .64);  // as large and high as wall 1 sees it
-  floorShadow(cv, 144, 306, 242, 80);
-  bench(cv, {140, 176, 170, 66});
+  floorShadow(cv, 140, 310, 254, 80);  // the bench stands forward on the runner, out from the tiles
+  bench(cv, {134, 184, 182, 72});
   silhouettePortrait(cv, {204, 76, 44, 56});
   hatShelf(cv, {118, 90, 70, 32});
   enamelSign(cv, {186, 140, 78, 31});
@@ -1161,14 +1162,14 @@ void wall3(Canvas& cv) {
   coinCabinet(cv, {cab.x + 6, cab.y - 2, cab.w - 12, 62});
   tonicShelf(cv, {262, 112, 70, 52});
   promenadePrint(cv, {150, 82, 58, 40});
-  floorShadow(cv, 284, 314, 242, 369);
-  fernPot(cv, {278, 190, 42, 52});
+  floorShadow(cv, 282, 316, 254, 369);
+  fernPot(cv, {276, 198, 46, 58});
   tulipSconce(cv, {354, 72, 28, 42});
   barberMirror(cv, kMirrorOnWall);
   capeOnHook(cv, {74, 100, 34, 96});
   stropOnHook(cv, kStropOnWall3);
-  floorShadow(cv, 344, 390, 240, 369);
-  shopTrolley(cv, {342, 184, 50, 56});
+  floorShadow(cv, 342, 394, 252, 369);
+  shopTrolley(cv, {340, 192, 54, 60});
 }
 
 // What of a wall's dressing stands beside a close-up's subject, so the near view is the same place and not bare tile:
