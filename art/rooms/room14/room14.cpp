@@ -404,7 +404,8 @@ void coatStand(Canvas& cv, Rect r) {
 // Amber glass lit from inside: warm white at `heart`, amber at its rim; `core` shines and a halo hangs round it.
 void litGlass(Canvas& cv, const Shape& glass, Point heart, double r, const Shape& core) {
   cv.fill(glass,
-          Paint::radial(heart, r, {{0, Color::hex(0xf8dcaa)}, {.58, Color::hex(0xeeb064)}, {1, Color::hex(0xc87a38)}}));
+          Paint::radial(heart, r, {{0, Color::hex(0xfae4b8)}, {.35, Color::hex(0xeeb468)}, {.75, Color::hex(0xd08840)},
+                                   {1, Color::hex(0xa85e2c)}}));
   cv.stroke(glass, Color::hex(0xac7034).alpha(.7), .7);
   glow(cv, core);
   haze(cv, ellipse(heart.x, heart.y, r * 1.5),
@@ -421,9 +422,15 @@ void pendantGlobe(Canvas& cv, Rect r) {
     metal(cv, svgPath("M14 0 L26 0 L28 8 L12 8Z"), kChrome, .8);
     for (double x : {16.0, 20.0, 24.0}) cv.stroke(segment(x, 1.5, x + (x - 20) * .15, 7), kPlum.alpha(.3), .6);
     litGlass(cv, ellipse(20, 26, 17, 18), {17, 22}, 20, ellipse(18, 23, 6, 6.5));
-    cv.fill(ellipse(20, 26, 17, 18), Paint::vertical({0, 8, 1, 36}, {{0, kPlum.alpha(0)}, {.6, kPlum.alpha(0)},
-                                                                     {1, kPlum.alpha(.22)}}));
-    cv.stroke(svgPath("M8 20 C9 14 13 11 18 10"), kCream.alpha(.7), 1.4);
+    // The opal glass rounds away from its hot heart: amber deepening to its rim and well into shade underneath,
+    // a rim line in burnt amber, and a cream sheen on its upper left.
+    cv.fill(ellipse(20, 26, 17, 18), Paint::radial({17, 21}, 21, {{0, kPlum.alpha(0)}, {.55, kPlum.alpha(0)},
+                                                                 {1, Color::hex(0x8a4a28, .45)}}));
+    cv.fill(ellipse(20, 26, 17, 18), Paint::vertical({0, 8, 1, 36}, {{0, kPlum.alpha(0)}, {.55, kPlum.alpha(0)},
+                                                                     {1, kPlum.alpha(.4)}}));
+    cv.stroke(ellipse(20, 26, 17, 18), Color::hex(0x8a4a28, .7), .8);
+    cv.stroke(svgPath("M8 20 C9 14 13 11 18 10"), kCream.alpha(.8), 1.6);
+    cv.fill(ellipse(13, 17, 2.2, 1.4), kHighlight.alpha(.7));
     metal(cv, roundRect({11, 7, 18, 3}, 1.5), darken(kChrome, .1), .6);
   });
 }
@@ -433,7 +440,16 @@ void tulipSconce(Canvas& cv, Rect r) {
   cv.fit(r, 26, 40, [&] {
     metal(cv, roundRect({9, 22, 8, 16}, 3), kChrome, .8);
     metal(cv, svgPath("M13 24 C13 18 12 14 13 10 L14 10 C15 14 15 18 14 24Z"), kChrome, .5);
-    litGlass(cv, svgPath("M4 12 C2 6 6 1 8 0 L18 0 C20 1 24 6 22 12Z"), {13, 6}, 11, ellipse(13, 5, 5, 4));
+    const Shape tulip = svgPath("M4 12 C2 6 6 1 8 0 L18 0 C20 1 24 6 22 12Z");
+    litGlass(cv, tulip, {13, 6}, 11, ellipse(13, 5, 5, 4));
+    // Fluted glass: ribs running down the tulip, its rim deeper amber, a sheen on its left.
+    cv.clip(tulip, [&] {
+      for (double x = 6; x < 22; x += 3.2) cv.stroke(segment(x, 0, 13 + (x - 13) * .7, 12), Color::hex(0x9a5a2c, .35), .6);
+      cv.fill(roundRect({0, 0, 26, 12}), Paint::linear({2, 0}, {24, 0}, {{0, kPlum.alpha(.05)}, {.45, kPlum.alpha(0)},
+                                                                          {1, Color::hex(0x8a4a28, .4)}}));
+    });
+    cv.stroke(svgPath("M4 12 C2 6 6 1 8 0"), kCream.alpha(.7), .9);
+    cv.stroke(segment(4, 12, 22, 12), Color::hex(0x8a4a28, .8), .8);
   });
 }
 
@@ -914,14 +930,18 @@ void steamerPrint(Canvas& cv, Rect r) {
 // A sepia photograph of the street outside in a walnut frame: a tram under wires, shopfronts, a lamp post.
 void streetPhoto(Canvas& cv, Rect r) {
   railFrame(cv, r, [&](Rect p) {
-    const Color sepia = Color::hex(0xd8c4a0);
-    cv.fill(roundRect(p), Paint::vertical(p, {{0, lighten(sepia, .2)}, {1, darken(sepia, .1)}}));
-    cv.fill(roundRect({p.x, p.y + p.h * .68, p.w, p.h * .32}), darken(sepia, .18));  // the street
+    const Color sepia = Color::hex(0xd0b890);
+    cv.fill(roundRect(p), Paint::vertical(p, {{0, lighten(sepia, .3)}, {.6, lighten(sepia, .1)}, {1, darken(sepia, .1)}}));
+    // The street running away to a vanishing point, its kerb and tram rails converging.
+    const Point vp{p.x + p.w * .55, p.y + p.h * .6};
+    cv.fill(polygon({{vp.x - 2, vp.y}, {vp.x + 2, vp.y}, {p.right(), p.bottom()}, {p.x, p.bottom()}}), darken(sepia, .22));
+    for (double f : {.3, .45, .62})
+      cv.stroke(segment(vp.x, vp.y, p.x + p.w * f, p.bottom()), darken(sepia, .5).alpha(.6), .5);
     // Shopfronts of different heights, each with its own parapet, a shaded window band and an awning's shadow.
     for (double x = p.x + 2, i = 0; x < p.right() - 4; x += p.w * .26, ++i) {
       const int n = static_cast<int>(i);
       const Rect front{x, p.y + p.h * (.22 + .1 * (n % 2)), p.w * .22, p.h * (.46 - .1 * (n % 2))};
-      shade(cv, roundRect(front), darken(sepia, .14 + .08 * (n % 3)), {.bevel = .3, .outline = false});
+      shade(cv, roundRect(front), darken(sepia, .3 + .1 * (n % 3)), {.bevel = .3, .outline = false});
       cv.fill(roundRect({front.x - .5, front.y - 1.2, front.w + 1, 1.4}), darken(sepia, .4));
       cv.fill(roundRect({front.x + 1, front.y + front.h * .18, front.w - 2, front.h * .22}), darken(sepia, .45));
       cv.fill(roundRect({front.x + 1, front.bottom() - front.h * .34, front.w - 2, front.h * .34}),
@@ -932,7 +952,7 @@ void streetPhoto(Canvas& cv, Rect r) {
     }
     cv.stroke(segment(p.x, p.y + p.h * .16, p.right(), p.y + p.h * .2), darken(sepia, .45).alpha(.6), .4);
     const Rect tram{p.x + p.w * .34, p.y + p.h * .42, p.w * .4, p.h * .3};
-    cv.fill(roundRect(tram, 1.5), darken(sepia, .38));
+    shade(cv, roundRect(tram, 1.5), darken(sepia, .6), {.bevel = .3, .outline = false});
     for (double x = tram.x + 2; x < tram.right() - 3; x += 4.5)
       cv.fill(roundRect({x, tram.y + 1.5, 3, tram.h * .35}), lighten(sepia, .15).alpha(.8));
     cv.stroke(segment(tram.centerX(), tram.y, tram.centerX() + 3, p.y + p.h * .18), darken(sepia, .45), .4);
