@@ -210,10 +210,15 @@ void barberChair(Canvas& cv, Rect r) {
     metal(cv, ellipse(70, 112, 36, 6.5), kChrome, 1.6);
     metal(cv, svgPath("M60 84 L80 84 L78 108 L62 108Z"), kChrome, 1.4);
     metal(cv, roundRect({56, 96, 28, 4}, 2), darken(kChrome, .15), .6);  // the pump's collar
-    // The footrest: a chrome bar on two stays, its plate ribbed.
-    metal(cv, svgPath("M46 80 L40 100 L44 100 L50 80Z M94 80 L100 100 L96 100 L90 80Z"), kChrome, .6);
-    metal(cv, roundRect({30, 98, 80, 6}, 3), kChrome, 1);
-    for (double x = 36; x < 106; x += 7) cv.stroke(segment(x, 99, x, 103), darken(kChrome, .35).alpha(.6), .6);
+    // The footrest: a ribbed plate seen from a little above on two stays bolted under the seat, its shadow on the
+    // base below it, so it hangs from the chair and does not hover.
+    softShape(cv, ellipse(70, 110, 40, 3.2), kPlum.alpha(.55), 2.5);
+    metal(cv, svgPath("M46 80 L40 99 L44 99 L50 80Z M94 80 L100 99 L96 99 L90 80Z"), kChrome, .6);
+    for (double x : {48.0, 92.0}) stud(cv, x, 82, 1.2, darken(kChrome, .1));
+    metal(cv, polygon({{34, 95}, {106, 95}, {111, 101}, {29, 101}}), lighten(kChrome, .05), .8);
+    for (double x = 38; x < 104; x += 6.5)
+      cv.stroke(segment(x, 95.6, x - (x - 70) * .07, 100.4), darken(kChrome, .35).alpha(.55), .6);
+    metal(cv, roundRect({29, 101, 82, 3.4}, 1.6), darken(kChrome, .12), .8);  // its front lip
     // The back: a rolled top and tufts in a diamond of buttons, pleats running between them.
     const Shape back = svgPath("M34 58 L32 14 C32 4 42 1 70 1 C98 1 108 4 108 14 L106 58Z");
     fabric(cv, back, kLeather, 3);
@@ -243,14 +248,29 @@ void barberChair(Canvas& cv, Rect r) {
     fabric(cv, roundRect({20, 66, 100, 16}, 7), kLeather, 3);
     cv.fill(roundRect({96, 67, 23, 14}, 6), darken(kLeather, .4).alpha(.45));
     cv.fill(roundRect({26, 68, 80, 2}, 1), lighten(kLeather, .35).alpha(.6));
-    // The arms: chrome from the back's sides forward to posts on the seat, padded on top.
+    // The chrome frame the seat sits in: a rail under the cushion running out to the arm posts on either side.
+    metal(cv, roundRect({10, 80, 120, 4}, 2), darken(kChrome, .08), .8);
+    // The arms: a padded roll from the back's side out over the seat, on a chrome post that stands on the rail and
+    // a curved brace joining the post to the seat's side; each pad shadows the back and the seat under it.
     for (int side = 0; side < 2; ++side) {
-      const double x = side == 0 ? 8 : 114;
-      metal(cv, roundRect({x + 4, 54, 6, 26}, 2), kChrome, .8);
-      metal(cv, roundRect({side == 0 ? 14.0 : 104.0, 44, 22, 6}, 3), kChrome, .8);
-      fabric(cv, roundRect({x, 40, 18, 10}, 5), darken(kLeather, .08), 1.6);
+        const double s = side == 0 ? 1 : -1, o = side == 0 ? 0 : 140;
+        auto X = [&](double x) { return o + s * x; };
+        softShape(cv, polygon({{X(14), 50}, {X(38), 50}, {X(38), 58}, {X(14), 60}}), kPlum.alpha(.4), 2.5);
+        metal(cv, roundRect({std::min(X(13), X(19)), 46, 6, 35}, 2), kChrome, .8);
+        metal(cv, svgPath("M" + std::to_string(X(17)) + " 62 C" + std::to_string(X(17)) + " 70 " +
+                          std::to_string(X(21)) + " 72 " + std::to_string(X(24)) + " 72 L" + std::to_string(X(24)) +
+                          " 75 C" + std::to_string(X(19)) + " 75 " + std::to_string(X(15)) + " 72 " +
+                          std::to_string(X(15)) + " 62Z"),
+              kChrome, .5);
+        const Shape pad = svgPath("M" + std::to_string(X(12)) + " 44 C" + std::to_string(X(12)) + " 38 " +
+                                  std::to_string(X(16)) + " 37 " + std::to_string(X(22)) + " 37 L" +
+                                  std::to_string(X(40)) + " 38 L" + std::to_string(X(40)) + " 48 L" +
+                                  std::to_string(X(22)) + " 50 C" + std::to_string(X(16)) + " 50 " +
+                                  std::to_string(X(12)) + " 49 " + std::to_string(X(12)) + " 44Z");
+        fabric(cv, pad, darken(kLeather, .06), 1.6);
+        cv.fill(ellipseIn({std::min(X(12), X(24)), 38, 12, 11}), darken(kLeather, .2).alpha(.5));  // its rolled end
+        cv.stroke(segment(X(22), 39.2, X(38), 39.6), lighten(kLeather, .3).alpha(.55), .8);
     }
-    cv.fill(ellipse(48, 8, 8, 2.5), kHighlight.alpha(.35));
   });
 }
 
@@ -308,8 +328,23 @@ void washBasin(Canvas& cv, Rect r) {
     cv.fill(roundRect({30, 172, 40, 4}, 2), darken(kCream, .25).alpha(.6));
     shade(cv, svgPath("M4 26 L96 26 C96 44 78 52 50 52 C22 52 4 44 4 26Z"), kCream, {.bevel = 2.4, .gloss = .3});
     cv.stroke(segment(8, 27.2, 92, 27.2), kHighlight.alpha(.5), 1);
-    metal(cv, roundRect({44, 6, 12, 22}, 3), kChrome, 1);
-    metal(cv, roundRect({38, 4, 24, 6}, 3), kChrome, 1);
+    // The bowl's inside seen from above, darker towards the back, with its plug hole.
+    cv.fill(ellipse(50, 29, 40, 4.2), darken(kCream, .22));
+    cv.fill(ellipse(50, 30.2, 3.4, 1.2), darken(kChrome, .45));
+    // The mixer on the basin's back ledge: a column with a swan-neck spout curving out over the bowl and a
+    // cross-head tap each side on its own shank, so it reads as a basin with running water.
+    for (double x : {30.0, 70.0}) {
+      contactShadow(cv, x, 25.5, 5, 1);
+      metal(cv, roundRect({x - 2.5, 14, 5, 12}, 1.5), kChrome, .8);
+      metal(cv, roundRect({x - 7, 11, 14, 3.4}, 1.7), kChrome, .8);
+      metal(cv, ellipse(x, 10.6, 3, 2.4), lighten(kChrome, .1), .6);
+      cv.fill(ellipse(x, 10.4, 1.3, 1), (x < 50 ? Color::hex(0xb03a30) : Color::hex(0x3f7f9a)));
+    }
+    contactShadow(cv, 50, 25.5, 7, 1.2);
+    metal(cv, roundRect({46, 6, 8, 20}, 2.5), kChrome, 1);
+    metal(cv, svgPath("M47 8 C47 -2 62 -3 64 6 L64 14 L60 14 L60 7 C59 2 51 2 51 8Z"), kChrome, .8);
+    metal(cv, roundRect({58.6, 13, 6.8, 3}, 1.2), darken(kChrome, .1), .5);
+    cv.stroke(segment(62, 16.5, 62, 28), Color::hex(0xd8ecf0, .35), 1.1);  // a last drip
   });
 }
 
@@ -369,7 +404,8 @@ void coatStand(Canvas& cv, Rect r) {
 // Amber glass lit from inside: warm white at `heart`, amber at its rim; `core` shines and a halo hangs round it.
 void litGlass(Canvas& cv, const Shape& glass, Point heart, double r, const Shape& core) {
   cv.fill(glass,
-          Paint::radial(heart, r, {{0, Color::hex(0xf8dcaa)}, {.58, Color::hex(0xeeb064)}, {1, Color::hex(0xc87a38)}}));
+          Paint::radial(heart, r, {{0, Color::hex(0xfae4b8)}, {.35, Color::hex(0xeeb468)}, {.75, Color::hex(0xd08840)},
+                                   {1, Color::hex(0xa85e2c)}}));
   cv.stroke(glass, Color::hex(0xac7034).alpha(.7), .7);
   glow(cv, core);
   haze(cv, ellipse(heart.x, heart.y, r * 1.5),
@@ -386,9 +422,15 @@ void pendantGlobe(Canvas& cv, Rect r) {
     metal(cv, svgPath("M14 0 L26 0 L28 8 L12 8Z"), kChrome, .8);
     for (double x : {16.0, 20.0, 24.0}) cv.stroke(segment(x, 1.5, x + (x - 20) * .15, 7), kPlum.alpha(.3), .6);
     litGlass(cv, ellipse(20, 26, 17, 18), {17, 22}, 20, ellipse(18, 23, 6, 6.5));
-    cv.fill(ellipse(20, 26, 17, 18), Paint::vertical({0, 8, 1, 36}, {{0, kPlum.alpha(0)}, {.6, kPlum.alpha(0)},
-                                                                     {1, kPlum.alpha(.22)}}));
-    cv.stroke(svgPath("M8 20 C9 14 13 11 18 10"), kCream.alpha(.7), 1.4);
+    // The opal glass rounds away from its hot heart: amber deepening to its rim and well into shade underneath,
+    // a rim line in burnt amber, and a cream sheen on its upper left.
+    cv.fill(ellipse(20, 26, 17, 18), Paint::radial({17, 21}, 21, {{0, kPlum.alpha(0)}, {.55, kPlum.alpha(0)},
+                                                                 {1, Color::hex(0x8a4a28, .45)}}));
+    cv.fill(ellipse(20, 26, 17, 18), Paint::vertical({0, 8, 1, 36}, {{0, kPlum.alpha(0)}, {.55, kPlum.alpha(0)},
+                                                                     {1, kPlum.alpha(.4)}}));
+    cv.stroke(ellipse(20, 26, 17, 18), Color::hex(0x8a4a28, .7), .8);
+    cv.stroke(svgPath("M8 20 C9 14 13 11 18 10"), kCream.alpha(.8), 1.6);
+    cv.fill(ellipse(13, 17, 2.2, 1.4), kHighlight.alpha(.7));
     metal(cv, roundRect({11, 7, 18, 3}, 1.5), darken(kChrome, .1), .6);
   });
 }
@@ -398,7 +440,16 @@ void tulipSconce(Canvas& cv, Rect r) {
   cv.fit(r, 26, 40, [&] {
     metal(cv, roundRect({9, 22, 8, 16}, 3), kChrome, .8);
     metal(cv, svgPath("M13 24 C13 18 12 14 13 10 L14 10 C15 14 15 18 14 24Z"), kChrome, .5);
-    litGlass(cv, svgPath("M4 12 C2 6 6 1 8 0 L18 0 C20 1 24 6 22 12Z"), {13, 6}, 11, ellipse(13, 5, 5, 4));
+    const Shape tulip = svgPath("M4 12 C2 6 6 1 8 0 L18 0 C20 1 24 6 22 12Z");
+    litGlass(cv, tulip, {13, 6}, 11, ellipse(13, 5, 5, 4));
+    // Fluted glass: ribs running down the tulip, its rim deeper amber, a sheen on its left.
+    cv.clip(tulip, [&] {
+      for (double x = 6; x < 22; x += 3.2) cv.stroke(segment(x, 0, 13 + (x - 13) * .7, 12), Color::hex(0x9a5a2c, .35), .6);
+      cv.fill(roundRect({0, 0, 26, 12}), Paint::linear({2, 0}, {24, 0}, {{0, kPlum.alpha(.05)}, {.45, kPlum.alpha(0)},
+                                                                          {1, Color::hex(0x8a4a28, .4)}}));
+    });
+    cv.stroke(svgPath("M4 12 C2 6 6 1 8 0"), kCream.alpha(.7), .9);
+    cv.stroke(segment(4, 12, 22, 12), Color::hex(0x8a4a28, .8), .8);
   });
 }
 
@@ -499,15 +550,16 @@ void barberMirror(Canvas& cv, Rect spot) {
     metal(cv, ellipseIn(g.inset(-2)), kChrome, 1);
     glass(cv, ellipseIn(g), Color::hex(0xcfe4de), [&] {
       cv.clip(ellipseIn(g), [&] {
-        cv.fill(roundRect(g), Paint::vertical(g, {{0, Color::hex(0xe6d2b4)},
-                                                  {.48, Color::hex(0xd8c4a6)},
-                                                  {.5, Color::hex(0xb84a40)},
-                                                  {.56, Color::hex(0xe8dcc4)},
-                                                  {.6, Color::hex(0xa6cfbc)},
-                                                  {1, Color::hex(0x8ab8a4)}}));
-        for (double y = 40; y < 62; y += 6)
-          cv.stroke(segment(g.x, y, g.right(), y), Color::hex(0xe4eee0).alpha(.5), .6);
-        softShape(cv, roundRect({14, 22, 12, 38}, 3), Color::hex(0x2f6f6a, .45), 4);  // the door behind the viewer
+        // The silvered glass gives back the shop behind the viewer, left for right, as its close-up shows it:
+        // wall 1's chair, basin and shelf, darkened by the old silvering and warmed on the lamp's side.
+        const double k = .72 * g.w / 276;
+        cv.flipped(g.centerX(), [&] {
+          cv.at(g.centerX() - 238 * k, g.centerY() - 116 * k, 0, k, [&] { shopBehind(cv); });
+        });
+        cv.fill(roundRect(g), Paint::vertical(g, {{0, Color::hex(0x5a4a3c, .38)}, {.5, Color::hex(0x3e5650, .34)},
+                                                  {1, Color::hex(0x2e4440, .5)}}));
+        cv.fill(roundRect(g), Paint::radial({g.centerX() - 20, g.centerY()}, 30,
+                                            {{0, Color::hex(0xffd898, .22)}, {1, Color::hex(0xffd898, 0)}}));
         // Steam over the middle of the glass, with a drawing wiped in it that the close-up shows near.
         haze(cv, ellipse(36, 34, 22, 17), Paint(Color::hex(0xd6e0d8, .42)), 5);
         cv.stroke(roundRect({26, 26, 20, 14}, 2), Color::hex(0x6a7a70, .55), .9);
@@ -839,28 +891,68 @@ void steamerPrint(Canvas& cv, Rect r) {
     cv.fill(roundRect(p),
             Paint::vertical(p, {{0, Color::hex(0xd8dccc)}, {.6, Color::hex(0xece0c4)}, {1, Color::hex(0x8aa8a8)}}));
     cv.fill(roundRect({p.x, p.y + p.h * .62, p.w, p.h * .38}), Color::hex(0x6e96a0).alpha(.85));  // the sea
-    cv.at(p.x + p.w * .3, p.y + p.h * .62, 0, p.w / 56, [&] {
-      cv.fill(svgPath("M0 0 L34 0 L30 5 L3 5Z"), Color::hex(0x3a3440));      // the hull
-      cv.fill(roundRect({6, -5, 22, 5}), Color::hex(0xe8dcc0));              // the deck house
-      cv.fill(roundRect({14, -13, 4, 8}), Color::hex(0x8e3a32));             // the funnel
-      haze(cv, ellipse(20, -17, 6, 3), Paint(Color::hex(0xf0ece4, .5)), 2);  // its smoke
+    // Far cliffs under the sky, then the steamer: a dark hull with a cream rubbing strake, a deck house with its
+    // rail, the paddle box's arc, a raked funnel with a black top trailing smoke, and a mast; soft swell round it.
+    cv.fill(svgPath("M" + std::to_string(p.x + p.w * .45) + " " + std::to_string(p.y + p.h * .62) + " Q" +
+                    std::to_string(p.x + p.w * .75) + " " + std::to_string(p.y + p.h * .42) + " " +
+                    std::to_string(p.right()) + " " + std::to_string(p.y + p.h * .5) + " L" +
+                    std::to_string(p.right()) + " " + std::to_string(p.y + p.h * .62) + "Z"),
+            Color::hex(0x9aa890).alpha(.8));
+    cv.at(p.x + p.w * .3, p.y + p.h * .64, 0, p.w / 56, [&] {
+      haze(cv, svgPath("M17 -13 C22 -20 30 -19 36 -23 C42 -26 48 -22 52 -25 L52 -20 C46 -17 40 -20 34 -17 "
+                       "C28 -14 22 -15 19 -11Z"),
+           Paint(Color::hex(0x7a7470, .55)), 1.2);  // its smoke
+      cv.stroke(segment(26, -3, 27, -18), Color::hex(0x3a3440), .6);                       // the mast
+      shade(cv, svgPath("M14 -4 L16 -15 L20 -15 L19 -4Z"), Color::hex(0xa83a30), {.bevel = .3, .outline = false});
+      cv.fill(svgPath("M15.6 -13 L16 -15 L20 -15 L19.8 -13Z"), Color::hex(0x2e2430));     // the funnel's black top
+      shade(cv, roundRect({5, -5, 24, 5}, .6), Color::hex(0xeee2c8), {.bevel = .3, .outline = false});  // deck house
+      for (double x = 7; x < 28; x += 3) cv.fill(roundRect({x, -3.6, 1.4, 1.6}), Color::hex(0x4a5a60));
+      shade(cv, svgPath("M-2 0 L38 0 L34 6 L2 6Z"), Color::hex(0x2e3440), {.bevel = .4, .outline = false});  // hull
+      cv.fill(roundRect({-1, .6, 38, .9}), Color::hex(0xe8dcc0));
+      shade(cv, svgPath("M12 1 C12 -5 22 -5 22 1Z"), Color::hex(0x3a3440), {.bevel = .3, .outline = false});
+      cv.stroke(svgPath("M13.5 1 C13.5 -3.5 20.5 -3.5 20.5 1"), Color::hex(0xe8dcc0).alpha(.7), .4);
     });
-    cv.fill(roundRect({p.x + p.w * .02, p.y + p.h * .5, p.w * .18, p.h * .14}), Color::hex(0x8a6a4a));  // the pier
+    for (double y = p.y + p.h * .72; y < p.bottom(); y += p.h * .09)  // the swell, in soft light lines
+      cv.stroke(svgPath("M" + std::to_string(p.x) + " " + std::to_string(y) + " Q" + std::to_string(p.x + p.w * .25) +
+                        " " + std::to_string(y - 1) + " " + std::to_string(p.x + p.w * .5) + " " + std::to_string(y) +
+                        " T" + std::to_string(p.right()) + " " + std::to_string(y)),
+                Color::hex(0xdde8e4).alpha(.5), .5);
+    // The pier: its deck on piles, with a lamp post at its end.
+    const Rect pier{p.x, p.y + p.h * .54, p.w * .24, p.h * .06};
+    shade(cv, roundRect(pier), Color::hex(0x7a5a3e), {.bevel = .3, .outline = false});
+    for (double x = pier.x + 1.5; x < pier.right(); x += pier.w / 3)
+      cv.fill(roundRect({x, pier.bottom(), 1, p.h * .14}), Color::hex(0x5a4030));
+    cv.fill(roundRect({pier.right() - 2, pier.y - p.h * .16, .8, p.h * .16}), Color::hex(0x3a3440));
+    cv.fill(ellipse(pier.right() - 1.6, pier.y - p.h * .17, 1.2), Color::hex(0xf4dc98));
   });
 }
 
 // A sepia photograph of the street outside in a walnut frame: a tram under wires, shopfronts, a lamp post.
 void streetPhoto(Canvas& cv, Rect r) {
   railFrame(cv, r, [&](Rect p) {
-    const Color sepia = Color::hex(0xd8c4a0);
-    cv.fill(roundRect(p), Paint::vertical(p, {{0, lighten(sepia, .2)}, {1, darken(sepia, .1)}}));
-    cv.fill(roundRect({p.x, p.y + p.h * .68, p.w, p.h * .32}), darken(sepia, .18));  // the street
-    for (double x = p.x + 2, i = 0; x < p.right() - 4; x += p.w * .26, ++i)          // shopfronts of different heights
-      cv.fill(roundRect({x, p.y + p.h * (.22 + .1 * (static_cast<int>(i) % 2)), p.w * .22, p.h * .5}),
-              darken(sepia, .12 + .06 * (static_cast<int>(i) % 3)));
+    const Color sepia = Color::hex(0xd0b890);
+    cv.fill(roundRect(p), Paint::vertical(p, {{0, lighten(sepia, .3)}, {.6, lighten(sepia, .1)}, {1, darken(sepia, .1)}}));
+    // The street running away to a vanishing point, its kerb and tram rails converging.
+    const Point vp{p.x + p.w * .55, p.y + p.h * .6};
+    cv.fill(polygon({{vp.x - 2, vp.y}, {vp.x + 2, vp.y}, {p.right(), p.bottom()}, {p.x, p.bottom()}}), darken(sepia, .22));
+    for (double f : {.3, .45, .62})
+      cv.stroke(segment(vp.x, vp.y, p.x + p.w * f, p.bottom()), darken(sepia, .5).alpha(.6), .5);
+    // Shopfronts of different heights, each with its own parapet, a shaded window band and an awning's shadow.
+    for (double x = p.x + 2, i = 0; x < p.right() - 4; x += p.w * .26, ++i) {
+      const int n = static_cast<int>(i);
+      const Rect front{x, p.y + p.h * (.22 + .1 * (n % 2)), p.w * .22, p.h * (.46 - .1 * (n % 2))};
+      shade(cv, roundRect(front), darken(sepia, .3 + .1 * (n % 3)), {.bevel = .3, .outline = false});
+      cv.fill(roundRect({front.x - .5, front.y - 1.2, front.w + 1, 1.4}), darken(sepia, .4));
+      cv.fill(roundRect({front.x + 1, front.y + front.h * .18, front.w - 2, front.h * .22}), darken(sepia, .45));
+      cv.fill(roundRect({front.x + 1, front.bottom() - front.h * .34, front.w - 2, front.h * .34}),
+              darken(sepia, .3));
+      cv.fill(polygon({{front.x, front.bottom() - front.h * .38}, {front.right(), front.bottom() - front.h * .38},
+                       {front.right() + 1.5, front.bottom() - front.h * .3}, {front.x - 1.5, front.bottom() - front.h * .3}}),
+              lighten(sepia, .1));
+    }
     cv.stroke(segment(p.x, p.y + p.h * .16, p.right(), p.y + p.h * .2), darken(sepia, .45).alpha(.6), .4);
     const Rect tram{p.x + p.w * .34, p.y + p.h * .42, p.w * .4, p.h * .3};
-    cv.fill(roundRect(tram, 1.5), darken(sepia, .38));
+    shade(cv, roundRect(tram, 1.5), darken(sepia, .6), {.bevel = .3, .outline = false});
     for (double x = tram.x + 2; x < tram.right() - 3; x += 4.5)
       cv.fill(roundRect({x, tram.y + 1.5, 3, tram.h * .35}), lighten(sepia, .15).alpha(.8));
     cv.stroke(segment(tram.centerX(), tram.y, tram.centerX() + 3, p.y + p.h * .18), darken(sepia, .45), .4);
@@ -936,13 +1028,19 @@ void palmPot(Canvas& cv, Rect r) {
 void floorShadow(Canvas& cv, double x1, double x2, double y, double lampX) {
   const double cx = (x1 + x2) / 2, w = (x2 - x1) / 2;
   const double away = std::clamp((cx - lampX) / 160, -1.0, 1.0) * (w * .4 + 6);
-  softShape(cv, polygon({{x1 - 2, y - 2}, {x2 + 2, y - 2}, {x2 + away + 6, y + 11}, {x1 + away - 6, y + 11}}),
-            kPlum.alpha(.5), 5);
-  softShape(cv, ellipse(cx + away * .2, y + .5, w * 1.06, 3.6), kPlum.alpha(.62), 2.2);
+  softShape(cv, polygon({{x1 - 4, y - 3}, {x2 + 4, y - 3}, {x2 + away + 10, y + 16}, {x1 + away - 10, y + 16}}),
+            kPlum.alpha(.55), 7);
+  softShape(cv, ellipse(cx + away * .25, y + 2, w * 1.2, 6), kPlum.alpha(.5), 4);
+  softShape(cv, ellipse(cx + away * .2, y + .5, w * 1.06, 3.2), kPlum.alpha(.75), 1.8);
 }
 
 // The halo a lit lamp hangs in the air round itself on a wall seen whole (the close-ups come too near for it).
 void lampHalo(Canvas& cv, Point at, double r) {
+  // A wide warm bloom on the plaster round the lamp, then the bright halo close round the glass.
+  haze(cv, ellipse(at.x, at.y + r * .2, r * 1.9, r * 1.5),
+       Paint::radial({at.x, at.y + r * .2}, r * 1.9,
+                     {{0, Color::hex(0xffd898, .26)}, {.5, Color::hex(0xffc878, .1)}, {1, Color::hex(0xffc878, 0)}}),
+       12);
   haze(cv, ellipse(at.x, at.y, r, r * .85),
        Paint::radial(at, r,
                      {{0, Color::hex(0xffe0a0, .4)}, {.45, Color::hex(0xffc878, .2)}, {1, Color::hex(0xffc878, 0)}}),
@@ -963,10 +1061,11 @@ void wall0(Canvas& cv) {
   steamerPrint(cv, {294, 80, 54, 36});
   streetPhoto(cv, {172, 82, 46, 34});
   shopBell(cv, kBellOnWall);
-  floorShadow(cv, 362, 402, 242, 263);
-  coatStand(cv, {360, 96, 44, 146});
-  floorShadow(cv, 402, 428, 241, 263);
-  palmPot(cv, {394, 150, 40, 92});
+  // The coat stand and the palm stand forward on the boards, out from the tiles.
+  floorShadow(cv, 358, 402, 254, 263);
+  coatStand(cv, {356, 102, 48, 154});
+  floorShadow(cv, 398, 428, 250, 263);
+  palmPot(cv, {390, 154, 42, 98});
 }
 
 void wall1(Canvas& cv) {
@@ -980,6 +1079,7 @@ void wall1(Canvas& cv) {
   certificate(cv, {208, 80, 56, 38});
   floorShadow(cv, 92, 126, 242, 411);
   sideTable(cv, {84, 190, 50, 52});
+  floorShadow(cv, 204, 266, 238, 411);
   barberChair(cv, {170, 124, 130, 116});
   floorShadow(cv, 326, 356, 241, 411);
   washBasin(cv, {310, 130, 62, 111});
@@ -1006,8 +1106,8 @@ void wall2(Canvas& cv) {
   // A runner in the door's green before the waiting bench.
   shopMat(cv, Mat::Runner, 130, 320, .22, .78);
   globeLamp(cv, {40, 66, 64, 66}, false, false, (34 - 40) / .64);  // as large and high as wall 1 sees it
-  floorShadow(cv, 144, 306, 242, 80);
-  bench(cv, {140, 176, 170, 66});
+  floorShadow(cv, 140, 310, 254, 80);  // the bench stands forward on the runner, out from the tiles
+  bench(cv, {134, 184, 182, 72});
   silhouettePortrait(cv, {204, 76, 44, 56});
   hatShelf(cv, {118, 90, 70, 32});
   enamelSign(cv, {186, 140, 78, 31});
@@ -1082,14 +1182,14 @@ void wall3(Canvas& cv) {
   coinCabinet(cv, {cab.x + 6, cab.y - 2, cab.w - 12, 62});
   tonicShelf(cv, {262, 112, 70, 52});
   promenadePrint(cv, {150, 82, 58, 40});
-  floorShadow(cv, 284, 314, 242, 369);
-  fernPot(cv, {278, 190, 42, 52});
+  floorShadow(cv, 282, 316, 254, 369);
+  fernPot(cv, {276, 198, 46, 58});
   tulipSconce(cv, {354, 72, 28, 42});
   barberMirror(cv, kMirrorOnWall);
   capeOnHook(cv, {74, 100, 34, 96});
   stropOnHook(cv, kStropOnWall3);
-  floorShadow(cv, 344, 390, 240, 369);
-  shopTrolley(cv, {342, 184, 50, 56});
+  floorShadow(cv, 342, 394, 252, 369);
+  shopTrolley(cv, {340, 192, 54, 60});
 }
 
 // What of a wall's dressing stands beside a close-up's subject, so the near view is the same place and not bare tile:
