@@ -554,9 +554,10 @@ void seaBoots(Canvas& cv, double x, double foot) {
   };
   // Both stand upright side by side, the far one a step behind, each sole in its own shadow on the tiles, and their
   // shadows thrown to the left, away from the lamp.
-  contactShadow(cv, x + 44, foot - 3, 22, 4);
-  contactShadow(cv, x + 20, foot, 25, 4.5);
-  contactShadow(cv, x + 20, foot, 20, 2);
+  contactShadow(cv, x + 44, foot - 3, 24, 5);
+  contactShadow(cv, x + 20, foot, 28, 5.5);
+  contactShadow(cv, x + 20, foot, 22, 2.5);
+  contactShadow(cv, x + 21, foot + .5, 22, 1.2);
   softShape(cv, polygon({{x + 2, foot}, {x + 40, foot}, {x + 4, foot - 10}, {x - 24, foot - 8}}), kPlum.alpha(.28), 4);
   castShadow(cv, -5, 1, 4, .4, [&] {
     cv.at(x + 24, foot - 3, 0, .94, [&] { boot(darken(rubber, .1)); });
@@ -1223,7 +1224,7 @@ void wall0(Canvas& cv) {
     shade(cv, roundRect({spot.right() + 6 + i * 3.0, spot.bottom() - 10 - i * 4.0, 22, 5}, 2.5),
           mix(kCream, Color::hex(0xc8b890), i * .3), {.bevel = .6});
   paraffinLamp(cv, {163, spot.bottom() - 6}, 46);
-  halo(cv, {163, 229}, 30, .55);
+  halo(cv, {163, 229}, 26, .42);
   barometer(cv, {104, 118}, 16);
   books(cv, {128, 74, 48, 22});
   wallShelf(cv, kWatchTheme, {122, 96, 60, 40});
@@ -1447,14 +1448,14 @@ void wallLight(Canvas& cv, int wall) {
   // Dusk: the room is dim away from its sources, so that each source's light reads as a pool on the limewash.
   ambient(cv, lighten(kWatchTheme.ambient, .15));
   const KeyLight keys[] = {
-      {KeySource::Lamp, {163, 226}, 1.8},
+      {KeySource::Lamp, {163, 226}, 1.35},
       {KeySource::Window, Rect(kWindowOnWall).center(), 1.3},
       {KeySource::Fire, {236, 206}, 1.5},
       {KeySource::Lamp, {kDoorLantern.centerX(), kDoorLantern.centerY()}, 1.5},
   };
   keyLight(cv, keys[wall]);
   const std::vector<LightPool> pools[] = {
-      {{220, 225, 70, 45, .25}, {163, 196, 64, 52, .45}, {163, 262, 70, 18, .35}},
+      {{220, 225, 70, 45, .2}, {163, 196, 64, 52, .32}, {163, 262, 70, 18, .22}},
       // The sunset lies warm on the stones round the window's bezel and on the dado under it.
       {{257, 150, 120, 96, .3, kWarmLight}, {257, 214, 90, 30, .22, kWarmLight}},
       {{396, 163, 60, 60, .3}, {88, 267, 70, 50, .3}},
@@ -1463,8 +1464,8 @@ void wallLight(Canvas& cv, int wall) {
   lightPools(cv, pools[wall], kLamplight);
   if (wall == 0) {
     // The lamp's light on the table top and spilling past its front onto the tiles.
-    lightPatch(cv, ellipse(163, 292, 110, 26), kLamplight, .45, 14);
-    lightPatch(cv, ellipse(163, 222, 46, 40), kLamplight, .2, 12);
+    lightPatch(cv, ellipse(163, 292, 110, 26), kLamplight, .28, 14);
+    lightPatch(cv, ellipse(163, 222, 46, 40), kLamplight, .14, 12);
   }
   if (wall == 3) {
     // The lantern's light falls down the wall under it and onto the tiles before it.
