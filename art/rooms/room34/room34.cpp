@@ -1309,11 +1309,11 @@ void wall1(Canvas& cv) {
   // frame, and the bezel's shadow on the stones below and to the right.
   {
     const Point c = Rect(spot).center();
-    const double R = std::min(Rect(spot).w, Rect(spot).h) / 2;
-    softShape(cv, ellipse(c.x + 5, c.y + 8, R + 10), kPlum.alpha(.7), 8);
-    shade(cv, ellipse(c.x, c.y, R + 7), darken(mix(kWatchTheme.wall, kWatchTheme.motif, .6), .55), {.bevel = -2});
-    cv.stroke(ellipse(c.x, c.y, R + 2), darken(kBrass, .55), 2.4);
-    cv.stroke(ellipse(c.x, c.y, R + 3.4), darken(kBrass, .75), .6);
+    const double R = roundWindowRim(spot);
+    softShape(cv, ellipse(c.x + 4, c.y + 6, R + 7), kPlum.alpha(.7), 6);
+    shade(cv, ellipse(c.x, c.y, R + 4.5), darken(mix(kWatchTheme.wall, kWatchTheme.motif, .6), .55), {.bevel = -1.6});
+    cv.stroke(ellipse(c.x, c.y, R + 1.5), darken(kBrass, .55), 2);
+    cv.stroke(ellipse(c.x, c.y, R + 2.6), darken(kBrass, .75), .6);
   }
   roundWindow(cv, spot);
   ropeRail(cv, 64, 168, 120);
