@@ -1400,6 +1400,19 @@ void wall3(Canvas& cv) {
 
 }  // namespace
 
+// Years of sea boots on the quarry tiles: the glaze dulled all over, grime trodden into long patches and a few
+// places scuffed paler, flatter towards the back wall. Each wall wears its own way, from its own picture's seed.
+void wornTiles(Canvas& cv) {
+  cv.fill(polygon({{34, 240}, {446, 240}, {520, 322}, {-40, 322}}), Color::hex(0x7a6c64, .16));
+  Rng rng(static_cast<uint32_t>(Rng(cv.rng()).uniform() * 4e9) ^ 0x3434u);
+  for (int i = 0; i < 14; i++) {
+    const double y = rng.uniform(246, 318), depth = (y - 228) / 90;
+    const double rx = rng.uniform(12, 42) * depth, x = rng.uniform(20, 460);
+    const Color c = rng.uniform() < .3 ? Color::hex(0xd8c4a8, .1) : Color::hex(0x4a3830, .14);
+    softShape(cv, ellipse(x, y, rx, rx * .22), c, 4 * depth);
+  }
+}
+
 void watchShell(Canvas& cv) {
   const Theme& t = kWatchTheme;
   cv.fill(roundRect(kScreen), darken(t.panel, .4));
@@ -1417,6 +1430,7 @@ void watchShell(Canvas& cv) {
     cv.stroke(segment(top + 2.4, 0, x + 1, 44), lighten(t.timber, .1).alpha(.3), .6);
   }
   layFloor(cv, t, kQuarryTiles);
+  wornTiles(cv);
   backAndSideWalls(cv, [&](Rect area) { stoneWall(cv, area); });
   roomDepth(cv);
   // The side walls turn from the light as they come towards us.
