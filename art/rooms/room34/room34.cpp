@@ -97,6 +97,8 @@ void stoneWall(Canvas& cv, Rect area) {
     // The mortar lies back in the joints, darker than any stone.
     cv.fill(roundRect(area), darken(mix(t.wall, t.motif, .5), .36));
     Rng& rng = cv.rng();
+    // The repairs and the damp draw from their own sequence, so that the courses lie as they were.
+    Rng mend(static_cast<uint32_t>(Rng(rng).uniform() * 4e9) ^ 0x5173u);
     int row = 0;
     // Courses of uneven height, as the stones came from the quarry.
     for (double y = area.y, h = 17; y < kDado; y += h, row++) {
@@ -132,8 +134,27 @@ void stoneWall(Canvas& cv, Rect area) {
             softShape(cv, ellipse(rng.uniform(0, 1) < .5 ? block.x + 2 : block.right() - 2, block.bottom() - 2, 3, 2),
                       darken(tone, .25).alpha(.5), .6);
         });
+        // Here and there a stone that crumbled has been made good with grey cement, flat and unwashed, or a joint
+        // repointed in fresh lime that stands paler than the rest.
+        const double m = mend.uniform();
+        if (m < .045) {
+          const Rect p = block.inset(1.2);
+          shade(cv, polygon({{p.x + 1, p.y}, {p.right() - 2, p.y + .8}, {p.right(), p.bottom() - 1}, {p.x, p.bottom()}}),
+                Color::hex(0x8e8a84), {.bevel = .3});
+          for (int k = 0; k < 5; k++)
+            cv.fill(ellipse(mend.uniform(p.x, p.right()), mend.uniform(p.y, p.bottom()), .6),
+                    Color::hex(0x5a5650, .5));
+        } else if (m < .09) {
+          cv.stroke(segment(block.x, block.bottom() + .8, block.right(), block.bottom() + .8),
+                    lighten(t.wall, .25).alpha(.7), 1.2);
+        }
         x += w;
       }
+    }
+    // Damp rising from the dado: a green-grey stain low on the courses, soft and uneven.
+    for (int i = 0; i < 3; i++) {
+      const double x = area.x + mend.uniform(0, area.w);
+      softShape(cv, ellipse(x, kDado - 4, mend.uniform(18, 40), mend.uniform(8, 16)), Color::hex(0x4a5a48, .2), 7);
     }
     // Sea air on the limewash: soft damp blooms low on the courses and a few hairline cracks, never in a row.
     for (int i = 0; i < 5; i++) {
