@@ -705,6 +705,21 @@ void clubDoors(Canvas& cv) {
   // to the lock rail above and below, the card's shape engraved in the well's face as an outline filled with the
   // card's enamel, so that the slot asks for its card without looking as if the card were in.
   const Rect bar{frame.x + 8, kDoorSlots[0].spot.y1 - 10, frame.w - 16, kDoorSlots[0].spot.height() + 20};
+  // The lock rail across each leaf, a thicker board standing proud of the panels, its top edge lit and its shadow
+  // on the low panel; the escutcheons are let into it, each in a sunk ring cut in the rail.
+  for (int side = 0; side < 2; side++) {
+    const double x0 = side ? frame.centerX() + 2.5 : frame.x + 6, x1 = side ? frame.right() - 7 : frame.centerX() - 2.5;
+    const Rect rail{x0, bar.y, x1 - x0, bar.h};
+    softShape(cv, roundRect(rail.moved(0, 2.5), 1), kPlum.alpha(.45), 2.5);
+    wood(cv, roundRect(rail, 1), rail, Color::hex(0x843e28), Grain::Across, 1.2);
+    cv.stroke(segment(rail.x + 1, rail.y + .6, rail.right() - 1, rail.y + .6), kHighlight.alpha(.35), .7);
+    cv.stroke(segment(rail.x + 1, rail.bottom() - .5, rail.right() - 1, rail.bottom() - .5), kPlum.alpha(.5), .7);
+  }
+  for (const Slot& slot : kDoorSlots) {
+    const Rect plate = rectOf(slot.spot);
+    softShape(cv, ellipse(plate.centerX(), plate.centerY() + .8, plate.w / 2 + 6.2, plate.w / 2 + 8.6), kPlum.alpha(.55),
+              1.4);
+  }
   for (int s = 0; s < 3; s++) {
     Rect plate = rectOf(kDoorSlots[s].spot);
     const double cx = plate.centerX(), cy = plate.centerY(), r = plate.w / 2;
