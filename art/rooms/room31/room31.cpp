@@ -318,6 +318,11 @@ void dartsFloor(Canvas& cv) {
 
 namespace {
 
+// A lock's wheels at the value the game starts them on, each digit where its sprite is drawn.
+void startDigits(Canvas& cv, const CardLock& lock) {
+  for (int i = 0; i < lock.wheels.count; i++) lockDigit(cv, 0, {lock.digitAt[i].x, lock.digitAt[i].y});
+}
+
 // Wall 1: the darts wall, lit by the sconce over the radio.
 void wall1(Canvas& cv) {
   dartsFloor(cv);
@@ -336,20 +341,14 @@ void wall1(Canvas& cv) {
   // The radio's stand and the chest throw their shadows up the dado behind them, away from the sconce.
   softShape(cv, roundRect({104, 174, 136, 68}, 8), kPlum.alpha(.4), 7);
   softShape(cv, roundRect({250, 170, 178, 72}, 6), kPlum.alpha(.38), 7);
-  // The locks as their close-ups start them, their faces turned between values in shadow: the wall reads as the
-  // same locks at whatever the player set.
+  // The locks as their close-ups start them: each window shows its wheel's first digit, painted as its sprite is.
   fitCentered(cv, kRadioNear, kNumLockOnWall, [&] {
     radio(cv);
-    for (int i = 0; i < kNumLock.wheels.count; i++) {
-      const room::Rect& w = kNumLock.wheels.wheels[i];
-      const Point c{(w.x1 + w.x2) / 2, (w.y1 + w.y2) / 2};
-      const double r = kRadioDialRadius;
-      cv.clip(ellipse(c.x, c.y, r), [&] { turnedDrumVeil(cv, {c.x - r, c.y - r, 2 * r, 2 * r}); });
-    }
+    startDigits(cv, kNumLock);
   });
   fitCentered(cv, kChestNear, kColorLockOnWall, [&] {
     dartChest(cv);
-    for (const room::Point& at : kColorLock.digitAt) turnedDrumVeil(cv, {at.x, at.y, kDigitBox, kDigitBox});
+    startDigits(cv, kColorLock);
   });
   wallSconce(cv, {120, 86, 16, 28});
 }
@@ -478,11 +477,10 @@ void wall3(Canvas& cv) {
   rug(cv, RugPattern::Felt, feltTheme, 170, 370, .06, .7, Color::hex(0x85947e), Color::hex(0x3e5e5a), false);
   Rect box = payphoneBox();
   payphoneMount(cv, box, box.w / kPayphoneNear.w);
-  // Its keys as the close-up starts them, their faces in shadow: no value that a solved lock would contradict.
+  // Its keys as the close-up starts them, each at its first digit.
   fitCentered(cv, kPayphoneNear, box, [&] {
     payphone(cv);
-    for (int i = 0; i < kPhoneLock.wheels.count; i++)
-      turnedDrumVeil(cv, {kPhoneLock.digitAt[i].x, kPhoneLock.digitAt[i].y, kDigitBox, kDigitBox});
+    startDigits(cv, kPhoneLock);
   });
   // A moulded casing round the sash, so that the window sits in the wall and not on it.
   castShadow(cv, 2, 3, 4, .4, [&] {

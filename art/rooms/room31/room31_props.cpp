@@ -705,6 +705,21 @@ void clubDoors(Canvas& cv) {
   // to the lock rail above and below, the card's shape engraved in the well's face as an outline filled with the
   // card's enamel, so that the slot asks for its card without looking as if the card were in.
   const Rect bar{frame.x + 8, kDoorSlots[0].spot.y1 - 10, frame.w - 16, kDoorSlots[0].spot.height() + 20};
+  // The lock rail across each leaf, a thicker board standing proud of the panels, its top edge lit and its shadow
+  // on the low panel; the escutcheons are let into it, each in a sunk ring cut in the rail.
+  for (int side = 0; side < 2; side++) {
+    const double x0 = side ? frame.centerX() + 2.5 : frame.x + 6, x1 = side ? frame.right() - 7 : frame.centerX() - 2.5;
+    const Rect rail{x0, bar.y, x1 - x0, bar.h};
+    softShape(cv, roundRect(rail.moved(0, 2.5), 1), kPlum.alpha(.45), 2.5);
+    wood(cv, roundRect(rail, 1), rail, Color::hex(0x843e28), Grain::Across, 1.2);
+    cv.stroke(segment(rail.x + 1, rail.y + .6, rail.right() - 1, rail.y + .6), kHighlight.alpha(.35), .7);
+    cv.stroke(segment(rail.x + 1, rail.bottom() - .5, rail.right() - 1, rail.bottom() - .5), kPlum.alpha(.5), .7);
+  }
+  for (const Slot& slot : kDoorSlots) {
+    const Rect plate = rectOf(slot.spot);
+    softShape(cv, ellipse(plate.centerX(), plate.centerY() + .8, plate.w / 2 + 6.2, plate.w / 2 + 8.6), kPlum.alpha(.55),
+              1.4);
+  }
   for (int s = 0; s < 3; s++) {
     Rect plate = rectOf(kDoorSlots[s].spot);
     const double cx = plate.centerX(), cy = plate.centerY(), r = plate.w / 2;
@@ -878,17 +893,63 @@ void fireInGrate(Canvas& cv, Rect o) {
 void fireplace(Canvas& cv, Rect r) {
   contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 4);
   Rect opening{r.x + r.w * .22, r.y + r.h * .38, r.w * .56, r.h * .62};
-  shade(cv, roundRect({r.x - 10, r.bottom() - 6, r.w + 20, 8}, 2), Color::hex(0x8a7a6a));
-  // Brick surround under a mahogany mantel.
+  // A stone hearth before the breast, its top worn paler where the fire's light falls.
+  const double hy = r.bottom() - 6;
+  shade(cv, roundRect({r.x - 12, hy + 4, r.w + 24, 5}, 1.5), Color::hex(0x6e6258), {.bevel = .8});
+  shade(cv, polygon({{r.x - 6, hy}, {r.right() + 6, hy}, {r.right() + 12, hy + 4.5}, {r.x - 12, hy + 4.5}}),
+        Color::hex(0x9a8c7c), {.bevel = .6});
+  // The chimney breast: courses of bricks, each fired a little differently, a few darker headers, laid in pale
+  // mortar; each brick catches the light along its top and shades at its foot.
   Rect brick{r.x, r.y + 14, r.w, r.h - 20};
-  shade(cv, roundRect(brick, 2), Color::hex(0x9a5240), {.bevel = 1.5}, [&] {
-    for (double y = brick.y; y < brick.bottom(); y += 7)
-      for (double x = brick.x + (static_cast<int>((y - brick.y) / 7) % 2) * 7; x < brick.right(); x += 14)
-        cv.stroke(roundRect({x, y, 14, 7}), Color::hex(0x6a2a20).alpha(.6), .6);
+  shade(cv, roundRect(brick, 2), Color::hex(0xa08a76), {.bevel = 1.5}, [&] {
+    Rng rng(3100);
+    const double bh = 7, bw = 14;
+    for (int row = 0; brick.y + row * bh < brick.bottom(); row++) {
+      const double y = brick.y + row * bh;
+      for (double x = brick.x - (row % 2) * bw / 2; x < brick.right(); x += bw) {
+        Color c = mix(Color::hex(0x7a3a30), Color::hex(0x9e5a44), rng.uniform());
+        if (rng.uniform() < .14) c = darken(c, .28);
+        const Rect b{x + .7, y + .7, bw - 1.4, bh - 1.4};
+        cv.fill(roundRect(b, .9), c);
+        cv.stroke(segment(b.x + .5, b.y + .4, b.right() - .5, b.y + .4), kHighlight.alpha(.2), .5);
+        cv.stroke(segment(b.x + .5, b.bottom() - .3, b.right() - .5, b.bottom() - .3), kPlum.alpha(.3), .5);
+      }
+    }
+    // Soot climbing the bricks over the fire's mouth.
+    const Point s{opening.centerX(), opening.y + 6};
+    cv.fill(ellipse(s.x, s.y, opening.w * .6, 22),
+            Paint::radial(s, opening.w * .6, {{0, Color::hex(0x2a1418, .55)}, {1, Color::hex(0x2a1418, 0)}}));
   });
-  wood(cv, roundRect({r.x - 14, r.y, r.w + 28, 16}, 3), {r.x - 14, r.y, r.w + 28, 16}, kWalnut, Grain::Across, 2);
+  // The mantel shelf over it, seen from below: its moulded front, the shade of its underside, the frieze board and
+  // two corbels, and the shadow it throws on the brick.
+  softShape(cv, roundRect({r.x - 6, r.y + 14, r.w + 12, 7}), kPlum.alpha(.45), 3);
+  wood(cv, roundRect({r.x - 16, r.y, r.w + 32, 9}, 2.5), {r.x - 16, r.y, r.w + 32, 9}, kWalnut, Grain::Across, 2);
+  cv.fill(roundRect({r.x - 14, r.y + 9, r.w + 28, 3}, 1), darken(kWalnut, .45));
+  wood(cv, roundRect({r.x - 6, r.y + 12, r.w + 12, 6}, 1), {r.x - 6, r.y + 12, r.w + 12, 6}, darken(kWalnut, .1),
+       Grain::Across, 1);
+  for (double x : {r.x - 4, r.right() - 4})
+    shade(cv, svgPath("M" + std::to_string(x) + " " + std::to_string(r.y + 12) + " h8 v4 q-1 6 -4 8 q-3 -2 -4 -8Z"),
+          darken(kWalnut, .05), {.bevel = .8});
+  // The firebox: a dark mouth, its splayed cheeks turning in towards a narrower back.
   shade(cv, arch(opening, 16), Color::hex(0x2a1418), {.bevel = -2});
   fireInGrate(cv, opening);
+  const double cheek = opening.w * .13;
+  for (int side : {0, 1}) {
+    const double x0 = side ? opening.right() - 2 : opening.x + 2, x1 = side ? x0 - cheek : x0 + cheek;
+    const Shape c = polygon({{x0, opening.y + 14}, {x1, opening.y + 22}, {x1, opening.bottom() - 12},
+                             {x0, opening.bottom()}});
+    cv.fill(c, Paint::vertical(opening, {{0, Color::hex(0x140a0c, .95)},
+                                         {.55, Color::hex(0x2a1418, .9)},
+                                         {1, Color::hex(0x8a3e20, .8)}}));
+    for (double y = opening.y + 26; y < opening.bottom() - 12; y += 6)
+      cv.stroke(segment(x0, y + (y - opening.y) * .06, x1, y), Color::hex(0x140a0c).alpha(.5), .5);
+  }
+  // The crown of the firebox black with soot above the flames' reach.
+  cv.clip(arch(opening.inset(2), 14), [&] {
+    cv.fill(roundRect({opening.x, opening.y, opening.w, opening.h * .3}),
+            Paint::vertical({opening.x, opening.y, opening.w, opening.h * .3},
+                            {{0, Color::hex(0x140a0c, .85)}, {1, Color::hex(0x140a0c, 0)}}));
+  });
   haze(cv, ellipse(opening.centerX(), r.bottom() - 2, opening.w * .6, 5), Color::hex(0xffa040, .35), 6);
 }
 

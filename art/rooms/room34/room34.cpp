@@ -97,6 +97,8 @@ void stoneWall(Canvas& cv, Rect area) {
     // The mortar lies back in the joints, darker than any stone.
     cv.fill(roundRect(area), darken(mix(t.wall, t.motif, .5), .36));
     Rng& rng = cv.rng();
+    // The repairs and the damp draw from their own sequence, so that the courses lie as they were.
+    Rng mend(static_cast<uint32_t>(Rng(rng).uniform() * 4e9) ^ 0x5173u);
     int row = 0;
     // Courses of uneven height, as the stones came from the quarry.
     for (double y = area.y, h = 17; y < kDado; y += h, row++) {
@@ -132,8 +134,27 @@ void stoneWall(Canvas& cv, Rect area) {
             softShape(cv, ellipse(rng.uniform(0, 1) < .5 ? block.x + 2 : block.right() - 2, block.bottom() - 2, 3, 2),
                       darken(tone, .25).alpha(.5), .6);
         });
+        // Here and there a stone that crumbled has been made good with grey cement, flat and unwashed, or a joint
+        // repointed in fresh lime that stands paler than the rest.
+        const double m = mend.uniform();
+        if (m < .045) {
+          const Rect p = block.inset(1.2);
+          shade(cv, polygon({{p.x + 1, p.y}, {p.right() - 2, p.y + .8}, {p.right(), p.bottom() - 1}, {p.x, p.bottom()}}),
+                Color::hex(0x8e8a84), {.bevel = .3});
+          for (int k = 0; k < 5; k++)
+            cv.fill(ellipse(mend.uniform(p.x, p.right()), mend.uniform(p.y, p.bottom()), .6),
+                    Color::hex(0x5a5650, .5));
+        } else if (m < .09) {
+          cv.stroke(segment(block.x, block.bottom() + .8, block.right(), block.bottom() + .8),
+                    lighten(t.wall, .25).alpha(.7), 1.2);
+        }
         x += w;
       }
+    }
+    // Damp rising from the dado: a green-grey stain low on the courses, soft and uneven.
+    for (int i = 0; i < 3; i++) {
+      const double x = area.x + mend.uniform(0, area.w);
+      softShape(cv, ellipse(x, kDado - 4, mend.uniform(18, 40), mend.uniform(8, 16)), Color::hex(0x4a5a48, .2), 7);
     }
     // Sea air on the limewash: soft damp blooms low on the courses and a few hairline cracks, never in a row.
     for (int i = 0; i < 5; i++) {
@@ -554,9 +575,10 @@ void seaBoots(Canvas& cv, double x, double foot) {
   };
   // Both stand upright side by side, the far one a step behind, each sole in its own shadow on the tiles, and their
   // shadows thrown to the left, away from the lamp.
-  contactShadow(cv, x + 44, foot - 3, 22, 4);
-  contactShadow(cv, x + 20, foot, 25, 4.5);
-  contactShadow(cv, x + 20, foot, 20, 2);
+  contactShadow(cv, x + 44, foot - 3, 24, 5);
+  contactShadow(cv, x + 20, foot, 28, 5.5);
+  contactShadow(cv, x + 20, foot, 22, 2.5);
+  contactShadow(cv, x + 21, foot + .5, 22, 1.2);
   softShape(cv, polygon({{x + 2, foot}, {x + 40, foot}, {x + 4, foot - 10}, {x - 24, foot - 8}}), kPlum.alpha(.28), 4);
   castShadow(cv, -5, 1, 4, .4, [&] {
     cv.at(x + 24, foot - 3, 0, .94, [&] { boot(darken(rubber, .1)); });
@@ -1223,7 +1245,7 @@ void wall0(Canvas& cv) {
     shade(cv, roundRect({spot.right() + 6 + i * 3.0, spot.bottom() - 10 - i * 4.0, 22, 5}, 2.5),
           mix(kCream, Color::hex(0xc8b890), i * .3), {.bevel = .6});
   paraffinLamp(cv, {163, spot.bottom() - 6}, 46);
-  halo(cv, {163, 229}, 30, .55);
+  halo(cv, {163, 229}, 26, .42);
   barometer(cv, {104, 118}, 16);
   books(cv, {128, 74, 48, 22});
   wallShelf(cv, kWatchTheme, {122, 96, 60, 40});
@@ -1308,11 +1330,11 @@ void wall1(Canvas& cv) {
   // frame, and the bezel's shadow on the stones below and to the right.
   {
     const Point c = Rect(spot).center();
-    const double R = std::min(Rect(spot).w, Rect(spot).h) / 2;
-    softShape(cv, ellipse(c.x + 5, c.y + 8, R + 10), kPlum.alpha(.7), 8);
-    shade(cv, ellipse(c.x, c.y, R + 7), darken(mix(kWatchTheme.wall, kWatchTheme.motif, .6), .55), {.bevel = -2});
-    cv.stroke(ellipse(c.x, c.y, R + 2), darken(kBrass, .55), 2.4);
-    cv.stroke(ellipse(c.x, c.y, R + 3.4), darken(kBrass, .75), .6);
+    const double R = roundWindowRim(spot);
+    softShape(cv, ellipse(c.x + 4, c.y + 6, R + 7), kPlum.alpha(.7), 6);
+    shade(cv, ellipse(c.x, c.y, R + 4.5), darken(mix(kWatchTheme.wall, kWatchTheme.motif, .6), .55), {.bevel = -1.6});
+    cv.stroke(ellipse(c.x, c.y, R + 1.5), darken(kBrass, .55), 2);
+    cv.stroke(ellipse(c.x, c.y, R + 2.6), darken(kBrass, .75), .6);
   }
   roundWindow(cv, spot);
   ropeRail(cv, 64, 168, 120);
@@ -1399,6 +1421,19 @@ void wall3(Canvas& cv) {
 
 }  // namespace
 
+// Years of sea boots on the quarry tiles: the glaze dulled all over, grime trodden into long patches and a few
+// places scuffed paler, flatter towards the back wall. Each wall wears its own way, from its own picture's seed.
+void wornTiles(Canvas& cv) {
+  cv.fill(polygon({{34, 240}, {446, 240}, {520, 322}, {-40, 322}}), Color::hex(0x7a6c64, .16));
+  Rng rng(static_cast<uint32_t>(Rng(cv.rng()).uniform() * 4e9) ^ 0x3434u);
+  for (int i = 0; i < 14; i++) {
+    const double y = rng.uniform(246, 318), depth = (y - 228) / 90;
+    const double rx = rng.uniform(12, 42) * depth, x = rng.uniform(20, 460);
+    const Color c = rng.uniform() < .3 ? Color::hex(0xd8c4a8, .1) : Color::hex(0x4a3830, .14);
+    softShape(cv, ellipse(x, y, rx, rx * .22), c, 4 * depth);
+  }
+}
+
 void watchShell(Canvas& cv) {
   const Theme& t = kWatchTheme;
   cv.fill(roundRect(kScreen), darken(t.panel, .4));
@@ -1416,6 +1451,7 @@ void watchShell(Canvas& cv) {
     cv.stroke(segment(top + 2.4, 0, x + 1, 44), lighten(t.timber, .1).alpha(.3), .6);
   }
   layFloor(cv, t, kQuarryTiles);
+  wornTiles(cv);
   backAndSideWalls(cv, [&](Rect area) { stoneWall(cv, area); });
   roomDepth(cv);
   // The side walls turn from the light as they come towards us.
@@ -1447,14 +1483,14 @@ void wallLight(Canvas& cv, int wall) {
   // Dusk: the room is dim away from its sources, so that each source's light reads as a pool on the limewash.
   ambient(cv, lighten(kWatchTheme.ambient, .15));
   const KeyLight keys[] = {
-      {KeySource::Lamp, {163, 226}, 1.8},
+      {KeySource::Lamp, {163, 226}, 1.35},
       {KeySource::Window, Rect(kWindowOnWall).center(), 1.3},
       {KeySource::Fire, {236, 206}, 1.5},
       {KeySource::Lamp, {kDoorLantern.centerX(), kDoorLantern.centerY()}, 1.5},
   };
   keyLight(cv, keys[wall]);
   const std::vector<LightPool> pools[] = {
-      {{220, 225, 70, 45, .25}, {163, 196, 64, 52, .45}, {163, 262, 70, 18, .35}},
+      {{220, 225, 70, 45, .2}, {163, 196, 64, 52, .32}, {163, 262, 70, 18, .22}},
       // The sunset lies warm on the stones round the window's bezel and on the dado under it.
       {{257, 150, 120, 96, .3, kWarmLight}, {257, 214, 90, 30, .22, kWarmLight}},
       {{396, 163, 60, 60, .3}, {88, 267, 70, 50, .3}},
@@ -1463,8 +1499,8 @@ void wallLight(Canvas& cv, int wall) {
   lightPools(cv, pools[wall], kLamplight);
   if (wall == 0) {
     // The lamp's light on the table top and spilling past its front onto the tiles.
-    lightPatch(cv, ellipse(163, 292, 110, 26), kLamplight, .45, 14);
-    lightPatch(cv, ellipse(163, 222, 46, 40), kLamplight, .2, 12);
+    lightPatch(cv, ellipse(163, 292, 110, 26), kLamplight, .28, 14);
+    lightPatch(cv, ellipse(163, 222, 46, 40), kLamplight, .14, 12);
   }
   if (wall == 3) {
     // The lantern's light falls down the wall under it and onto the tiles before it.

@@ -30,6 +30,8 @@ void stoveWallDressing(Canvas& cv);
 // The round window, centred in r: two rings of panes, one amber pane in each (the outer one a triangle at nine
 // o'clock, the inner one round at three), the dusk sea behind.
 void roundWindow(Canvas& cv, Rect r);
+// The outer edge of the round window's brass frame in `r`, where the stones' reveal begins.
+double roundWindowRim(Rect r);
 // The circle lock's brass plate as the close-up shows it, in close-up coordinates; `rings` paints its rings at the
 // given quarter turns (the open overlay paints them solved).
 void circleLockPlate(Canvas& cv);

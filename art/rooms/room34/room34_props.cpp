@@ -167,13 +167,18 @@ void glassKnob(Canvas& cv, Point c, double knob) {
 // ---- the round window: the clue of the circle lock ----
 // The lock drawn large in a porthole: its toothed brass ring and knurled steel knob framing two rings of glass, each
 // with one amber pane of its lock mark's shape where that mark must be turned to.
+double roundWindowRim(Rect r) {
+  const double R = std::min(r.w, r.h) / 2;
+  return R * (.86 + .14 * .5);
+}
+
 void roundWindow(Canvas& cv, Rect r) {
   const Point c = r.center();
   const double R = std::min(r.w, r.h) / 2;
-  const double outer = R * .86, knob = outer * kKnob;
-  // The frame is old brass gone dark with salt, set into the stones.
-  castShadow(cv, 2, 4, 5, .55, [&] { metal(cv, annulus(c, outer, R), darken(kBrass, .55), 1.6); });
-  cv.fill(annulus(c, outer, R), Paint::linear({c.x - R, c.y - R}, {c.x + R, c.y + R},
+  const double outer = R * .86, knob = outer * kKnob, rim = roundWindowRim(r);
+  // The frame is old brass gone dark with salt, set into the stones: a slim band round the glass.
+  castShadow(cv, 2, 4, 5, .55, [&] { metal(cv, annulus(c, outer, rim), darken(kBrass, .55), 1.6); });
+  cv.fill(annulus(c, outer, rim), Paint::linear({c.x - R, c.y - R}, {c.x + R, c.y + R},
                                               {{0, kHighlight.alpha(.05)}, {.5, kPlum.alpha(.15)}, {1, kPlum.alpha(.4)}}));
   duskGlass(cv, c, outer);
   // Old glass, salted and a little milky: the dusk behind it is quieter than the sky itself.
@@ -210,9 +215,9 @@ void roundWindow(Canvas& cv, Rect r) {
             kHighlight.alpha(.3), R * .03);
   // The frame's rivets.
   for (int k = 0; k < 16; k++) {
-    Point p = around(c, (outer + R) / 2, k * 22.5);
-    softShape(cv, ellipse(p.x + R * .01, p.y + R * .015, R * .032), kPlum.alpha(.5), R * .01);
-    stud(cv, p.x, p.y, R * .032, darken(kBrass, .4));
+    Point p = around(c, (outer + rim) / 2, k * 22.5);
+    softShape(cv, ellipse(p.x + R * .01, p.y + R * .015, R * .024), kPlum.alpha(.5), R * .01);
+    stud(cv, p.x, p.y, R * .024, darken(kBrass, .4));
   }
 }
 
