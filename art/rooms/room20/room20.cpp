@@ -710,6 +710,12 @@ void clubChair(Canvas& cv, Rect r) {
       for (const Point& o : buttons)
         if (std::abs(o.x - b.x) == 8 && o.y > b.y)
           cv.stroke(segment(b.x, b.y, o.x, o.y), darken(hide, .35).alpha(.6), .8);
+    // The pleats run on from the outer buttons up over the top roll and down under the seat, closing the diamonds.
+    for (const Point& b : buttons)
+      for (double dx : {-8.0, 8.0}) {
+        const double y = b.y < r.y + 15 ? r.y - 2 : r.y + 36;
+        cv.stroke(segment(b.x, b.y, b.x + dx, y), darken(hide, .35).alpha(.5), .8);
+      }
     for (const Point& b : buttons) {
       cv.fill(ellipse(b.x, b.y, 1.5, 1.2), darken(hide, .55));
       cv.fill(ellipse(b.x - .5, b.y - .5, .6, .5), lighten(hide, .3).alpha(.6));
