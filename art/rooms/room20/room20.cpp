@@ -4,6 +4,7 @@
 // (wall 2) take the three figures and give the key to the door (wall 3).
 #include "rooms/room20/room20.h"
 
+#include <cmath>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -91,7 +92,11 @@ void cofferedCeiling(Canvas& cv) {
 void loungeFace(Canvas& cv, Rect area) {
   const double dado = 176;
   cv.fill(roundRect({area.x, area.y, area.w, dado - area.y}), t.wall);
-  cv.clip(roundRect({area.x, area.y + 14, area.w, dado - area.y - 14}), [&] {
+  // A plain frieze under the cornice, a shade deeper than the paper, down to a teak picture rail.
+  const double rail = area.y + 30;
+  cv.fill(roundRect({area.x, area.y + 12, area.w, rail - area.y - 12}), darken(t.wall, .1));
+  cv.stroke(segment(area.x, rail - 4, area.right(), rail - 4), lighten(t.motif, .1).alpha(.35), .6);
+  cv.clip(roundRect({area.x, rail + 3, area.w, dado - rail - 3}), [&] {
     for (double y = area.y + 10; y < dado; y += 22)
       for (double x = area.x + (static_cast<int>((y - area.y) / 22) % 2 ? 0 : 11); x < area.right() + 11; x += 22)
         cv.stroke(polygon({{x, y - 5}, {x + 4, y}, {x, y + 5}, {x - 4, y}}), t.motif.alpha(.45), .8);
@@ -106,6 +111,9 @@ void loungeFace(Canvas& cv, Rect area) {
     cv.fill(roundRect({area.x, dado - 24, area.w, 24}), Paint::vertical({area.x, dado - 24, area.w, 24},
                                                                        {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.14)}}));
   });
+  softShape(cv, roundRect({area.x, rail + 3, area.w, 3}), kPlum.alpha(.35), 2);
+  wood(cv, roundRect({area.x, rail, area.w, 3.4}, 1), {area.x, rail, area.w, 3.4}, kTeak, Grain::Across, .5);
+  cv.stroke(segment(area.x, rail + .5, area.right(), rail + .5), lighten(kTeak, .3).alpha(.6), .5);
   cv.fill(roundRect({area.x, dado - 3, area.w, 6}), lighten(kTeak, .1));
   cv.fill(roundRect({area.x, dado + 3, area.w, 240 - dado - 3}), kSlat);
   Rng rng(hashName("room20 slats"));
@@ -202,6 +210,10 @@ void gameShelves(Canvas& cv, Rect r, uint32_t seed) {
             for (double f : {.1, .16, .84, .9})
               cv.fill(roundRect({.4, -b.h + b.h * f, b.w - .8, .9}), Color::hex(0xe8c070, .75));
             cv.fill(roundRect({.8, -b.h * .62, b.w - 1.6, b.h * .2}), darken(c, .35));
+            // The spine's round: lit from the lamp's side, falling into shade at the far edge, a raised band or two.
+            cv.fill(roundRect(sp, .8), Paint::linear({0, 0}, {b.w, 0}, {{0, kCream.alpha(.22)}, {.35, kCream.alpha(0)},
+                                                                         {.75, kPlum.alpha(.12)}, {1, kPlum.alpha(.4)}}));
+            for (double f : {.3, .74}) cv.stroke(segment(.4, -b.h * f, b.w - .4, -b.h * f), darken(c, .3).alpha(.6), .5);
           });
         } else {
           shade(cv, roundRect(b, 1), c, {.bevel = .6});
@@ -212,25 +224,42 @@ void gameShelves(Canvas& cv, Rect r, uint32_t seed) {
       }
       x += w + rng.uniform(.4, 1.6);
     }
+    // The shelf overhead throws its shade down over the tops of the games and books; each row sits in the shadow it
+    // casts on the board under it.
+    cv.fill(roundRect({r.x + 5, floorY - h + 3, r.w - 10, h * .3}),
+            Paint::vertical({r.x, floorY - h + 3, r.w, h * .3}, {{0, kPlum.alpha(.45)}, {1, kPlum.alpha(0)}}));
+    cv.fill(roundRect({r.x + 5, floorY - 3, r.w - 10, 3}), kPlum.alpha(.3));
     wood(cv, roundRect({r.x + 4, floorY, r.w - 8, 3}), r, lighten(kTeak, .1), Grain::Across, .6);
+    cv.stroke(segment(r.x + 4, floorY + .4, r.right() - 4, floorY + .4), lighten(kTeak, .35).alpha(.6), .6);
   }
 }
 
-// A mid-century print: a low sun over hills, in the lounge's colours; nothing in it to count. A slim teak frame and
-// muted paper keep it quiet beside the sofa below.
+// A mid-century print: a low sun going down behind hills in the lounge's colours, the sky banded warm above it and the
+// hills in three ranges fading into the distance; nothing in it to count. A slim teak frame and a cream mount.
 void sunPrint(Canvas& cv, Rect r) {
   const DrawnHere drawn(cv, "", r);
   castShadow(cv, 2, 3, 4, .35, [&] { wood(cv, roundRect(r, 1), r, darken(kTeak, .15), Grain::Across, 1); });
-  const Rect in = r.inset(3);
-  paper(cv, roundRect(in), Color::hex(0xe2d2b2));
+  const Rect mount = r.inset(3);
+  paper(cv, roundRect(mount), Color::hex(0xeadcc0));
+  const Rect in = r.inset(8);
+  innerShadow(cv, roundRect(in), 1, 2, .4);
+  auto hill = [&](double left, double mid, double right, Color c) {
+    auto y = [&](double f) { return std::to_string(in.y + in.h * f); };
+    cv.fill(svgPath("M" + std::to_string(in.x) + " " + y(left) + " C" + std::to_string(in.x + in.w * .3) + " " + y(mid) +
+                    " " + std::to_string(in.x + in.w * .65) + " " + y((mid + right) / 2 + .1) + " " +
+                    std::to_string(in.right()) + " " + y(right) + " L" + std::to_string(in.right()) + " " +
+                    std::to_string(in.bottom()) + " L" + std::to_string(in.x) + " " + std::to_string(in.bottom()) + "Z"),
+            c);
+  };
   cv.clip(roundRect(in), [&] {
-    cv.fill(ellipse(in.centerX() + in.w * .1, in.y + in.h * .55, in.w * .24), Color::hex(0xd0a050));
-    cv.fill(svgPath("M" + std::to_string(in.x) + " " + std::to_string(in.bottom()) + " C" +
-                    std::to_string(in.x + in.w * .3) + " " + std::to_string(in.y + in.h * .5) + " " +
-                    std::to_string(in.x + in.w * .6) + " " + std::to_string(in.y + in.h * .9) + " " +
-                    std::to_string(in.right()) + " " + std::to_string(in.y + in.h * .62) + " L" +
-                    std::to_string(in.right()) + " " + std::to_string(in.bottom()) + "Z"),
-            Color::hex(0x4a7a70));
+    cv.fill(roundRect(in), Paint::vertical(in, {{0, Color::hex(0xe6c89a)}, {.6, Color::hex(0xf0d8a8)}, {1, Color::hex(0xe8c890)}}));
+    for (double f : {.16, .3}) cv.fill(roundRect({in.x, in.y + in.h * f, in.w, in.h * .05}), Color::hex(0xd89a68, .35));
+    const double sx = in.centerX() + in.w * .12, sy = in.y + in.h * .56;
+    softShape(cv, ellipse(sx, sy, in.w * .3), Color::hex(0xf8e4b0).alpha(.6), 6);
+    shade(cv, ellipse(sx, sy, in.w * .2), Color::hex(0xd0843e), {.bevel = .3, .outline = false});
+    hill(.62, .42, .58, Color::hex(0x8aa894));
+    hill(.78, .6, .68, Color::hex(0x5f8c80));
+    hill(.9, .98, .78, Color::hex(0x3c6a62));
   });
 }
 
@@ -254,54 +283,61 @@ void lowTable(Canvas& cv, Rect r) {
   });
 }
 
-// An armchair in mustard with a rounded back, on tapered legs.
+// An armchair in mustard with a rounded, buttoned back between two padded arms, its seat cushion's top catching the
+// lamp, on a teak rail and four tapered legs that stand clear of the boards.
 void loungeChair(Canvas& cv, Rect r) {
   const DrawnHere drawn(cv, "", r);
-  contactShadow(cv, r.centerX(), r.bottom(), r.w * .5, 5);
-  // Tapered teak legs splayed out from under the seat, the back pair set in and shorter, each foot on the boards.
-  for (double x : {r.x + 18, r.right() - 18}) {
-    cv.fill(polygon({{x - 2, r.bottom() - 12}, {x + 2, r.bottom() - 12}, {x + .8, r.bottom() - 4}, {x - .8, r.bottom() - 4}}),
-            darken(kTeak, .4));
+  const double body = r.y + r.h * .8;  // the rail under the seat; the legs below it
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .5, 4);
+  // The back pair set in and shorter, the front pair splayed out, each foot with its own small shadow.
+  for (double x : {r.x + 20, r.right() - 20}) {
+    cv.fill(polygon({{x - 2, body}, {x + 2, body}, {x + .8, r.bottom() - 4}, {x - .8, r.bottom() - 4}}), darken(kTeak, .45));
     contactShadow(cv, x, r.bottom() - 4, 3, 1);
   }
-  for (double x : {r.x + 8, r.right() - 8}) {
-    const double splay = x < r.centerX() ? -2.5 : 2.5;
-    cv.fill(polygon({{x - 2.5, r.bottom() - 12}, {x + 2.5, r.bottom() - 12}, {x + splay + 1, r.bottom()},
-                     {x + splay - 1, r.bottom()}}),
+  for (double x : {r.x + 9, r.right() - 9}) {
+    const double splay = x < r.centerX() ? -3 : 3;
+    cv.fill(polygon({{x - 2.6, body}, {x + 2.6, body}, {x + splay + 1, r.bottom()}, {x + splay - 1, r.bottom()}}),
             darken(kTeak, .2));
+    cv.stroke(segment(x - 1.2, body, x + splay - .4, r.bottom()), lighten(kTeak, .2).alpha(.5), .6);
     contactShadow(cv, x + splay, r.bottom(), 3.5, 1.2);
   }
+  const Shape back = roundRect({r.x + 8, r.y, r.w - 16, r.h * .56}, 14);
+  const Shape arms[] = {roundRect({r.x, r.y + r.h * .3, 15, r.h * .5}, 7),
+                        roundRect({r.right() - 15, r.y + r.h * .3, 15, r.h * .5}, 7)};
+  const Rect seatTop{r.x + 12, r.y + r.h * .45, r.w - 24, r.h * .15};
+  const Rect seatFront{r.x + 12, r.y + r.h * .58, r.w - 24, r.h * .2};
   castShadow(cv, 3, 4, 5, .45, [&] {
-    fabric(cv, roundRect({r.x + 6, r.y, r.w - 12, r.h * .6}, 14), darken(t.cloth, .06), 2);
-    fabric(cv, roundRect({r.x, r.y + r.h * .45, r.w, r.h * .42}, 8), t.cloth, 2);
+    wood(cv, roundRect({r.x + 4, body - 4, r.w - 8, 5}, 1.5), {r.x, body - 4, r.w, 5}, kTeak, Grain::Across, .6);
+    fabric(cv, back, darken(t.cloth, .08), 2);
+    fabric(cv, roundRect(seatFront, 5), t.cloth, 2);
+    fabric(cv, roundRect(seatTop, 6), lighten(t.cloth, .1), 2);
   });
-  // The seat cushion's top seen from above, catching the lamp's light, the back's shade across its far edge.
-  cv.clip(roundRect({r.x, r.y + r.h * .45, r.w, r.h * .42}, 8), [&] {
-    const Rect top{r.x + 4, r.y + r.h * .46, r.w - 8, r.h * .15};
-    cv.fill(roundRect(top, 5), Paint::vertical(top, {{0, kPlum.alpha(.28)}, {.35, lighten(t.cloth, .14).alpha(.5)},
-                                                     {1, lighten(t.cloth, .2).alpha(.35)}}));
+  // The seat's top plane: the back's shade along its far edge, the lamp on its front; its front falling into shade.
+  cv.fill(roundRect(seatTop, 6), Paint::vertical(seatTop, {{0, kPlum.alpha(.3)}, {.5, kCream.alpha(.05)},
+                                                            {1, lighten(t.cloth, .25).alpha(.35)}}));
+  cv.fill(roundRect(seatFront, 5), Paint::vertical(seatFront, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.4)}}));
+  cv.stroke(segment(seatFront.x + 3, seatFront.y + 1, seatFront.right() - 3, seatFront.y + 1), lighten(t.cloth, .3).alpha(.5), .8);
+  // The back's buttons pull the cloth into folds between them; the head's rest worn pale.
+  cv.clip(back, [&] {
+    softShape(cv, ellipse(r.centerX(), r.y + r.h * .1, r.w * .22, r.h * .06), lighten(t.cloth, .25).alpha(.4), 3);
+    for (int k = 0; k < 3; ++k) {
+      const double x = r.x + r.w * (.32 + .18 * k), y = r.y + r.h * .24;
+      cv.fill(ellipse(x, y, 1.6, 1.3), darken(t.cloth, .45));
+      for (double dx : {-6.0, 6.0}) cv.stroke(segment(x, y, x + dx, y - 5), darken(t.cloth, .25).alpha(.4), .7);
+      cv.stroke(segment(x, y, x, y + 9), darken(t.cloth, .25).alpha(.35), .7);
+    }
   });
-  // Piping along the seat's front and three deep buttons in the back, worn pale where heads rest.
-  cv.stroke(segment(r.x + 6, r.y + r.h * .62, r.right() - 6, r.y + r.h * .62), darken(t.cloth, .25).alpha(.6), 1);
-  for (int k = 0; k < 3; ++k) {
-    const double x = r.x + r.w * (.3 + .2 * k);
-    cv.fill(ellipse(x, r.y + r.h * .22, 1.8, 1.4), darken(t.cloth, .45));
-    cv.stroke(segment(x, r.y + r.h * .22, x + (k - 1) * 5, r.y + r.h * .36), darken(t.cloth, .25).alpha(.45), .8);
-  }
-  softShape(cv, ellipse(r.centerX(), r.y + r.h * .12, r.w * .22, r.h * .06), lighten(t.cloth, .25).alpha(.4), 3);
-  // The seat's front falls into shade towards the floor; folds where the cloth is drawn round its corners.
-  const Rect front{r.x, r.y + r.h * .66, r.w, r.h * .21};
-  cv.clip(roundRect({r.x, r.y + r.h * .45, r.w, r.h * .42}, 8), [&] {
-    cv.fill(roundRect(front), Paint::vertical(front, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.45)}}));
-  });
-  for (double s : {-1.0, 1.0}) {
-    const double x = s < 0 ? r.x + 6 : r.right() - 6;
-    cv.stroke(svgPath("M" + std::to_string(x) + " " + std::to_string(r.y + r.h * .5) + " q" + std::to_string(-s * 6) + " 4 " +
-                      std::to_string(-s * 10) + " 14"),
-              darken(t.cloth, .3).alpha(.5), 1);
-    cv.stroke(svgPath("M" + std::to_string(x + (s < 0 ? 4 : -4)) + " " + std::to_string(r.y + 6) + " q" +
-                      std::to_string(-s * 5) + " 6 " + std::to_string(-s * 6) + " 18"),
-              darken(t.cloth, .3).alpha(.45), 1);
+  // The arms, rolled over at the top where the light falls, their inner faces in shade against the seat.
+  for (int k = 0; k < 2; ++k) {
+    const Rect a{k ? r.right() - 15 : r.x, r.y + r.h * .3, 15, r.h * .5};
+    castShadow(cv, k ? -2 : 2, 3, 4, .4, [&] { fabric(cv, arms[k], k ? darken(t.cloth, .04) : t.cloth, 2); });
+    cv.clip(arms[k], [&] {
+      cv.fill(roundRect(a), Paint::vertical(a, {{0, lighten(t.cloth, .22).alpha(.5)}, {.25, kCream.alpha(0)},
+                                                 {1, kPlum.alpha(.4)}}));
+      softShape(cv, roundRect({k ? a.x - 2 : a.right() - 4, a.y + 4, 6, a.h}), kPlum.alpha(.35), 3);
+    });
+    cv.stroke(svgPath("M" + std::to_string(a.x + 3) + " " + std::to_string(a.y + 4) + " q4.5 -3 9 0"),
+              darken(t.cloth, .3).alpha(.5), .8);
   }
 }
 
@@ -456,7 +492,30 @@ void coatStand(Canvas& cv, double x, double top, double foot) {
   for (double side : {-1.0, 1.0})
     shade(cv, polygon({{x + side * 4, top + 10}, {x + side * 9, top + 14}, {x + side * 2, top + 42}, {x, top + 40}}),
           lighten(camel, .08), {.bevel = .6});
-  for (int k = 0; k < 3; ++k) cv.fill(ellipse(x, top + 50 + k * 13, 1.3), Color::hex(0x3a2618));
+  // The cloth hangs from the shoulders in long folds, each a shaded trough with its lit ridge beside it, flaring
+  // to the hem; a belt gathers it at the waist, and the pockets' flaps sit on the folds.
+  const Shape body = svgPath(path({x - 4, top + 10, x + 4, top + 10, x + 15, top + 18, x + 18, top + 92, x + 4, top + 98,
+                                   x - 4, top + 98, x - 18, top + 92, x - 15, top + 18}));
+  cv.clip(body, [&] {
+    for (const auto& [x0, x1] : {std::pair{-10.0, -15.0}, {-5.0, -7.0}, {6.0, 8.0}, {11.0, 16.0}}) {
+      const std::string d = "M" + std::to_string(x + x0 * .6) + " " + std::to_string(top + 40) + " C" +
+                            std::to_string(x + x0) + " " + std::to_string(top + 70) + " " + std::to_string(x + x1) +
+                            " " + std::to_string(top + 86) + " " + std::to_string(x + x1) + " " + std::to_string(top + 98);
+      cv.stroke(svgPath(d), darken(camel, .34).alpha(.7), 3);
+      cv.at(1.4, 0, 0, 1, [&] { cv.stroke(svgPath(d), lighten(camel, .2).alpha(.45), .9); });
+    }
+    for (double side : {-1.0, 1.0})
+      cv.stroke(svgPath("M" + std::to_string(x + side * 12) + " " + std::to_string(top + 20) + " q" +
+                        std::to_string(-side * 2) + " 18 " + std::to_string(-side * 1) + " 36"),
+                darken(camel, .28).alpha(.45), 1.4);
+    cv.fill(roundRect({x - 20, top + 92, 40, 8}), Paint::vertical({x, top + 92, 1, 8}, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.35)}}));
+  });
+  castShadow(cv, 0, 1.2, 1.5, .45, [&] {
+    fabric(cv, roundRect({x - 16, top + 56, 32, 5}, 2), darken(camel, .12), 1);
+    for (double side : {-1.0, 1.0}) shade(cv, roundRect({x + side * 10 - 5, top + 68, 10, 3.2}, 1), darken(camel, .06), {.bevel = .5});
+  });
+  brass(cv, roundRect({x - 3, top + 56.5, 6, 4}, 1), .4);
+  for (int k = 0; k < 2; ++k) cv.fill(ellipse(x, top + 46 + k * 20, 1.3), Color::hex(0x3a2618));
   shade(cv, ellipse(x + 2, top + 4, 15, 3.6), Color::hex(0x4a4250), {.bevel = .8});
   shade(cv, roundRect({x - 7, top - 6, 18, 10}, 4), Color::hex(0x4a4250), {.bevel = .8});
 }
@@ -623,25 +682,68 @@ void windowSeat(Canvas& cv, Rect r) {
   });
 }
 
-// A club chair in worn oxblood leather, seen from its near side, turned towards the door.
+// A club chair in worn oxblood leather, turned towards the door: a deep-buttoned back, a loose seat cushion whose
+// top shows, two rolled arms with studded fronts, on turned teak feet with brass castors.
 void clubChair(Canvas& cv, Rect r) {
   const DrawnHere drawn(cv, "", r);
   const Color hide = Color::hex(0x7a3a2c);
   contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 5);
   floorShadow(cv, r.centerX(), r.bottom(), r.w * .9, 18, 344);
-  for (double x : {r.x + 10, r.right() - 10})
-    cv.fill(roundRect({x - 3, r.bottom() - 8, 6, 8}, 1.5), darken(kTeak, .35));
+  for (double x : {r.x + 10, r.right() - 10, r.x + 28, r.right() - 28}) {
+    const bool rear = x > r.x + 20 && x < r.right() - 20;
+    const double foot = r.bottom() - (rear ? 3 : 0);
+    shade(cv, roundRect({x - 3.5, foot - 9, 7, 6}, 2.5), darken(kTeak, rear ? .5 : .3), {.bevel = .6});
+    brass(cv, ellipse(x, foot - 2, 2.6, 2), .5);
+    contactShadow(cv, x, foot, 4, 1.2);
+  }
+  const Shape back = roundRect({r.x + 10, r.y, r.w - 20, r.h * .6}, 12);
   castShadow(cv, 3, 4, 6, .5, [&] {
-    shade(cv, roundRect({r.x + 10, r.y, r.w - 20, r.h * .6}, 12), darken(hide, .08), {.bevel = 2, .gloss = .3});
-    shade(cv, roundRect({r.x + 8, r.y + r.h * .45, r.w - 16, r.h * .3}, 8), lighten(hide, .06),
-          {.bevel = 1.6, .gloss = .35});
-    for (double x : {r.x, r.right() - 20})
-      shade(cv, roundRect({x, r.y + r.h * .3, 20, r.h * .62}, 9), hide, {.bevel = 2, .gloss = .3});
+    shade(cv, back, darken(hide, .08), {.bevel = 2, .gloss = .3});
+    shade(cv, roundRect({r.x + 14, r.y + r.h * .6, r.w - 28, r.h * .3}, 5), darken(hide, .1), {.bevel = 1.2, .gloss = .2});
   });
-  for (int k = 0; k < 6; ++k)
-    stud(cv, r.x + 4 + (k % 2) * 12, r.y + r.h * .38 + (k / 2) * 6, .8, kBrass);
-  cv.stroke(svgPath("M" + std::to_string(r.x + 24) + " " + std::to_string(r.y + 14) + " q14 6 30 0"),
-            lighten(hide, .3).alpha(.4), 1.2);
+  // Deep buttons in two staggered rows, the leather pulled into diamonds between them, creased by years of sitting.
+  cv.clip(back, [&] {
+    std::vector<Point> buttons;
+    for (int row = 0; row < 2; ++row)
+      for (int k = 0; k < 4 - row; ++k) buttons.push_back({r.x + 26 + row * 8 + k * 16, r.y + 10 + row * 12});
+    for (const Point& b : buttons)
+      for (const Point& o : buttons)
+        if (std::abs(o.x - b.x) == 8 && o.y > b.y)
+          cv.stroke(segment(b.x, b.y, o.x, o.y), darken(hide, .35).alpha(.6), .8);
+    // The pleats run on from the outer buttons up over the top roll and down under the seat, closing the diamonds.
+    for (const Point& b : buttons)
+      for (double dx : {-8.0, 8.0}) {
+        const double y = b.y < r.y + 15 ? r.y - 2 : r.y + 36;
+        cv.stroke(segment(b.x, b.y, b.x + dx, y), darken(hide, .35).alpha(.5), .8);
+      }
+    for (const Point& b : buttons) {
+      cv.fill(ellipse(b.x, b.y, 1.5, 1.2), darken(hide, .55));
+      cv.fill(ellipse(b.x - .5, b.y - .5, .6, .5), lighten(hide, .3).alpha(.6));
+    }
+    softShape(cv, ellipse(r.x + r.w * .38, r.y + 6, r.w * .2, 3), lighten(hide, .35).alpha(.35), 3);
+  });
+  // The seat cushion: its top plane lit from the lamp, its front welt and the shade it throws on the base.
+  const Rect top{r.x + 18, r.y + r.h * .43, r.w - 36, r.h * .12};
+  castShadow(cv, 0, 3, 4, .5, [&] {
+    shade(cv, roundRect({r.x + 18, r.y + r.h * .5, r.w - 36, r.h * .14}, 5), hide, {.bevel = 1.2, .gloss = .35});
+    shade(cv, roundRect(top, 5), lighten(hide, .14), {.bevel = .8, .gloss = .4});
+  });
+  cv.fill(roundRect(top, 5), Paint::vertical(top, {{0, kPlum.alpha(.35)}, {1, kCream.alpha(.08)}}));
+  cv.stroke(segment(top.x + 4, r.y + r.h * .55, top.right() - 4, r.y + r.h * .55), lighten(hide, .3).alpha(.5), .8);
+  // The arms: each rolls over at its top, its round front a panel edged in brass studs.
+  for (int k = 0; k < 2; ++k) {
+    const double x = k ? r.right() - 20 : r.x;
+    castShadow(cv, k ? -2 : 2, 4, 5, .45, [&] {
+      shade(cv, roundRect({x, r.y + r.h * .32, 20, r.h * .6}, 8), k ? darken(hide, .06) : hide, {.bevel = 2, .gloss = .3});
+    });
+    shade(cv, ellipse(x + 10, r.y + r.h * .35, 10, 5), lighten(hide, .12), {.bevel = 1, .gloss = .45});
+    cv.fill(ellipse(x + 10, r.y + r.h * .36, 5, 2.5), darken(hide, .35).alpha(.5));
+    for (int s = 0; s < 6; ++s) stud(cv, x + 3 + (k ? 0 : 14), r.y + r.h * (.42 + s * .08), .7, kBrass);
+    cv.stroke(svgPath("M" + std::to_string(x + 6) + " " + std::to_string(r.y + r.h * .55) + " q4 6 2 16"),
+              lighten(hide, .3).alpha(.3), .8);
+  }
+  cv.stroke(svgPath("M" + std::to_string(r.x + 24) + " " + std::to_string(r.y + 32) + " q14 4 30 -1"),
+            lighten(hide, .3).alpha(.3), 1);
 }
 
 // A glazed umbrella stand by the bench, an umbrella furled in it.
@@ -659,6 +761,41 @@ void umbrellaStand(Canvas& cv, double x, double foot) {
   cv.stroke(segment(x - 8, foot - 24, x + 8, foot - 24), lighten(Color::hex(0x2f6a64), .3), .8);
 }
 
+// A short teak shelf on two brackets, a glazed bottle vase with dried grass, a low mustard bowl and two books lying
+// on their sides.
+void potteryShelf(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "", r);
+  const double y = r.bottom() - 4;
+  for (double x : {r.x + 8, r.right() - 8})
+    castShadow(cv, 1, 2, 2, .4, [&] { wood(cv, polygon({{x - 1.5, y}, {x + 1.5, y}, {x + 1.5, y + 10}}), {x - 2, y, 4, 10}, darken(kTeak, .1), Grain::Along, .4); });
+  castShadow(cv, 1, 3, 3, .45, [&] {
+    wood(cv, roundRect({r.x, y, r.w, 4}, 1), {r.x, y, r.w, 4}, kTeak, Grain::Across, .6);
+  });
+  cv.stroke(segment(r.x + 1, y + .5, r.right() - 1, y + .5), lighten(kTeak, .3).alpha(.6), .6);
+  const Color glaze = Color::hex(0x2f6a64);
+  for (const auto& [dx, h] : {std::pair{-3.0, 26.0}, {0.0, 30.0}, {3.5, 24.0}})
+    cv.stroke(segment(r.x + 12, y - 20, r.x + 12 + dx * 2, y - 20 - h * .5), Color::hex(0xc8a868), .7);
+  castShadow(cv, 1.5, 1.5, 2, .45, [&] {
+    shade(cv, svgPath("M" + std::to_string(r.x + 10.5) + " " + std::to_string(y - 22) + " L" + std::to_string(r.x + 13.5) +
+                      " " + std::to_string(y - 22) + " C" + std::to_string(r.x + 14) + " " + std::to_string(y - 14) + " " +
+                      std::to_string(r.x + 20) + " " + std::to_string(y - 12) + " " + std::to_string(r.x + 19) + " " +
+                      std::to_string(y - 4) + " Q" + std::to_string(r.x + 18) + " " + std::to_string(y) + " " +
+                      std::to_string(r.x + 12) + " " + std::to_string(y) + " Q" + std::to_string(r.x + 6) + " " +
+                      std::to_string(y) + " " + std::to_string(r.x + 5) + " " + std::to_string(y - 4) + " C" +
+                      std::to_string(r.x + 4) + " " + std::to_string(y - 12) + " " + std::to_string(r.x + 10) + " " +
+                      std::to_string(y - 14) + " " + std::to_string(r.x + 10.5) + " " + std::to_string(y - 22) + "Z"),
+          glaze, {.bevel = 1, .gloss = .6});
+    shade(cv, svgPath("M" + std::to_string(r.x + 24) + " " + std::to_string(y - 7) + " L" + std::to_string(r.x + 40) +
+                      " " + std::to_string(y - 7) + " Q" + std::to_string(r.x + 38) + " " + std::to_string(y) + " " +
+                      std::to_string(r.x + 32) + " " + std::to_string(y) + " Q" + std::to_string(r.x + 26) + " " +
+                      std::to_string(y) + " " + std::to_string(r.x + 24) + " " + std::to_string(y - 7) + "Z"),
+          t.cloth, {.bevel = .8, .gloss = .5});
+    shade(cv, roundRect({r.right() - 22, y - 4, 18, 4}, .8), Color::hex(0x8f4a5c), {.bevel = .5});
+    shade(cv, roundRect({r.right() - 20, y - 7.4, 15, 3.4}, .8), Color::hex(0xe8dcc4), {.bevel = .5});
+  });
+  cv.fill(ellipse(r.x + 32, y - 7, 8, 1.4), darken(t.cloth, .4));
+}
+
 void wall0(Canvas& cv) {
   rug(cv, t, 130, 390, .35, .95, Color::hex(0x2f6a64), t.cloth, false);
   sunPrint(cv, {224, 76, 92, 64});
@@ -671,6 +808,8 @@ void wall0(Canvas& cv) {
         castShadow(cv, 1, 2, 2, .5, [&] { shade(cv, roundRect({-7, -10, 14, 20}, 2), Color::hex(0xf6f0e2), {.bevel = .6}); });
         cv.fill(ellipse(-2.5, -5, 2.2), Color::hex(0xc0302a));
       });
+    // Their lower ends go down into the crease, in its shade.
+    softShape(cv, ellipse(256, 216, 22, 6), kPlum.alpha(.5), 4);
   });
   wallLamp(cv, 70, 104);
   snakePlant(cv, {146, 176, 34, 74}, t.accent);
@@ -688,7 +827,7 @@ void wall1(Canvas& cv) {
   gameShelves(cv, {52, 72, 118, 168}, hashName("room20 shelves"));
   floorLamp(cv, 214, 90, 244);
   hangingBasket(cv, {306, 62, 56, 84}, kLeaf, 20);
-  loungeChair(cv, {360, 182, 84, 70});
+  loungeChair(cv, {360, 174, 76, 70});
   boxStack(cv, {150, 214, 34, 30}, hashName("room20 floor boxes"));
   lowTable(cv, {270, 250, 130, 34});
   leatherPouf(cv, {176, 246, 52, 34});
@@ -697,6 +836,7 @@ void wall1(Canvas& cv) {
 void wall2(Canvas& cv) {
   rug(cv, t, 150, 350, .45, .95, Color::hex(0x94703e), Color::hex(0x2f6a64), true);
   streetWindow(cv, {50, 86, 90, 98});
+  potteryShelf(cv, {182, 78, 58, 34});
   windowSeat(cv, {36, 196, 124, 46});
   sideboard(cv, {318, 182, 100, 58});
   boxStack(cv, {396, 222, 30, 26}, hashName("room20 sideboard boxes"));

@@ -75,51 +75,55 @@ void sofa(Canvas& cv) {
                       " 220 " + std::to_string(x + 10) + " 248"),
               darken(t.cloth, .3).alpha(.45), 1.2);
   }
-  // The crease: from under the back cushions' parted corners down to the seat's front, widening as it goes.
-  const Shape slot = svgPath("M240 146 C240 128 270 128 270 146 L276 196 L278 216 C278 227 232 227 232 216 L234 196Z");
-  softShape(cv, slot, kPlum.alpha(.4), 8);
-  // In shade under the back, deeper towards the seat's deck, the cloth still showing at its foot.
-  cv.fill(slot, Paint::vertical({232, 128, 46, 99}, {{0, darken(t.cloth, .35)}, {.4, darken(t.cloth, .55)},
-                                                      {.75, darken(t.cloth, .72)}, {1, darken(t.cloth, .62)}}));
-  // The back's upholstery between the parted cushions: its seam, and the folds where the cloth is pulled in.
-  cv.clip(slot, [&] {
-    cv.stroke(segment(255, 128, 255, 200), darken(t.cloth, .6).alpha(.5), 1.4);
-    for (double y : {160.0, 184.0, 206.0})
-      cv.stroke(svgPath("M238 " + std::to_string(y) + " Q255 " + std::to_string(y + 6) + " 274 " + std::to_string(y)),
-                darken(t.cloth, .62).alpha(.4), 1.2);
-  });
-  innerShadow(cv, slot, 4, 8, .6);
-  // The back cushions lean apart at their inner corners; the seat cushions are pushed aside.
-  const Shape backs[] = {roundRect({76, 112, 165, 80}, 22), roundRect({269, 112, 165, 80}, 22)};
-  const Shape seats[] = {roundRect({78, 172, 158, 56}, 16), roundRect({274, 172, 158, 56}, 16)};
+  // The crease where the cushions meet: in the deep shade of the back frame between their rounded corners, darkest
+  // where back and seat cushions meet, so the eye goes to it from across the room.
+  const Shape crease = svgPath("M246 118 L264 118 L262 226 L248 226Z");
+  cv.fill(crease, Paint::vertical({246, 118, 18, 108}, {{0, darken(t.cloth, .4)}, {.55, darken(t.cloth, .66)},
+                                                         {.7, darken(t.cloth, .74)}, {1, darken(t.cloth, .58)}}));
+  // The back cushions run on across the frame and press together over the crease; the seat cushions below them.
+  const Shape backs[] = {roundRect({76, 112, 181, 80}, 22), roundRect({253, 112, 181, 80}, 22)};
+  const Shape seats[] = {roundRect({78, 172, 178, 56}, 16), roundRect({254, 172, 178, 56}, 16)};
   for (int k = 0; k < 2; ++k)
     castShadow(cv, k ? -3 : 3, 4, 6, .5, [&] { fabric(cv, backs[k], t.cloth, 3); });
   for (int k = 0; k < 2; ++k) {
-    const double x = k ? 274 : 78;
+    const double x = k ? 254 : 78;
     castShadow(cv, 0, 4, 6, .5, [&] { fabric(cv, seats[k], lighten(t.cloth, .04), 3); });
-    cv.stroke(roundRect({x + 8, 179, 142, 42}, 10), darken(t.cloth, .22).alpha(.6), 1.4, 4);
+    cv.stroke(roundRect({x + 8, 179, 162, 42}, 10), darken(t.cloth, .22).alpha(.6), 1.4, 4);
   }
   // Each cushion: folds at its corners where the cloth is pulled round, a darker underside, a welt along its edge.
   for (int k = 0; k < 2; ++k) {
-    const double x = k ? 269 : 76;
+    const double x = k ? 253 : 76;
     cv.clip(backs[k], [&] {
-      cv.fill(roundRect({x, 160, 165, 32}), Paint::vertical({x, 160, 165, 32}, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.3)}}));
-      for (const auto& [fx, fy, dx] : {std::tuple{x + 16, 122.0, 14.0}, {x + 150, 122.0, -14.0}, {x + 40, 176.0, 18.0}})
+      cv.fill(roundRect({x, 160, 181, 32}), Paint::vertical({x, 160, 181, 32}, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.3)}}));
+      for (const auto& [fx, fy, dx] : {std::tuple{x + 16, 122.0, 14.0}, {x + 166, 122.0, -14.0}, {x + 44, 176.0, 18.0}})
         cv.stroke(svgPath("M" + std::to_string(fx) + " " + std::to_string(fy) + " q" + std::to_string(dx * .5) + " 8 " +
                           std::to_string(dx) + " 22"),
                   darken(t.cloth, .28).alpha(.5), 1.4);
     });
-    const double sx = k ? 274 : 78;
+    const double sx = k ? 254 : 78;
     cv.clip(seats[k], [&] {
-      cv.fill(roundRect({sx, 208, 158, 20}), Paint::vertical({sx, 208, 158, 20}, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.35)}}));
-      cv.stroke(svgPath("M" + std::to_string(sx + 30) + " 196 q40 -6 90 2"), darken(t.cloth, .25).alpha(.4), 1.2);
+      cv.fill(roundRect({sx, 208, 178, 20}), Paint::vertical({sx, 208, 178, 20}, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.35)}}));
+      cv.stroke(svgPath("M" + std::to_string(sx + 34) + " 196 q44 -6 100 2"), darken(t.cloth, .25).alpha(.4), 1.4);
     });
   }
-  // The ends that face the slot: the left ones fall into its shade, the right ones catch the lamp.
-  cv.clip(backs[0], [&] { softShape(cv, roundRect({226, 118, 22, 80}, 8), kPlum.alpha(.4), 6); });
-  cv.clip(seats[0], [&] { softShape(cv, roundRect({222, 176, 22, 56}, 8), kPlum.alpha(.4), 6); });
-  cv.clip(backs[1], [&] { softShape(cv, roundRect({266, 124, 8, 62}, 4), kHighlight.alpha(.8), 2); });
-  cv.clip(seats[1], [&] { softShape(cv, roundRect({271, 180, 8, 40}, 4), kHighlight.alpha(.8), 2); });
+  // Where the two halves press together: each end rounds down into the crease's shade, the cloth dimpled and creased
+  // in fine folds fanning from it; the right ends catch a little of the lamp on their shoulders.
+  for (int k = 0; k < 2; ++k) {
+    const double e = k ? 253 : 245;  // the inner end of each half
+    cv.clip(backs[k], [&] { softShape(cv, roundRect({e, 116, 12, 78}, 5), kPlum.alpha(.55), 5); });
+    cv.clip(seats[k], [&] { softShape(cv, roundRect({e, 174, 12, 56}, 5), kPlum.alpha(.55), 5); });
+    for (const auto& [y0, y1] : {std::pair{128.0, 150.0}, {150.0, 178.0}, {186.0, 204.0}, {204.0, 222.0}}) {
+      const double s = k ? 1 : -1;
+      cv.stroke(svgPath("M" + std::to_string(255 + s * 2) + " " + std::to_string(y0 + 4) + " q" + std::to_string(s * 6) +
+                        " 2 " + std::to_string(s * 14) + " " + std::to_string((y1 - y0) * .5)),
+                darken(t.cloth, .35).alpha(.45), 1.1);
+    }
+  }
+  cv.clip(backs[1], [&] { softShape(cv, roundRect({262, 124, 6, 40}, 3), kHighlight.alpha(.45), 3); });
+  cv.clip(seats[1], [&] { softShape(cv, roundRect({262, 180, 6, 26}, 3), kHighlight.alpha(.45), 3); });
+  // The crease line itself, between the pressed ends, and the dark pocket it opens into at the seat.
+  cv.stroke(svgPath("M255 124 C254 150 256 170 255 192 C254 204 256 214 255 226"), kHollowDark.alpha(.8), 2.2);
+  softShape(cv, ellipse(255, 194, 10, 5), kHollowDark.alpha(.55), 4);
   // A terracotta cushion leans in the left corner, against the arm.
   cv.at(114, 164, -12, 1, [&] {
     castShadow(cv, 3, 4, 5, .45, [&] { fabric(cv, roundRect({-38, -28, 76, 56}, 16), t.accent, 3); });
