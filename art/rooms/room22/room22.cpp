@@ -699,7 +699,7 @@ void wall2(Canvas& cv) {
   easel(cv, {44, 132, 58, 120});
   mobile(cv, {96, 43}, 64);
   littleTable(cv, {108, 187, 92, 58});
-  onWall(cv, colorBoxNear(), colorBox);
+  onWall(cv, colorBoxNear(), colorBoxOnWall);
   onWall(cv, consoleNear(), consoleShut);
   clothBall(cv, {104, 280}, 15);
 }

@@ -53,6 +53,7 @@ void console(Canvas& cv);
 void consoleCover(Canvas& cv);
 void consoleShut(Canvas& cv);  // the console as the wall shows it: with its cover
 void colorBox(Canvas& cv);
+void colorBoxOnWall(Canvas& cv);  // with its buttons at their start
 void colorBoxOpen(Canvas& cv);
 void clock(Canvas& cv);
 void clockAtStart(Canvas& cv);  // the clock as the wall shows it: its pointer at 2

@@ -34,7 +34,7 @@ std::vector<Picture> closeUpPictures() {
   out.push_back(sprite(
       kPictures, kClockPointer, kPointerW, kPointerH, [](Canvas& cv) { pointer(cv); }, kSpriteLight));
   out.push_back(nearCloseUp(kPictures, kRoom, kColorLockBg, colorBoxNear(), {240, 165},
-                            lockHotspots(kColorLock, "colour button")));
+                            lockHotspots(kColorLock, "colour button"), colorBox));
   out.push_back(nearCloseUp(kPictures, kRoom, kColorLockOpen, colorBoxNear(), {240, 165},
                             {{"wallet", fromSpot(kWalletInBox.spot)}}, colorBoxOpen));
   for (int b = 0; b < 3; b++) {

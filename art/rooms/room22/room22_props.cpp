@@ -404,11 +404,17 @@ void consoleShut(Canvas& cv) {
 
 // ---- the colour box: a red box on the little table, three buttons in a cream front, pips to their left ----
 
+constexpr Rect kColorFace{2, 1, kColorButtonW - 4, kColorButtonH - 2};
+
+void colorButtonFace(Canvas& cv, int value) {
+  shade(cv, roundRect(kColorFace, 5), kCaseCream, {.bevel = 1.2, .gloss = .3});
+  faceSymbol(cv, value, {kColorFace.centerX(), kColorFace.centerY()}, 15, faceColor(value));
+}
+
 void colorButton(Canvas& cv, int value) {
-  const Rect face{2, 1, kColorButtonW - 4, kColorButtonH - 2};
-  shade(cv, roundRect(face, 5), kCaseCream, {.bevel = 1.2, .gloss = .3});
-  faceSymbol(cv, value, {face.centerX(), face.centerY()}, 15, faceColor(value));
-  cv.recordMatch("colour lock", faceName(value), "socket", {face.centerX() - 10, face.y, 20, face.h});
+  colorButtonFace(cv, value);
+  cv.recordMatch("colour lock", faceName(value), "socket",
+                 {kColorFace.centerX() - 10, kColorFace.y, 20, kColorFace.h});
 }
 
 void colorBox(Canvas& cv) {
@@ -426,6 +432,12 @@ void colorBox(Canvas& cv) {
     pips(cv, b + 1, {184, s.centerY()}, 3, Color::hex(0x4a3a44));
   }
   for (Point p : {Point{142, 110}, Point{358, 110}, Point{142, 206}, Point{358, 206}}) stud(cv, p.x, p.y, 3);
+}
+
+// The box as its wall shows it: each button at the circle it starts on, as the close-up's own buttons start.
+void colorBoxOnWall(Canvas& cv) {
+  colorBox(cv);
+  for (const auto& at : kColorButtonAt) cv.at(at.x, at.y, 0, 1, [&] { colorButtonFace(cv, 0); });
 }
 
 // The box's front dropped on its hinge: the felt tray inside and the front's back hanging over the table's edge.
