@@ -187,7 +187,15 @@ void lanternAt(Canvas& cv, bool lit) {
   // its pierced rim; lit from within, the screen goes dark against the flame and the symbols burn through it.
   const Shape pane = roundRect(kPane, 3);
   brushedBrass(cv, pane, -1);
-  if (!lit) cv.fill(pane, Color::hex(0x5a3c1a, .3));  // the screen's old brass, dull until the flame is behind it
+  if (!lit) {
+    // The screen's old brass, dull until the flame is behind it, and through its smoked glass the candle that waits
+    // to be lit: a pale stub with its black wick, standing between where the symbols will burn.
+    cv.fill(pane, Color::hex(0x5a3c1a, .16));
+    shade(cv, roundRect({302, 114, 8, 40}, 2), Color::hex(0xf4ead0, .55), {.bevel = .6});
+    cv.fill(ellipse(306, 114, 4, 1.4), Color::hex(0xfff8e8, .6));
+    cv.stroke(segment(306, 114, 306.6, 108), Color::hex(0x2a1a10), 1.2);
+    cv.fill(star(290, 100, 5, 1.2, 4), kHighlight.alpha(.75));  // a glint on the glass
+  }
   for (double x = kPane.x + 5; x < kPane.right() - 3; x += 6) {
     cv.fill(ellipse(x, kPane.y + 5, 1.1), Color::hex(lit ? 0xfff0b0 : 0x4a3418));
     cv.fill(ellipse(x, kPane.bottom() - 5, 1.1), Color::hex(lit ? 0xfff0b0 : 0x4a3418));
