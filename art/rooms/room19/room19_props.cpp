@@ -1,6 +1,7 @@
 // The room's lock props and carried things in their close-ups' coordinates: the tile picture and its panel, the
 // hanging drawer cabinet, the door's card plate, the tambour clock, the kilim and the key cards.
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "kit/light.h"
@@ -493,8 +494,16 @@ void kilimWeave(Canvas& cv, const Shape& s) {
 }
 }  // namespace
 
-void kilimFlat(Canvas& cv, double w, double h) {
-  // The same weave as the near kilim, its bands along the far edge: a cream and indigo border, rows of diamonds.
+namespace {
+// Where a corner lands folded over along the line from a to b: its mirror image in that line.
+Point foldedOver(Point p, Point a, Point b) {
+  const double dx = b.x - a.x, dy = b.y - a.y, k = ((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy);
+  return {2 * (a.x + dx * k) - p.x, 2 * (a.y + dy * k) - p.y};
+}
+
+const Color kHessian = Color::hex(0xb89a70);
+
+void kilimFlatWeave(Canvas& cv, double w, double h) {
   cv.fill(roundRect({0, 0, w, h}), kMadder);
   const double band = h / 3.2;
   for (double y = band * .55; y < h - 4; y += band) {
@@ -511,38 +520,68 @@ void kilimFlat(Canvas& cv, double w, double h) {
   for (double y = 2; y < h - 1; y += 4)
     for (double x : {-5.0, w}) cv.stroke(segment(x, y, x + 5, y), Color::hex(0xe8dcc0), 1.2);
 }
+}  // namespace
+
+void kilimFlat(Canvas& cv, double w, double h) {
+  // The same weave as the near kilim, its bands along the far edge: a cream and indigo border, rows of diamonds;
+  // its far right corner curled over in a dog-ear, as it lies close up.
+  const Point a{w - 32, 0}, b{w, h * .3};
+  cv.clip(polygon({{-6, 0}, a, b, {w + 6, h}, {-6, h}}), [&] { kilimFlatWeave(cv, w, h); });
+  const Point tip = foldedOver({w, 0}, a, b);
+  castShadow(cv, 1, 2, 2, .6, [&] { shade(cv, polygon({a, b, tip}), kHessian, {.bevel = .6}); });
+}
+
+namespace {
+// The rug lying with its corner folded back along the line from a (on its top edge) to b (on its right edge): the
+// hessian back of the flap shows, the flap shadows the weave, and the floor under the corner lies bare (`under` paints
+// on it before the flap goes down). Returns the folded tip.
+Point foldedKilim(Canvas& cv, Point a, Point b, double lift, const std::function<void()>& under) {
+  const Shape lying = polygon({{-30, 118}, a, b, {448, 340}, {-30, 340}});
+  castShadow(cv, 2, 3, 4, .5, [&] { kilimWeave(cv, lying); });
+  under();
+  const Point folded = foldedOver(kCorner, a, b);
+  castShadow(cv, lift * .5, lift, lift * 1.2, .6, [&] {
+    shade(cv, polygon({a, b, folded}), kHessian, {.bevel = 1.2}, [&] {
+      for (double x = 250; x < 460; x += 4) cv.stroke(segment(x, 100, x - 60, 260), Color::hex(0x7a6040, .25), .8);
+    });
+  });
+  // The rolled edge along the fold catches the lamp.
+  cv.stroke(segment(a.x, a.y, b.x, b.y), Color::hex(0xf0c8a0, .55), 1.4);
+  return folded;
+}
+
+void fringe(Canvas& cv, Point from, Point to, int count, Point reach) {
+  for (int k = 0; k < count; k++) {
+    const double t = count > 1 ? k / (count - 1.0) : 0;
+    const Point p{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
+    tube(cv, segment(p.x, p.y, p.x + reach.x, p.y + reach.y), Color::hex(0xe8dcc0), 1.5);
+  }
+}
+}  // namespace
 
 void kilimNear(Canvas& cv, bool lifted) {
   quietFloor(cv, kSpaTheme, {QuietFloor::WideBoards, hashName("room19")}, 480, 320);
   // The crack between two boards under the corner, where a board has shrunk from its neighbour.
-  const Shape crack = polygon({{350, 159.5}, {446, 158}, {446, 165}, {350, 166.5}});
+  // Under the dog-ear it runs out where the rug's edge lies.
+  const double crackEnd = lifted ? 446 : 436;
+  const Shape crack = polygon({{350, 159.5}, {crackEnd, 158}, {crackEnd, 165}, {350, 166.5}});
   cv.fill(crack, Color::hex(0x1a1008));
   innerShadow(cv, crack, 2, 2, .9);
-  const Shape rug = polygon(kKilim);
+  // The right edge of the rug, from its corner down to the viewer.
+  auto edgeAt = [](double y) { return Point{kCorner.x + (y - kCorner.y) * (448 - kCorner.x) / (340 - kCorner.y), y}; };
   if (!lifted) {
-    castShadow(cv, 2, 3, 4, .5, [&] { kilimWeave(cv, rug); });
-    for (double y = 116; y < 330; y += 6) tube(cv, segment(kCorner.x + (y - 110) * .08, y, kCorner.x + (y - 110) * .08 + 12, y + 1), Color::hex(0xe8dcc0), 1.6);
+    // The corner has curled over on itself, a dog-ear showing the hessian back, with the dark of the boards'
+    // crack in the gap beneath it: something to turn back.
+    const Point a{386, 110.7}, b = edgeAt(172);
+    const Point tip = foldedKilim(cv, a, b, 3, [] {});
+    fringe(cv, tip, b, 6, {-3, -9});
+    fringe(cv, edgeAt(178), edgeAt(330), 26, {12, 1});
     return;
   }
-  // Lifted: the corner folded back on the rug along a diagonal, showing its hessian back, the crack bare beneath.
+  // Lifted: the corner folded right back on the rug along a diagonal, the crack bare beneath.
   const Point a{322, 116}, b{440, 236};
-  const Shape lying = polygon({{-30, 118}, a, b, {448, 340}, {-30, 340}});
-  castShadow(cv, 2, 3, 4, .5, [&] { kilimWeave(cv, lying); });
-  // The corner laid over along the fold: its reflection in the line from a to b.
-  const double dx = b.x - a.x, dy = b.y - a.y, k = ((kCorner.x - a.x) * dx + (kCorner.y - a.y) * dy) / (dx * dx + dy * dy);
-  const Point foot{a.x + dx * k, a.y + dy * k};
-  const Point folded{2 * foot.x - kCorner.x, 2 * foot.y - kCorner.y};
-  lightPool(cv, 389, 162, 40, 24, kLamplight, .35);
-  castShadow(cv, 3, 6, 7, .6, [&] {
-    shade(cv, polygon({a, b, folded}), Color::hex(0xb89a70), {.bevel = 1.2}, [&] {
-      for (double x = 250; x < 460; x += 4) cv.stroke(segment(x, 100, x - 60, 260), Color::hex(0x7a6040, .25), .8);
-    });
-  });
-  for (int k = 0; k < 12; k++) {
-    const double t = k / 11.0;
-    const Point p{folded.x + (b.x - folded.x) * t, folded.y + (b.y - folded.y) * t};
-    tube(cv, segment(p.x, p.y, p.x - 4, p.y - 10), Color::hex(0xe8dcc0), 1.4);
-  }
+  const Point tip = foldedKilim(cv, a, b, 6, [&] { lightPool(cv, 389, 162, 40, 24, kLamplight, .35); });
+  fringe(cv, tip, b, 12, {-4, -10});
 }
 
 // ---- the key cards: the hotel's crest and the card's emblem on its colour, a brass stripe ----
