@@ -91,7 +91,8 @@ class Canvas {
   // Glow: shapes that shine by themselves are not darkened by the light map and feed the bloom.
   cairo_t* glowContext() const { return glowCr_; }
   bool hasGlow() const { return glowUsed_; }
-  void markGlow(const Shape& s, bool on);
+  // `light`: the shape is a light of the room (a lamp, a flame, a lit pane), recorded for the look's checks.
+  void markGlow(const Shape& s, bool on, bool light = false);
   cairo_surface_t* glowSurface() const { return glow_.get(); }
   // Work that must happen after developing (haze, motes), kept with the transform it was asked under.
   void later(const Fn& f);

@@ -40,6 +40,10 @@ void lightPatch(Canvas& cv, const Shape& s, Color c, double strength, double blu
 }
 
 void glow(Canvas& cv, const Shape& s) {
+  cv.markGlow(s, true, true);
+}
+
+void shine(Canvas& cv, const Shape& s) {
   cv.markGlow(s, true);
 }
 

@@ -116,7 +116,9 @@ std::vector<std::string> closeups(const RoomWalls& room) {
   return found;
 }
 
-std::vector<Drawn> drawnProps(const RoomWalls& room) {
+namespace {
+// The painter's records of a room whose depth field is `wanted`: "0" a prop drawn outside another, "-1" a light.
+std::vector<Drawn> recordsAt(const RoomWalls& room, const std::string& wanted) {
   std::vector<Drawn> found;
   std::ifstream in(fs::path(LATCHKEY_RECORDS_DIR) / (std::string(room.group) + ".txt"));
   for (std::string line; std::getline(in, line);) {
@@ -127,9 +129,18 @@ std::vector<Drawn> drawnProps(const RoomWalls& room) {
         !std::getline(fields, depth, '\t') || !std::getline(fields, box))
       continue;
     std::istringstream(box) >> d.x >> d.y >> d.w >> d.h;
-    if (depth == "0") found.push_back(d);
+    if (depth == wanted) found.push_back(d);
   }
   return found;
+}
+}  // namespace
+
+std::vector<Drawn> drawnProps(const RoomWalls& room) {
+  return recordsAt(room, "0");
+}
+
+std::vector<Drawn> shiningShapes(const RoomWalls& room) {
+  return recordsAt(room, "-1");
 }
 
 std::vector<Matched> colourMatches(const RoomWalls& room) {
