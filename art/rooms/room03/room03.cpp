@@ -1101,11 +1101,42 @@ void oldBoxFace(Canvas& cv) {
   brushedBrass(cv, roundRect({100, 96, 300, 196}, 6), 2);
 }
 
-// The medallion that the first lock's four tiles make when each shows its right face, in screen units.
+// The picture that the first lock's four tiles make when each shows its right face, in screen units: the dealer's
+// balance in navy ink on the cream cards. Its beam runs across all four at the cards' top, a pan hangs on three
+// chains from each end onto the outer cards, and the post stands on a stepped foot across the middle two, with a
+// stack of coins on each side of it. Every card has something that only hangs or stands one way up.
 void medallion(Canvas& cv) {
-  cv.stroke(ellipse(262, 182, 118, 30), Color::hex(0x2a3a6a), 7);
-  cv.fill(star(262, 182, 26, 11, 5), Color::hex(0xb83a34));
-  for (double x : {170.0, 354.0}) cv.fill(ellipse(x, 182, 6), Color::hex(0x2a3a6a));
+  const Color ink = Color::hex(0x2a3a6a), coin = Color::hex(0xc8963a);
+  // The beam, with a knob at each end.
+  cv.fill(roundRect({150, 154, 220, 6}, 3), ink);
+  for (double x : {152.0, 368.0}) cv.fill(ellipse(x, 157, 5), ink);
+  // The pans: three chains from each end down to a bowl open upwards.
+  for (double cx : {163.0, 355.0}) {
+    for (double dx : {-18.0, 0.0, 18.0}) cv.stroke(segment(cx, 160, cx + dx, 196), ink, 1.6);
+    std::vector<Point> bowl;
+    for (int k = 0; k <= 12; k++) {
+      const double a = M_PI * k / 12;
+      bowl.push_back({cx - 22 * std::cos(a), 196 + 18 * std::sin(a)});
+    }
+    cv.fill(polygon(bowl), ink);
+    cv.fill(ellipse(cx, 196, 22, 3), Color::hex(0x4a5a8a));
+  }
+  // The post, broad enough to show on both middle cards beside the gap between them, on its stepped foot; a red
+  // tassel hangs under each end of the beam.
+  cv.fill(roundRect({243, 158, 32, 48}, 2), ink);
+  cv.fill(roundRect({230, 204, 58, 6}, 1), ink);
+  cv.fill(roundRect({220, 209, 78, 7}, 1), ink);
+  for (double x : {152.0, 368.0}) {
+    cv.stroke(segment(x, 160, x, 168), Color::hex(0xb83a34), 1.6);
+    cv.fill(polygon({{x - 3, 168}, {x + 3, 168}, {x + 4, 180}, {x - 4, 180}}), Color::hex(0xb83a34));
+  }
+  // A stack of coins standing either side of the post.
+  for (double cx : {222.0, 296.0})
+    for (int k = 0; k < 4; k++) {
+      const double y = 204 - k * 5;
+      cv.fill(ellipse(cx, y + 1.5, 11, 3), darken(coin, .35));
+      cv.fill(ellipse(cx, y, 11, 3), coin);
+    }
 }
 
 // A tile of the first lock: its piece of the medallion when `right`, else the same piece turned over (it joins no
@@ -1122,7 +1153,10 @@ void tile(Canvas& cv, int i, bool right, bool lit) {
     if (right) {
       cv.place(-at.x, -at.y, 1, 1, [&] { medallion(cv); });
     } else {
-      cv.flipped(box.centerY(), [&] { cv.place(-at.x, -at.y + 22, 1, 1, [&] { medallion(cv); }); });
+      // Upside down: the beam at the card's foot, the pans and coins hanging from nothing.
+      cv.at(box.centerX(), box.centerY(), 180, 1, [&] {
+        cv.place(-box.centerX() - at.x, -box.centerY() - at.y, 1, 1, [&] { medallion(cv); });
+      });
     }
   });
   if (lit) glow(cv, roundRect(box.inset(4), 3));
