@@ -1105,8 +1105,8 @@ void oldBoxFace(Canvas& cv) {
 // balance in navy ink on the cream cards. Its beam runs across all four at the cards' top, a pan hangs on three
 // chains from each end onto the outer cards, and the post stands on a stepped foot across the middle two, with a
 // stack of coins on each side of it. Every card has something that only hangs or stands one way up.
-void medallion(Canvas& cv) {
-  const Color ink = Color::hex(0x2a3a6a), coin = Color::hex(0xc8963a);
+void medallion(Canvas& cv, Color ink) {
+  const Color coin = Color::hex(0xc8963a);
   // The beam, with a knob at each end.
   cv.fill(roundRect({150, 154, 220, 6}, 3), ink);
   for (double x : {152.0, 368.0}) cv.fill(ellipse(x, 157, 5), ink);
@@ -1148,18 +1148,24 @@ Rect tileWindow(int i) { return {134.0 + 64 * i, 146, 58, 73}; }
 void tile(Canvas& cv, int i, bool right, bool lit) {
   const room::Point at = kTileAt[i];
   const Rect w = tileWindow(i), box{w.x - at.x, w.y - at.y, w.w, w.h};
-  shade(cv, roundRect(box.inset(1), 4), lit ? Color::hex(0xfff0c0) : Color::hex(0xf0e0b8), {.bevel = 2});
+  // Solved, the cards light up gilded and the balance stands out in deep red ink, so the lock shows it has taken.
+  const Color ink = lit ? Color::hex(0x6a1a18) : Color::hex(0x2a3a6a);
+  shade(cv, roundRect(box.inset(1), 4), lit ? Color::hex(0xf4c858) : Color::hex(0xf0e0b8),
+        {.bevel = 2, .gloss = lit ? .6 : 0});
   cv.clip(roundRect(box.inset(4), 3), [&] {
     if (right) {
-      cv.place(-at.x, -at.y, 1, 1, [&] { medallion(cv); });
+      cv.place(-at.x, -at.y, 1, 1, [&] { medallion(cv, ink); });
     } else {
       // Upside down: the beam at the card's foot, the pans and coins hanging from nothing.
       cv.at(box.centerX(), box.centerY(), 180, 1, [&] {
-        cv.place(-box.centerX() - at.x, -box.centerY() - at.y, 1, 1, [&] { medallion(cv); });
+        cv.place(-box.centerX() - at.x, -box.centerY() - at.y, 1, 1, [&] { medallion(cv, ink); });
       });
     }
   });
-  if (lit) glow(cv, roundRect(box.inset(4), 3));
+  if (lit) {
+    shine(cv, roundRect(box.inset(4), 3));
+    cv.stroke(roundRect(box.inset(2), 4), Color::hex(0xfff4c0), 2);
+  }
 }
 
 // One coin being struck, centred on (cx, cy), r in radius: stage k with k + 1 stars punched into its field, set as
