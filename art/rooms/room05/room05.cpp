@@ -1,5 +1,5 @@
-// Room 5, the retired television repairman's flat. The set on the sideboard stands dark, its lead ending in bare
-// wires beside the empty wall socket until the plug goes in; lit, its screen asks for the cards one by one, and the
+// Room 5, the retired television repairman's flat. The set on the sideboard stands dark, its lead ending in an empty
+// connector beside the empty wall socket until the plug goes in; lit, its screen asks for the cards one by one, and the
 // slot on its side is sunk at a card's size. The wallet's strap is held by a purple padlock, the purple key's head;
 // the card box's catch is a pin-hole lock that a bent wire picks.
 #include "rooms/room05/room05.h"
@@ -1000,7 +1000,7 @@ void tvWall(Canvas& cv, Set set, bool near = false) {
   }
   shade(cv, roundRect({slot.x - 2, slot.y - 2, slot.w + 4, slot.h + 4}, 1), darken(kTeak, .35), {.bevel = -1});
   cv.fill(roundRect({slot.x, slot.y + 1.5, slot.w, 2}), palette::kPlum);
-  // The set's lead: round the back, down the wall, to the socket: plugged in, or lying beside it in bare wires.
+  // The set's lead: round the back, down the wall, to the socket: plugged in, or lying beside it without its plug.
   if (set == Set::On) {
     // The plug pushed home: its bakelite body standing out from the plate, the lead leaving its foot and rising
     // round to the set's back.
@@ -1018,11 +1018,15 @@ void tvWall(Canvas& cv, Set set, bool near = false) {
     tube(cv, svgPath("M236 168 Q228 176 230 190 Q231 198 236 203"), Color::hex(0x3a2a24), 2);
   } else {
     // The lead comes round the set's side below the socket, clear of its face, and lies on the sideboard with its
-    // end towards the socket in bare copper wires: the plug is missing.
-    tube(cv, svgPath("M237 190 C232 191 231.5 196 231.5 200 Q231.5 204 228 204"), Color::hex(0x3a2a24), 2);
-    for (double a : {165.0, 190.0, 215.0})
-      tube(cv, segment(228, 204, 228 + 5 * std::cos(a / 57.3), 204 + 5 * std::sin(a / 57.3)), Color::hex(0xe09050), 1.1);
-    glow(cv, ellipse(225, 203, 2.5));
+    // end towards the socket in an empty connector of the plug's own bakelite, its mouth turned out with the two
+    // holes the plug's pins go into: the plug is missing, nothing is broken.
+    tube(cv, svgPath("M237 190 C232 191 231.5 196 231.5 200 Q231.5 204 229 204.4"), Color::hex(0x3a2a24), 2);
+    castShadow(cv, .6, 1, 1, .45, [&] {
+      shade(cv, roundRect({223.4, 201.6, 7, 5.4}, 2), kBakelite, {.bevel = .8, .gloss = .6});
+      shade(cv, ellipse(223.8, 204.3, 1.9, 2.7), lighten(kBakelite, .12), {.bevel = .5});
+    });
+    for (double y : {203.2, 205.4}) cv.fill(ellipse(223.7, y, .55, .5), palette::kPlum);
+    cv.stroke(segment(226.6, 202.2, 226.6, 206.4), darken(kBakelite, .35), .35);
   }
   // Down on the floor before the sideboard's left end, nearer than it: a stack of service manuals with a coil of
   // flex on top.

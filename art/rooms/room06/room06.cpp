@@ -895,35 +895,30 @@ void wall0(Canvas& cv) {
   oilLamp(cv, {180, 100});
   contactShadow(cv, kBasket.centerX(), kBasket.bottom() - 1, kBasket.w * .62, 3);
   wasteBasket(cv, kBasket);
-  // Among the scraps, the corner torn off the red paper: two cut edges meeting at a square corner, dog-eared so
-  // that its paler back shows, a soft crease across it and its torn edge ragged among the scraps. It stays when
-  // the paper is taken, and the close-up sees it on the paper's spot.
-  castShadow(cv, .4, .8, .8, .4, [&] {
-    const Shape corner = svgPath("M279.5 211.5 L287.5 208.7 L290.9 210.8 L289.8 218.5 L288 218.2 L286.6 219.2 "
-                                 "L285 217.9 L283.2 218.6 L281.6 216.8 L280.6 217.2 L279.8 214.4Z");
+  // Among the scraps, only a trace of the red paper: one square corner of it showing between two crumpled scraps,
+  // its paler back at the tip where it curls, the rest of it buried in the waste. It stays when the paper is taken
+  // and reads as a scrap of red, not as the sheet still lying there; the close-up sees it on the paper's spot.
+  castShadow(cv, .3, .6, .6, .4, [&] {
+    const Shape corner = svgPath("M280.4 213 L288 209.4 L290.4 218 L281 218.4Z");
     shade(cv, corner, Color::hex(0xd04a36), {.bevel = .3});
     cv.clip(corner, [&] {
-      // Thin enough to let the light through at its lit edge; the crease parts it into a lit and a shaded side.
-      cv.fill(svgPath("M283 209.6 Q286.4 213 287.8 219 L291 219 L291 208Z"), Color::hex(0x7a2018, .35));
-      cv.fill(roundRect({278, 207, 14, 13}), Paint::linear({279, 211}, {288, 217},
-                                                         {{0, Color::hex(0xffc0a8, .35)}, {1, Color::hex(0xffc0a8, 0)}}));
-      cv.stroke(svgPath("M283 209.6 Q286.4 213 287.8 219"), Color::hex(0x7a2018, .6), .3);
-      cv.stroke(svgPath("M282.6 209.9 Q285.9 213.2 287.3 219"), Color::hex(0xffb8a0, .5), .25);
-      // Crinkles where it was balled up before it tore.
-      for (const char* crinkle : {"M280.4 212.6 l1.6 1.2 l.6 2", "M284 211.4 l-.9 1.8 l1.1 1.6", "M288.4 213.6 l-1 1.8"})
-        cv.stroke(svgPath(crinkle), Color::hex(0x8a2a1e, .45), .22);
+      // Thin enough to let the light through at its lit edge, and shaded down into the basket.
+      cv.fill(roundRect({279, 208, 12, 11}), Paint::linear({282, 210}, {286, 218},
+                                                        {{0, Color::hex(0xffc0a8, .35)}, {1, kPlum.alpha(.35)}}));
+      cv.stroke(svgPath("M283.6 211.6 Q285.6 214.4 286 218"), Color::hex(0x7a2018, .5), .25);
     });
-    // The dog-ear: the corner's tip folded down over the front, its back the paler red.
-    const Shape flap = polygon({{287.5, 208.7}, {290.9, 210.8}, {288, 212.4}});
-    shade(cv, flap, Color::hex(0xf09a84), {.bevel = .25});
+    // The tip curls back and shows the paper's paler side.
+    shade(cv, polygon({{286.2, 210.25}, {288, 209.4}, {288.6, 211.5}}), Color::hex(0xf09a84), {.bevel = .2});
   });
-  // A crumpled ball of white paper lying across the corner's torn foot, so that it sits among the waste.
-  const Color white = Color::hex(0xefe4cc);
-  shade(cv, svgPath("M276.4 217.6 Q276 215.2 278.4 214.8 Q280 213.6 281.8 215 Q283.6 215.6 283.2 217.6 "
-                    "Q282.6 219.6 280 219.4 Q277 219.6 276.4 217.6Z"),
+  // The waste in front of it: a crumpled ball of white paper and a folded buff scrap hide its foot.
+  const Color white = Color::hex(0xefe4cc), buff = Color::hex(0xd8c6a2);
+  shade(cv, svgPath("M278.6 217 Q278.2 214.6 280.6 214.2 Q282.2 213 284 214.4 Q285.8 215 285.4 217 "
+                    "Q284.8 219 282.2 218.8 Q279.2 219 278.6 217Z"),
         white, {.bevel = .6});
-  for (const char* crease : {"M277.4 216.6 l1.3 -.7 l.9 1 l1.5 -.5", "M280.6 215.2 l.5 1.4 l1.2 .4", "M278.2 218.4 l1.4 -.4"})
+  for (const char* crease : {"M279.6 216 l1.3 -.7 l.9 1 l1.5 -.5", "M282.8 214.6 l.5 1.4 l1.2 .4", "M280.4 217.8 l1.4 -.4"})
     cv.stroke(svgPath(crease), darken(white, .35), .28);
+  shade(cv, svgPath("M285.2 216.4 L288.4 214.6 L292 215.6 L291.4 218.6 L286.4 219.2Z"), buff, {.bevel = .5});
+  cv.stroke(svgPath("M286 217.6 L291.2 216.4"), darken(buff, .3), .3);
   doorMat(cv, kDoorLeaf0);
   dustSheet(cv, 124, 304, .55, .92, 7);
   rollCrate(cv, {50, 266, 62, 40});

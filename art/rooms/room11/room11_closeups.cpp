@@ -179,6 +179,44 @@ void pictureBroken(Canvas& cv) {
 }
 
 // ---- the bench: its top seen from above, lamplit, the window's sill above it ----
+
+// The bench's own pencil pot, turned from the bench's oak, standing on its foot at `base`: a waisted body with a
+// flared lip, its mouth open on the dark inside, two pencils and a steel rule leaning out of it.
+void pencilPot(Canvas& cv, Point base) {
+  // What stands in it: a steel rule with its marks and two pencils, sharpened ends up.
+  const auto standing = [&] {
+    metal(cv, polygon({{-7, -20}, {-3.5, -20}, {-10, -50}, {-13.5, -49.4}}), kSteel, .5);
+    for (double y = -46; y > -49.5; y -= 1.4) cv.stroke(segment(-12.6, y, -11, y - .3), kPlum.alpha(.5), .4);
+    const struct {
+      double x, lean;
+      Color c;
+    } pencils[] = {{0, .16, Color::hex(0x3f6a52)}, {5, .42, Color::hex(0x9a4a2e)}};
+    for (const auto& p : pencils) {
+      const Point foot{p.x, -20}, neck{p.x + 26 * p.lean, -46}, tip{p.x + 33 * p.lean, -53};
+      tube(cv, segment(foot.x, foot.y, neck.x, neck.y), p.c, 3.4);
+      cv.fill(polygon({{neck.x - 1.7, neck.y}, {neck.x + 1.7, neck.y}, {tip.x, tip.y}}), Color::hex(0xe8c89a));
+      cv.fill(ellipse(tip.x, tip.y + 1.2, .7), Color::hex(0x3a3434));
+    }
+  };
+  cv.at(base.x, base.y, 0, 1, [&] {
+    castShadow(cv, 3, 2.5, 4, .45, [&] {
+      // The pot: a waisted body on its foot ring, the oak's grain running up it, lit from the left.
+      const Shape body = svgPath("M-13 0 Q-15 -2 -12 -4 Q-8 -12 -10 -20 Q-12 -24 -13 -26 L13 -26 Q12 -24 10 -20 "
+                                 "Q8 -12 12 -4 Q15 -2 13 0 Z");
+      wood(cv, body, {-15, -27, 30, 28}, lighten(t.timber, .08), Grain::Along, 1.2);
+      cv.clip(body, [&] {
+        cv.fill(roundRect({-15, -27, 30, 28}),
+                Paint::linear({-15, 0}, {15, 0}, {{0, kHighlight.alpha(.25)}, {.45, kHighlight.alpha(0)}, {1, kPlum.alpha(.4)}}));
+      });
+      cv.stroke(svgPath("M-12.2 -4 Q0 -2.2 12.2 -4"), darken(t.timber, .35), .6);
+      // The rolled lip and the dark mouth, out of which the rule and the pencils rise behind its front edge.
+      shade(cv, ellipse(0, -26, 13, 3.6), lighten(t.timber, .25), {.bevel = .6});
+      cv.fill(ellipse(0, -26, 10.4, 2.6), darken(t.timber, .65));
+      cv.clip(svgPath("M-10.4 -26 A10.4 2.6 0 0 0 10.4 -26 L24 -26 L24 -60 L-16 -60 L-16 -26 Z"), standing);
+    });
+  });
+}
+
 void benchNear(Canvas& cv) {
   nearWall(cv, kBare, 2, {40, 60, 400, 320}, {318, 146, 100, 80}, {260, 170});
   const Shape top = polygon({{20, 112}, {460, 112}, {480, 236}, {0, 236}});
@@ -213,11 +251,10 @@ void benchNear(Canvas& cv) {
     metal(cv, ellipse(386, 120, 18, 6), Color::hex(0x9a8a7a), .8);
     cv.fill(ellipse(386, 120, 4, 1.6), Color::hex(0x3a3030));
     tube(cv, svgPath("M400 124 C414 130 420 146 436 150"), Color::hex(0xb8b8b0), 1.2);
-    // A watchmaker's loupe on its side, and a pair of fine tweezers.
-    shade(cv, svgPath("M368 214 L394 206 L400 222 L374 230Z"), Color::hex(0x222428), {.bevel = 1, .gloss = .5});
-    glass(cv, ellipse(399, 214, 4, 8), Color::hex(0xc8e0e8));
+    // A pair of fine tweezers.
     tube(cv, svgPath("M40 228 L150 214 L42 222"), kSteel, 1.6);
   });
+  pencilPot(cv, {420, 228});
   cv.fill(ellipse(157, 113, 36, 7), Color::hex(0xfff4d8));
   cv.fill(ellipse(157, 112, 14, 4), Color::hex(0xfffbe8));
   glow(cv, ellipse(157, 113, 36, 7));

@@ -4,8 +4,8 @@
 //
 // Clues and their order:
 //   the television takes its plug, then the blue, yellow, green and red cards <- tv0 shows the set dark with its
-//     lead ending in bare wires beside the empty socket; once plugged in, its screen asks for each card by name in
-//     turn (text rows 36, 48, 58 and 66), and the meter's slot under it is sunk at a card's size;
+//     lead ending in an empty connector beside the empty socket; once plugged in, its screen asks for each card by
+//     name in turn (text rows 36, 48, 58 and 66), and the meter's slot under it is sunk at a card's size;
 //   each card carries its colour and a shape of its own (blue disc, yellow triangle, green square, red star), so that
 //     the four tell apart in grey too;
 //   the wallet opens on the purple key <- the wallet's strap is locked by a little purple padlock; the card box
