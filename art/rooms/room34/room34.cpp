@@ -697,9 +697,9 @@ void netOnTrestle(Canvas& cv, double x, double foot, double w) {
   auto at = [&](double u, double v) {
     const double fold = std::sin(u * 3.14159265 * 8);
     const double gx = u + .022 * std::sin(u * 3.14159265 * 8 + 1.6);
-    const double len = drop * (.86 + .1 * std::sin(u * 3.14159265 * 4 + .5));
-    const double y = bar - 2 + v * len + (v > .85 ? (v - .85) * 30 * (1 + .3 * fold) : 0);
-    return Point{x + w * gx + v * v * (u - .5) * 14, std::min(y, foot + 4 + 3 * v)};
+    const double len = drop * (.9 + .08 * std::sin(u * 3.14159265 * 4 + .5));
+    const double y = bar - 2 + v * len + (v > .8 ? (v - .8) * 36 * (1 + .3 * fold) : 0);
+    return Point{x + w * gx + v * v * (u - .5) * 20, std::min(y, foot + 2 + 5 * v)};
   };
   // Behind the mesh the gathered troughs read as dark tar, the ridges as open mesh in the light.
   cv.clip(roundRect({x - 10, bar - 2, w + 20, drop + 10}), [&] {
