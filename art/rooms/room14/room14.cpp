@@ -69,8 +69,9 @@ void barberFace(Canvas& cv, Rect area) {
       cv.fill(polygon({{x, kTileTop - 4}, {x + 5, kTileTop - 4}, {x + 9, kTileTop - 12}, {x + 4, kTileTop - 12}}),
               kLeather);
   });
-  const double bottom = area.bottom() - 8;
-  cv.fill(roundRect({area.x, kTileTop, area.w, bottom - kTileTop}), Color::hex(0xbcc6b2));  // grout
+  const double bottom = area.bottom() - 11;
+  // The grout lies back between the tiles, in their shade.
+  cv.fill(roundRect({area.x, kTileTop, area.w, bottom - kTileTop}), Color::hex(0x8e9a8a));
   for (double x = area.x; x < area.right(); x += 12)
     shade(cv, roundRect({x + .5, kTileTop + .5, 11, 7}, 1), darken(kBorderTile, rng.uniform(0, .08)),
           {.bevel = .7, .gloss = .5, .outline = false});
@@ -83,10 +84,20 @@ void barberFace(Canvas& cv, Rect area) {
       double tone = rng.uniform(-.03, .06);
       if (rng.uniform() < .04) tone += rng.uniform() < .5 ? -.07 : .08;
       const Color base = dado ? mix(kBarberTheme.wall, kBorderTile, .8) : kBarberTheme.wall;
-      shade(cv, roundRect({x + .7, y + .7, 10.6, 10.6}, 1.2), tone < 0 ? lighten(base, -tone) : darken(base, tone),
-            {.bevel = .9, .gloss = .6, .outline = false});
-      cv.fill(roundRect({x + 1.6, y + 1.4, 4, 1.2}, .6), kHighlight.alpha(.22));  // the glaze's sheen
-      cv.fill(roundRect({x + .7, y + 11, 10.6, .7}), kPlum.alpha(.16));  // each tile's shadow on the grout below
+      const Color c = tone < 0 ? lighten(base, -tone) : darken(base, tone);
+      shade(cv, roundRect({x + .7, y + .7, 10.6, 10.6}, 1.2), c, {.bevel = 1.2, .gloss = .6, .outline = false});
+      // Each tile's cushioned edge: lit along its top and left, in shade along its foot and right, and its shadow
+      // on the grout below it.
+      cv.stroke(svgPath("M" + std::to_string(x + 1.2) + " " + std::to_string(y + 10.6) + " L" +
+                        std::to_string(x + 1.2) + " " + std::to_string(y + 1.2) + " L" + std::to_string(x + 10.8) +
+                        " " + std::to_string(y + 1.2)),
+                lighten(c, .3).alpha(.7), .6);
+      cv.stroke(svgPath("M" + std::to_string(x + 10.9) + " " + std::to_string(y + 1.6) + " L" +
+                        std::to_string(x + 10.9) + " " + std::to_string(y + 10.9) + " L" + std::to_string(x + 1.6) +
+                        " " + std::to_string(y + 10.9)),
+                darken(c, .3).alpha(.7), .6);
+      cv.fill(roundRect({x + 1.6, y + 1.8, 4, 1.2}, .6), kHighlight.alpha(.26));  // the glaze's sheen
+      cv.fill(roundRect({x + .9, y + 11.3, 10.6, .9}), kPlum.alpha(.28));
     }
   // Broad soft streaks of sheen across the glaze, the way lamplight slides over a tiled wall.
   cv.clip(roundRect({area.x, kTileTop, area.w, bottom - kTileTop}), [&] {
@@ -94,11 +105,25 @@ void barberFace(Canvas& cv, Rect area) {
       haze(cv, polygon({{x, kTileTop}, {x + 26, kTileTop}, {x - 24, bottom}, {x - 50, bottom}}),
            Paint(kHighlight.alpha(.07)), 6);
   });
-  metal(cv, roundRect({area.x, dadoTop - 2.5, area.w, 3.4}, 1.7), mix(kBorderTile, kChrome, .35), .8);
-  shadeBelow(cv, {area.x, dadoTop + 1, area.w, 5}, .18);
-  wood(cv, roundRect({area.x, bottom, area.w, 8}), {area.x, bottom, area.w, 8}, kWalnut, Grain::Across, .8);
-  metal(cv, roundRect({area.x, kTileTop - 3, area.w, 4}, 2), kChrome, 1);
-  shadeBelow(cv, {area.x, kTileTop + 1, area.w, 10}, .25);
+  // The bullnose cap over the dado: its round catches the light along the top, its foot throws a shadow.
+  metal(cv, roundRect({area.x, dadoTop - 3, area.w, 4.4}, 2.2), mix(kBorderTile, kChrome, .35), 1);
+  cv.stroke(segment(area.x, dadoTop - 2.2, area.right(), dadoTop - 2.2), kHighlight.alpha(.55), .7);
+  shadeBelow(cv, {area.x, dadoTop + 1.4, area.w, 6}, .3);
+  // The skirting: a walnut board with a moulded top that catches the light, standing proud of the tiles, and the
+  // dark line where it meets the floor.
+  shadeBelow(cv, {area.x, bottom - 4, area.w, 4}, .3);
+  wood(cv, roundRect({area.x, bottom, area.w, 11}), {area.x, bottom, area.w, 11}, kWalnut, Grain::Across, .8);
+  wood(cv, roundRect({area.x, bottom - 1, area.w, 3.4}, 1.4), {area.x, bottom - 1, area.w, 3.4}, lighten(kWalnut, .12),
+       Grain::Across, .6);
+  cv.stroke(segment(area.x, bottom - .4, area.right(), bottom - .4), kHighlight.alpha(.5), .6);
+  cv.fill(roundRect({area.x, bottom + 2.4, area.w, 1.6}), kPlum.alpha(.3));
+  cv.fill(roundRect({area.x, area.bottom() - 1.5, area.w, 1.5}), kPlum.alpha(.5));
+  // The capping rail over the tiles: chrome on a walnut fillet, lit along its top, its shadow on the glaze below.
+  wood(cv, roundRect({area.x, kTileTop - 4, area.w, 6}, 1.5), {area.x, kTileTop - 4, area.w, 6}, kWalnut,
+       Grain::Across, .7);
+  metal(cv, roundRect({area.x, kTileTop - 3.4, area.w, 4}, 2), kChrome, 1);
+  cv.stroke(segment(area.x, kTileTop - 2.6, area.right(), kTileTop - 2.6), kHighlight.alpha(.8), .7);
+  shadeBelow(cv, {area.x, kTileTop + 2, area.w, 10}, .35);
 }
 
 // The oak floor laid between x1 and x2: blocks half as large again as the kit's so that, laid in perspective, they
@@ -207,7 +232,12 @@ void barberChair(Canvas& cv, Rect r) {
     softShape(cv, polygon({{40, 112}, {104, 112}, {60, 122}, {-4, 122}}), kPlum.alpha(.35), 6);
     contactShadow(cv, 70, 118, 46, 5);
     contactShadow(cv, 70, 116, 34, 3);
+    // The round base: its rim's thickness in shade, then its top, a dish lit towards the lamp.
+    metal(cv, ellipse(70, 114, 36, 6.5), darken(kChrome, .35), 1);
     metal(cv, ellipse(70, 112, 36, 6.5), kChrome, 1.6);
+    cv.fill(ellipse(70, 112, 36, 6.5), Paint::linear({34, 0}, {106, 0}, {{0, kPlum.alpha(.25)}, {.6, kPlum.alpha(0)},
+                                                                       {1, kHighlight.alpha(.3)}}));
+    cv.fill(ellipse(70, 110.5, 14, 2.6), kPlum.alpha(.3));  // the column's shadow on the dish
     metal(cv, svgPath("M60 84 L80 84 L78 108 L62 108Z"), kChrome, 1.4);
     metal(cv, roundRect({56, 96, 28, 4}, 2), darken(kChrome, .15), .6);  // the pump's collar
     // The footrest: a ribbed plate seen from a little above on two stays bolted under the seat, its shadow on the
@@ -242,12 +272,18 @@ void barberChair(Canvas& cv, Rect r) {
     // The seat seen from a little above: its top face, then its rolled front edge.
     // The seat: its top a plane that recedes to the back, lit, its stitched welt, then its rolled front edge and the
     // side of the cushion in shade on the right.
-    fabric(cv, svgPath("M30 56 C44 52 96 52 110 56 L120 70 L20 70Z"), lighten(kLeather, .16), 2);
+    const Shape seatTop = svgPath("M30 56 C44 52 96 52 110 56 L120 70 L20 70Z");
+    fabric(cv, seatTop, lighten(kLeather, .24), 2);
+    cv.fill(seatTop, Paint::vertical({20, 52, 100, 18}, {{0, kPlum.alpha(.2)}, {.7, kHighlight.alpha(.1)},
+                                                         {1, kHighlight.alpha(.22)}}));
+    cv.fill(seatTop, Paint::linear({20, 0}, {120, 0}, {{0, kPlum.alpha(.2)}, {.5, kPlum.alpha(0)},
+                                                       {1, kHighlight.alpha(.14)}}));
     cv.fill(svgPath("M30 56 C44 52 96 52 110 56 L112 59 C96 55 44 55 28 59Z"), kPlum.alpha(.35));  // under the back
     cv.stroke(svgPath("M26 63 C44 60 96 60 114 63"), darken(kLeather, .3).alpha(.6), .6);
     fabric(cv, roundRect({20, 66, 100, 16}, 7), kLeather, 3);
     cv.fill(roundRect({96, 67, 23, 14}, 6), darken(kLeather, .4).alpha(.45));
     cv.fill(roundRect({26, 68, 80, 2}, 1), lighten(kLeather, .35).alpha(.6));
+    cv.stroke(svgPath("M22 66.4 C44 64 96 64 118 66.4"), kCream.alpha(.35), .5, 1.4);  // the welt's stitching
     // The chrome frame the seat sits in: a rail under the cushion running out to the arm posts on either side.
     metal(cv, roundRect({10, 80, 120, 4}, 2), darken(kChrome, .08), .8);
     // The arms: a padded roll from the back's side out over the seat, on a chrome post that stands on the rail and
@@ -435,19 +471,40 @@ void pendantGlobe(Canvas& cv, Rect r) {
   });
 }
 
-// A chrome bracket with a tulip of amber glass beside wall 3's mirror: the wall's lamp.
+// A chrome bracket with a tulip of amber glass beside wall 3's mirror: the wall's lamp. A fluted back plate screwed
+// to the plaster, a swan-neck arm of round rod standing out from it with its shadow on the wall, a cup and collar
+// holding the glass, and the tulip lit from inside, its open mouth brightest, throwing a fan of light up the plaster.
 void tulipSconce(Canvas& cv, Rect r) {
   cv.fit(r, 26, 40, [&] {
-    metal(cv, roundRect({9, 22, 8, 16}, 3), kChrome, .8);
-    metal(cv, svgPath("M13 24 C13 18 12 14 13 10 L14 10 C15 14 15 18 14 24Z"), kChrome, .5);
+    // The light the open mouth throws up the wall, and the glow the glass lays on the plaster round it.
+    haze(cv, polygon({{7, 1}, {19, 1}, {30, -26}, {-4, -26}}),
+         Paint::vertical({-4, -26, 34, 27}, {{0, Color::hex(0xffe0a8, 0)}, {1, Color::hex(0xffe0a8, .22)}}), 4);
+    haze(cv, ellipse(13, 8, 15, 13), Paint::radial({13, 8}, 15, {{0, Color::hex(0xffd898, .22)},
+                                                                 {1, Color::hex(0xffd898, 0)}}), 4);
+    castShadow(cv, 2.5, 3.5, 2.5, .5, [&] {
+      // The back plate: a chrome oval with a fluted face and two screws.
+      metal(cv, ellipse(5.5, 30, 4.6, 8.5), darken(kChrome, .08), 1);
+      cv.clip(ellipse(5.5, 30, 3.4, 7.2), [&] {
+        for (double x = 2.6; x < 9; x += 1.6) cv.stroke(segment(x, 22, x, 38), darken(kChrome, .3).alpha(.5), .45);
+      });
+      for (double y : {24.0, 36.0}) stud(cv, 5.5, y, .9, kChrome);
+      // The arm: a round rod out of the plate's boss, curving up to the cup under the glass; lit along its top.
+      metal(cv, ellipse(6.5, 30, 2.6, 2.4), kChrome, .8);
+      tube(cv, svgPath("M7 30 C13 31 17 28 16 22 C15 18 13 17 13 14"), darken(kChrome, .05), 2.6);
+      cv.stroke(svgPath("M7.4 29 C12.6 29.8 16 27 15 22.4"), kHighlight.alpha(.7), .5);
+    });
+    metal(cv, roundRect({10, 11.5, 6, 3}, 1), kChrome, .6);  // the collar that holds the glass
     const Shape tulip = svgPath("M4 12 C2 6 6 1 8 0 L18 0 C20 1 24 6 22 12Z");
-    litGlass(cv, tulip, {13, 6}, 11, ellipse(13, 5, 5, 4));
+    litGlass(cv, tulip, {13, 5}, 12, ellipse(13, 4, 6, 4.5));
     // Fluted glass: ribs running down the tulip, its rim deeper amber, a sheen on its left.
     cv.clip(tulip, [&] {
       for (double x = 6; x < 22; x += 3.2) cv.stroke(segment(x, 0, 13 + (x - 13) * .7, 12), Color::hex(0x9a5a2c, .35), .6);
       cv.fill(roundRect({0, 0, 26, 12}), Paint::linear({2, 0}, {24, 0}, {{0, kPlum.alpha(.05)}, {.45, kPlum.alpha(0)},
                                                                           {1, Color::hex(0x8a4a28, .4)}}));
     });
+    // The open mouth seen from just below its rim: the lit inside of the far wall of glass, near white at the bulb.
+    cv.fill(ellipse(13, .6, 5, 1.5), Color::hex(0xfff2d0));
+    glow(cv, ellipse(13, .6, 5, 1.5));
     cv.stroke(svgPath("M4 12 C2 6 6 1 8 0"), kCream.alpha(.7), .9);
     cv.stroke(segment(4, 12, 22, 12), Color::hex(0x8a4a28, .8), .8);
   });
@@ -556,12 +613,14 @@ void barberMirror(Canvas& cv, Rect spot) {
         cv.flipped(g.centerX(), [&] {
           cv.at(g.centerX() - 238 * k, g.centerY() - 116 * k, 0, k, [&] { shopBehind(cv); });
         });
-        cv.fill(roundRect(g), Paint::vertical(g, {{0, Color::hex(0x5a4a3c, .38)}, {.5, Color::hex(0x3e5650, .34)},
-                                                  {1, Color::hex(0x2e4440, .5)}}));
-        cv.fill(roundRect(g), Paint::radial({g.centerX() - 20, g.centerY()}, 30,
-                                            {{0, Color::hex(0xffd898, .22)}, {1, Color::hex(0xffd898, 0)}}));
-        // Steam over the middle of the glass, with a drawing wiped in it that the close-up shows near.
-        haze(cv, ellipse(36, 34, 22, 17), Paint(Color::hex(0xd6e0d8, .42)), 5);
+        // Clear glass, as its close-up shows it: a pale wash over the reflection, brightest at the top.
+        cv.fill(roundRect(g), kCream.alpha(.26));
+        cv.fill(roundRect(g), Paint::vertical(g, {{0, Color::hex(0xfff4e0, .24)}, {.5, Color::hex(0xd8e8e2, .08)},
+                                                  {1, Color::hex(0x3e5650, .24)}}));
+        cv.fill(roundRect(g), Paint::radial({g.centerX() - 20, g.centerY() - 5}, 30,
+                                            {{0, Color::hex(0xffe0a8, .32)}, {1, Color::hex(0xffd898, 0)}}));
+        // A thin steam over the middle of the glass, with a drawing wiped in it that the close-up shows near.
+        haze(cv, ellipse(36, 34, 22, 17), Paint(Color::hex(0xd6e0d8, .3)), 5);
         cv.stroke(roundRect({26, 26, 20, 14}, 2), Color::hex(0x6a7a70, .55), .9);
       });
     });
@@ -575,8 +634,8 @@ void barberMirror(Canvas& cv, Rect spot) {
       }
     });
     cv.clip(ellipseIn(g), [&] {
-      cv.fill(polygon({{16, 44}, {44, 8}, {52, 12}, {24, 50}}), kHighlight.alpha(.22));
-      cv.fill(polygon({{30, 52}, {54, 24}, {57, 28}, {34, 55}}), kHighlight.alpha(.2));
+      haze(cv, polygon({{16, 44}, {44, 8}, {52, 12}, {24, 50}}), Paint(kHighlight.alpha(.26)), 2);
+      cv.fill(polygon({{30, 52}, {54, 24}, {56, 26}, {32, 54}}), kHighlight.alpha(.4));
     });
   });
 }
@@ -1034,6 +1093,14 @@ void floorShadow(Canvas& cv, double x1, double x2, double y, double lampX) {
   softShape(cv, ellipse(cx + away * .2, y + .5, w * 1.06, 3.2), kPlum.alpha(.75), 1.8);
 }
 
+// The tiled wainscot falls off into shade along the wall away from the lamp over it at lampX, and under the
+// capping rail's overhang, so its glaze reads lit near the lamp and dim towards the corners.
+void tileFalloff(Canvas& cv, double lampX) {
+  const Rect band{34, kTileTop, 412, 229 - kTileTop};
+  cv.fill(roundRect(band), Paint::radial({lampX, kTileTop + 30}, 300, {{0, kPlum.alpha(0)}, {.35, kPlum.alpha(.04)},
+                                                                       {1, kPlum.alpha(.32)}}));
+}
+
 // The halo a lit lamp hangs in the air round itself on a wall seen whole (the close-ups come too near for it).
 void lampHalo(Canvas& cv, Point at, double r) {
   // A wide warm bloom on the plaster round the lamp, then the bright halo close round the glass.
@@ -1049,6 +1116,7 @@ void lampHalo(Canvas& cv, Point at, double r) {
 
 void wall0(Canvas& cv) {
   barberShell(cv);
+  tileFalloff(cv, 263);
   lampHalo(cv, {263, 98}, 56);
   // A coir mat before the panel, where customers wait.
   shopMat(cv, Mat::Coir, 196, 318, .18, .56);
@@ -1070,6 +1138,7 @@ void wall0(Canvas& cv) {
 
 void wall1(Canvas& cv) {
   barberShell(cv);
+  tileFalloff(cv, 411);
   lampHalo(cv, {411, 104}, 50);
   // The round rubber mat under the chair that catches the clippings.
   shopMat(cv, Mat::Rubber, 140, 330, .08, .8);
@@ -1102,6 +1171,7 @@ namespace {
 
 void wall2(Canvas& cv) {
   barberShell(cv);
+  tileFalloff(cv, 73);
   lampHalo(cv, {73, 104}, 50);
   // A runner in the door's green before the waiting bench.
   shopMat(cv, Mat::Runner, 130, 320, .22, .78);
@@ -1172,6 +1242,7 @@ namespace {
 
 void wall3(Canvas& cv) {
   barberShell(cv);
+  tileFalloff(cv, 368);
   lampHalo(cv, {368, 82}, 58);
   // A worn red rug in the shop's band colours before the cabinet and the fern.
   shopMat(cv, Mat::Banded, 110, 350, .16, .8);

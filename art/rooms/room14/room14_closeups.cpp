@@ -53,19 +53,22 @@ void mirrorCloseUp(Canvas& cv) {
     cv.flipped(glassR.centerX(), [&] {
       cv.at(glassR.centerX() - 238 * .72, glassR.centerY() - 116 * .72, 0, .72, [&] { shopBehind(cv); });
     });
+    // Clear glass: the reflection softened by a pale wash, brighter towards the top where it gives back the lamp,
+    // falling a little into the frame's shade at its foot.
+    cv.fill(ellipseIn(glassR), kCream.alpha(.26));
     cv.fill(ellipseIn(glassR),
-            Paint::vertical(glassR, {{0, Color::hex(0x5a4a3c, .38)}, {.5, Color::hex(0x3e5650, .34)},
-                                     {1, Color::hex(0x2e4440, .5)}}));
-    cv.fill(ellipseIn(glassR), Paint::radial({glassR.centerX() - 90, glassR.centerY()}, 130,
-                                             {{0, Color::hex(0xffd898, .22)}, {1, Color::hex(0xffd898, 0)}}));
-    // The steam: a breath over the middle of the glass, thinning to the rim, so the shop shows through it dimly.
+            Paint::vertical(glassR, {{0, Color::hex(0xfff4e0, .24)}, {.5, Color::hex(0xd8e8e2, .08)},
+                                     {1, Color::hex(0x3e5650, .24)}}));
+    cv.fill(ellipseIn(glassR), Paint::radial({glassR.centerX() - 90, glassR.centerY() - 20}, 130,
+                                             {{0, Color::hex(0xffe0a8, .32)}, {1, Color::hex(0xffd898, 0)}}));
+    // The steam: a thin breath over the middle of the glass, thinning to the rim, so the shop shows through it.
     haze(cv, ellipseIn(glassR.inset(6)),
          Paint::radial({236, 150}, 150,
-                       {{0, Color::hex(0xd8e2da, .42)}, {.45, Color::hex(0xccd8d0, .32)}, {.8, Color::hex(0xc0ccc4, .1)},
+                       {{0, Color::hex(0xd8e2da, .24)}, {.45, Color::hex(0xccd8d0, .16)}, {.8, Color::hex(0xc0ccc4, .04)},
                         {1, Color::hex(0xc8d2ca, 0)}}),
          10);
-    // The silvering tarnished at the rim: a dark, soft bloom all round under the frame.
-    innerShadow(cv, ellipseIn(glassR), 0, 14, .45);
+    // The silvering a little tarnished at the rim, under the frame.
+    innerShadow(cv, ellipseIn(glassR), 0, 12, .3);
   });
   const Rect e = kMirrorEtching;
   // A stroke wiped through the steam: clear glass, a softer rim of thinned steam, and now and then a drop below.
@@ -116,9 +119,9 @@ void mirrorCloseUp(Canvas& cv) {
     // and a thin bright one beside it, from the lamp at the upper left.
     cv.clip(ellipseIn(glassR), [&] {
       const double x = glassR.x, y = glassR.y, h = glassR.h;
-      haze(cv, polygon({{x + 40, y}, {x + 120, y}, {x + 40, y + h}, {x - 40, y + h}}), Paint(kHighlight.alpha(.1)), 12);
-      haze(cv, polygon({{x + 136, y}, {x + 150, y}, {x + 70, y + h}, {x + 56, y + h}}), Paint(kHighlight.alpha(.08)),
-           4);
+      haze(cv, polygon({{x + 40, y}, {x + 120, y}, {x + 40, y + h}, {x - 40, y + h}}), Paint(kHighlight.alpha(.14)), 12);
+      haze(cv, polygon({{x + 136, y}, {x + 150, y}, {x + 70, y + h}, {x + 56, y + h}}), Paint(kHighlight.alpha(.24)),
+           3);
     });
   });
   for (const auto& [x, y, len] :

@@ -304,18 +304,33 @@ void shopDoor(Canvas& cv, Rect r) {
 }
 
 void doorSteps(Canvas& cv, Rect door) {
-  const double top = door.bottom(), floor = 241;
+  const double top = door.bottom(), floor = 241, h = (floor - top) / 3, treadDepth = 5;
+  const Color stone = Color::hex(0xd6c8b0);
   for (int i = 0; i < 3; ++i) {
-    const double y = top + i * (floor - top) / 3, h = (floor - top) / 3, spread = 8 + i * 7;
-    const Rect tread{door.x - spread, y, door.w + 2 * spread, h};
-    castShadow(cv, 0, 2, 3, .35, [&] { shade(cv, roundRect(tread, 1), Color::hex(0xd6c8b0), {.bevel = 1.2}); });
-    // Each riser falls into the shade of the nosing above it, and the stone is worn darker in the middle of each
-    // step where feet have gone up to the door for years.
-    cv.fill(roundRect(tread, 1), Paint::vertical(tread, {{0, kPlum.alpha(.28)}, {.35, kPlum.alpha(.06)},
-                                                         {1, kPlum.alpha(.16)}}));
-    softShape(cv, ellipse(door.centerX(), y + h * .55, door.w * .32, h * .3), kPlum.alpha(.1), 3);
-    wood(cv, roundRect({tread.x - 1, y, tread.w + 2, 3}, 1), {tread.x, y, tread.w, 3}, kWalnut, Grain::Across, .6);
-    cv.stroke(segment(tread.x + 1, y + .5, tread.right() - 1, y + .5), kHighlight.alpha(.4), .6);
+    const double y = top + i * h, spread = 8 + i * 7;
+    const Rect step{door.x - spread, y, door.w + 2 * spread, h};
+    castShadow(cv, 0, 2, 3, .35, [&] { shade(cv, roundRect(step, 1), stone, {.bevel = .8}); });
+    // The tread: the step's top plane, lit, seen from above; where the step over it stands, its foot's shadow.
+    const Rect tread{step.x, y, step.w, treadDepth};
+    cv.fill(roundRect(tread), Paint::vertical(tread, {{0, lighten(stone, .12)}, {1, lighten(stone, .2)}}));
+    if (i > 0) {
+      const double above = 8 + (i - 1) * 7;
+      shadeBelow(cv, {door.x - above, y, door.w + 2 * above, 3}, .35);
+    }
+    // Worn hollow in the middle of each tread where feet have gone up to the door for years.
+    softShape(cv, ellipse(door.centerX(), y + treadDepth * .6, door.w * .3, 1.6), kPlum.alpha(.12), 1.5);
+    // The walnut nosing at the tread's front edge, lit along its round, then the riser in the nose's shadow,
+    // deepest right under it.
+    wood(cv, roundRect({step.x - 1, y + treadDepth - .6, step.w + 2, 3}, 1.2), {step.x, y + treadDepth, step.w, 3},
+         kWalnut, Grain::Across, .6);
+    cv.stroke(segment(step.x, y + treadDepth, step.right(), y + treadDepth), kHighlight.alpha(.55), .7);
+    const Rect riser{step.x, y + treadDepth + 2.4, step.w, h - treadDepth - 2.4};
+    cv.fill(roundRect(riser), Paint::vertical(riser, {{0, kPlum.alpha(.55)}, {.3, kPlum.alpha(.24)},
+                                                      {1, kPlum.alpha(.16)}}));
+    // The step's right end, turned to the shop's middle: a face of its own in a little shade.
+    cv.fill(roundRect({step.right() - 3, y + treadDepth + 2.4, 3, riser.h}), kPlum.alpha(.14));
+    cv.stroke(segment(step.right() - 3, y + treadDepth + 2.4, step.right() - 3, step.bottom()),
+              lighten(stone, .2).alpha(.5), .5);
   }
   contactShadow(cv, door.centerX(), floor, door.w / 2 + 26, 4);
 }

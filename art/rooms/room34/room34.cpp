@@ -4,7 +4,9 @@
 // inner at three; the brass plate's rings (wall 2) turn their notches there. Each lock holds a half of the door's key.
 #include "rooms/room34/room34.h"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "kit/light.h"
@@ -134,20 +136,10 @@ void stoneWall(Canvas& cv, Rect area) {
             softShape(cv, ellipse(rng.uniform(0, 1) < .5 ? block.x + 2 : block.right() - 2, block.bottom() - 2, 3, 2),
                       darken(tone, .25).alpha(.5), .6);
         });
-        // Here and there a stone that crumbled has been made good with grey cement, flat and unwashed, or a joint
-        // repointed in fresh lime that stands paler than the rest.
-        const double m = mend.uniform();
-        if (m < .045) {
-          const Rect p = block.inset(1.2);
-          shade(cv, polygon({{p.x + 1, p.y}, {p.right() - 2, p.y + .8}, {p.right(), p.bottom() - 1}, {p.x, p.bottom()}}),
-                Color::hex(0x8e8a84), {.bevel = .3});
-          for (int k = 0; k < 5; k++)
-            cv.fill(ellipse(mend.uniform(p.x, p.right()), mend.uniform(p.y, p.bottom()), .6),
-                    Color::hex(0x5a5650, .5));
-        } else if (m < .09) {
+        // Here and there a joint repointed in fresh lime stands paler than the rest.
+        if (mend.uniform() < .045)
           cv.stroke(segment(block.x, block.bottom() + .8, block.right(), block.bottom() + .8),
                     lighten(t.wall, .25).alpha(.7), 1.2);
-        }
         x += w;
       }
     }
@@ -361,22 +353,34 @@ void oilskin(Canvas& cv, Rect r) {
 }
 
 // The pot-bellied iron stove that warms the watch room: legs on the floor at `foot`, a fire door of grill bars
-// glowing with the fire, a kettle on the top plate and the flue up to the ceiling.
+// glowing with the fire, a kettle on the front of its hob and the flue rising from the hob's back, behind the kettle,
+// through a collar and up into the ceiling's beam on an iron flange.
 void stove(Canvas& cv, double cx, double foot) {
   const Color iron = Color::hex(0x2c2428);
+  const double hob = foot - 76, flueX = cx + 13;
   contactShadow(cv, cx, foot, 34, 4);
-  metal(cv, roundRect({cx - 5, 44, 10, foot - 112}), darken(iron, .05), .8);
-  metal(cv, roundRect({cx - 7, 120, 14, 5}, 1.5), iron, .6);
+  // The flue: a round pipe lit on its left, its seams, a damper halfway up, and the flange where it enters the beam.
+  const Rect pipe{flueX - 5, 62, 10, hob - 62};
+  metal(cv, roundRect(pipe), darken(iron, .05), .8);
+  cv.fill(roundRect(pipe), Paint::linear({pipe.x, 0}, {pipe.right(), 0},
+                                         {{0, kHighlight.alpha(.1)}, {.3, kHighlight.alpha(.22)},
+                                          {.55, kPlum.alpha(0)}, {1, kPlum.alpha(.5)}}));
+  for (double y = pipe.y + 22; y < hob - 8; y += 26)
+    cv.stroke(segment(pipe.x, y, pipe.right(), y + 1), darken(iron, .4), .7);
+  metal(cv, roundRect({flueX - 7, 112, 14, 5}, 1.5), iron, .6);
+  metal(cv, roundRect({flueX + 6, 113, 9, 2.4}, 1), darken(kBrass, .35), .4);  // the damper's handle
+  castShadow(cv, 1.5, 3, 2, .45, [&] {
+    metal(cv, roundRect({flueX - 11, 64, 22, 5}, 1.5), iron, .8);
+    for (double x : {flueX - 8, flueX + 8}) stud(cv, x, 66.5, .8, darken(kIron, .1));
+  });
+  shadeBelow(cv, {flueX - 10, 69, 20, 5}, .35);
   castShadow(cv, 3, 4, 4, .45, [&] {
     for (double lx : {cx - 22, cx + 18}) metal(cv, roundRect({lx, foot - 12, 5, 12}, 1.5), iron, .6);
     metal(cv, roundRect({cx - 28, foot - 16, 56, 6}, 2), iron, .8);
-    const Shape belly =
-          svgPath("M" + std::to_string(cx - 24) + " " + std::to_string(foot - 16) + " C" + std::to_string(cx - 34) +
-                  " " + std::to_string(foot - 40) + " " + std::to_string(cx - 30) + " " + std::to_string(foot - 62) +
-                  " " + std::to_string(cx - 22) + " " + std::to_string(foot - 70) + " L" + std::to_string(cx + 22) +
-                  " " + std::to_string(foot - 70) + " C" + std::to_string(cx + 30) + " " + std::to_string(foot - 62) +
-                  " " + std::to_string(cx + 34) + " " + std::to_string(foot - 40) + " " + std::to_string(cx + 24) +
-                  " " + std::to_string(foot - 16) + "Z");
+    const Shape belly = svgPath("M" + n(cx - 24) + " " + n(foot - 16) + " C" + n(cx - 34) + " " + n(foot - 40) + " " +
+                                n(cx - 30) + " " + n(foot - 62) + " " + n(cx - 22) + " " + n(foot - 70) + " L" +
+                                n(cx + 22) + " " + n(foot - 70) + " C" + n(cx + 30) + " " + n(foot - 62) + " " +
+                                n(cx + 34) + " " + n(foot - 40) + " " + n(cx + 24) + " " + n(foot - 16) + "Z");
     metal(cv, belly, iron, 2);
     // Blackened iron: the belly rounds away into shade at both sides, its front warm from the fire door.
     cv.fill(belly, Paint::linear({cx - 34, 0}, {cx + 34, 0},
@@ -385,19 +389,40 @@ void stove(Canvas& cv, double cx, double foot) {
                                   {.5, Color::hex(0xff9a50, .08)},
                                   {.7, kPlum.alpha(.25)},
                                   {1, kPlum.alpha(.65)}}));
-    metal(cv, roundRect({cx - 26, foot - 76, 52, 7}, 2), lighten(iron, .1), 1);
-    // The kettle, copper, steaming faintly.
-    const double ky = foot - 76;
-    shade(cv,
-          svgPath("M" + std::to_string(cx + 2) + " " + std::to_string(ky) + " C" + std::to_string(cx) + " " +
-                  std::to_string(ky - 14) + " " + std::to_string(cx + 24) + " " + std::to_string(ky - 14) + " " +
-                  std::to_string(cx + 22) + " " + std::to_string(ky) + "Z"),
-          Color::hex(0xc8643a), {.bevel = 1.2, .gloss = .6});
-    tube(cv,
-         svgPath("M" + std::to_string(cx + 5) + " " + std::to_string(ky - 9) + " Q" + std::to_string(cx + 12) + " " +
-                 std::to_string(ky - 20) + " " + std::to_string(cx + 19) + " " + std::to_string(ky - 9)),
-         darken(kBrass, .2), 1.4);
+    // The hob seen from a little above: its top plane runs back to the wall, lit at its front edge, and the flue's
+    // collar stands on its back.
+    const Shape top = polygon({{cx - 27, hob + 1}, {cx + 27, hob + 1}, {cx + 23, hob - 6}, {cx - 23, hob - 6}});
+    metal(cv, top, lighten(iron, .12), .6);
+    cv.fill(top, Paint::vertical({cx - 27, hob - 6, 54, 7}, {{0, kPlum.alpha(.35)}, {1, Color::hex(0xff9a50, .1)}}));
+    metal(cv, roundRect({cx - 28, hob, 56, 6}, 2), lighten(iron, .1), 1);
+    cv.stroke(segment(cx - 26, hob + .6, cx + 26, hob + .6), kHighlight.alpha(.35), .6);
+    metal(cv, roundRect({flueX - 7.5, hob - 12, 15, 9}, 1.5), iron, .7);
+    cv.fill(ellipse(flueX, hob - 3.5, 7.5, 1.6), kPlum.alpha(.4));
   });
+  // The kettle, copper, on the front of the hob and clear of the flue: its shadow on the plate, a spout to the left,
+  // a lid with its knob and a bail handle over it.
+  const double kx = cx - 10, ky = hob - 1;
+  contactShadow(cv, kx + 1, ky + .5, 13, 1.8);
+  castShadow(cv, 2, 1.5, 2, .45, [&] {
+    const Color copper = Color::hex(0xc8643a);
+    tube(cv, svgPath("M" + n(kx - 8) + " " + n(ky - 6) + " Q" + n(kx - 14) + " " + n(ky - 8) + " " + n(kx - 17) + " " +
+                         n(ky - 15)),
+         darken(copper, .1), 2.2);
+    const Shape body = svgPath("M" + n(kx - 11) + " " + n(ky) + " C" + n(kx - 13) + " " + n(ky - 13) + " " +
+                               n(kx + 13) + " " + n(ky - 13) + " " + n(kx + 11) + " " + n(ky) + "Z");
+    shade(cv, body, copper, {.bevel = 1.2, .gloss = .6});
+    formLight(cv, body, {kx - 12, ky - 11, 24, 11}, -1, .8);
+    metal(cv, ellipse(kx, ky - 9.6, 5, 1.4), darken(copper, .15), .4);
+    shade(cv, ellipse(kx, ky - 11, 1.4), darken(kBrass, .2), {.bevel = .4});
+    tube(cv, svgPath("M" + n(kx - 8) + " " + n(ky - 9) + " Q" + n(kx) + " " + n(ky - 22) + " " + n(kx + 8) + " " +
+                         n(ky - 9)),
+         darken(kBrass, .2), 1.4);
+    cv.stroke(svgPath("M" + n(kx - 8) + " " + n(ky - 4) + " Q" + n(kx - 6) + " " + n(ky - 9) + " " + n(kx - 2) + " " +
+                      n(ky - 10)),
+              kHighlight.alpha(.55), .8);
+  });
+  // A breath of steam from the spout.
+  haze(cv, ellipse(kx - 19, ky - 22, 4, 7), Paint(kCream.alpha(.25)), 3);
   // The fire door: bars over the glow, never round, so it reads as no pane of the window.
   Rect door{cx - 13, foot - 54, 26, 22};
   shade(cv, roundRect(door.inset(-2), 3), darken(iron, .2), {.bevel = 1});
@@ -568,10 +593,15 @@ void seaBoots(Canvas& cv, double x, double foot) {
     shade(cv, roundRect({0, -60, 23, 7}, 2.5), lighten(c, .1), {.bevel = .8, .gloss = .3});
     formLight(cv, roundRect({0, -60, 23, 7}, 2.5), {0, -60, 23, 7}, 1, .7);
     cv.fill(roundRect({2, -58, 19, 2}, 1), Color::hex(0xc8b890, .8));
-    // The sole: thick black rubber, its welt catching the light along the top.
-    shade(cv, roundRect({1, -5, 41, 6}, 2), Color::hex(0x1e1a1e), {.bevel = .6});
-    cv.stroke(segment(3, -4.6, 40, -4.6), lighten(c, .2).alpha(.55), .6);
-    for (double sx = 5; sx < 40; sx += 5) cv.stroke(segment(sx, -2.5, sx, 1), Color::hex(0x3a3438), .5);
+    // The sole: thick brown crepe proud of the upper all round, a deeper heel under the shaft, the welt lit along its
+    // top and the tread's ribs cut in its edge.
+    const Color crepe = Color::hex(0x7a5e44);
+    shade(cv, svgPath("M0 -6 L42 -6 C44 -6 44 -2 42 -1 L16 -1 L16 1.5 L1 1.5 C-.5 1.5 -1 -5 0 -6Z"), crepe,
+          {.bevel = .7});
+    cv.stroke(segment(1, -5.5, 41.5, -5.5), lighten(crepe, .35).alpha(.7), .7);
+    for (double sx = 3; sx < 41; sx += 3.2)
+      cv.stroke(segment(sx, sx < 16 ? -1 : -3, sx, sx < 16 ? 1.4 : -1.2), darken(crepe, .45), .6);
+    cv.fill(roundRect({16, -1.2, 26, 1.2}), kPlum.alpha(.45));  // the instep's gap over the floor
   };
   // Both stand upright side by side, the far one a step behind, each sole in its own shadow on the tiles, and their
   // shadows thrown to the left, away from the lamp.
@@ -586,44 +616,126 @@ void seaBoots(Canvas& cv, double x, double foot) {
   });
 }
 
+// Knotted diamond mesh over a grid of knots: `at(u, v)` places a knot, u across the net and v down it, both 0 to 1.
+// Each row's knots stand half a mesh along from the row above, and a knot ties to the two below it.
+template <typename Map>
+void netMesh(Canvas& cv, const Map& at, int cols, int rows, Color cord, double width) {
+  for (int j = 0; j < rows; j++)
+    for (int i = 0; i <= cols; i++) {
+      const double u = (i + (j % 2) * .5) / cols, v = double(j) / rows, v2 = double(j + 1) / rows;
+      if (u > 1) continue;
+      const Point p = at(u, v);
+      for (double du : {-.5, .5}) {
+        const double u2 = u + du / cols;
+        if (u2 < 0 || u2 > 1) continue;
+        const Point q = at(u2, v2);
+        cv.stroke(segment(p.x, p.y, q.x, q.y), cord, width);
+      }
+      cv.fill(ellipse(p.x, p.y, width * 1.35), darken(cord, .2));
+    }
+}
+
+// A net's head rope along its top knots, with cork floats threaded on it at `floats` (places along it, 0 to 1).
+template <typename Map>
+void headRope(Canvas& cv, const Map& at, std::initializer_list<double> floats) {
+  std::string head;
+  for (int i = 0; i <= 24; i++) {
+    const Point p = at(i / 24.0, 0);
+    head += (i ? " L" : "M") + n(p.x) + " " + n(p.y);
+  }
+  tube(cv, svgPath(head), Color::hex(0xb08a5a), 2.2);
+  for (double u : floats) {
+    const Point p = at(u, 0);
+    shade(cv, roundRect({p.x - 5, p.y - 3, 10, 6}, 3), Color::hex(0xb07a4a), {.bevel = .8});
+    cv.stroke(segment(p.x - 3.4, p.y - 2, p.x + 3.4, p.y - 2), kHighlight.alpha(.4), .6);
+  }
+}
+
 // A fishing net hung from two pegs in a loose swag, drying: diamond mesh knotted at every crossing, gathered at the
 // pegs and sagging between them, cork floats along its head rope.
 void hungNet(Canvas& cv, Point a, Point b, double sag) {
-  const Color cord = Color::hex(0x6a5236);
-  constexpr int kCols = 12, kRows = 5;
   auto at = [&](double u, double v) {
     const double hang = sag * std::pow(std::sin(u * 3.14159265), .8);
     const double headY = a.y + (b.y - a.y) * u + hang * .35;
     return Point{a.x + (b.x - a.x) * u + v * (u - .5) * 6, headY + v * (hang * 1.1 + 6)};
   };
   castShadow(cv, 2, 4, 3, .35, [&] {
-    for (int j = 0; j < kRows; j++)
-      for (int i = 0; i <= kCols; i++) {
-        const double u = (i + (j % 2) * .5) / kCols, v = double(j) / kRows, v2 = double(j + 1) / kRows;
-        if (u > 1) continue;
-        const Point p = at(u, v);
-        for (double du : {-.5, .5}) {
-          const double u2 = u + du / kCols;
-          if (u2 < 0 || u2 > 1) continue;
-          const Point q = at(u2, v2);
-          cv.stroke(segment(p.x, p.y, q.x, q.y), cord, .8);
-        }
-        cv.fill(ellipse(p.x, p.y, 1.1), darken(cord, .2));
-      }
-    std::string head;
-    for (int i = 0; i <= 24; i++) {
-      const Point p = at(i / 24.0, 0);
-      head += (i ? " L" : "M") + n(p.x) + " " + n(p.y);
-    }
-    tube(cv, svgPath(head), Color::hex(0xb08a5a), 2.2);
-    for (double u : {.2, .42, .64, .85}) {
-      const Point p = at(u, 0);
-      shade(cv, roundRect({p.x - 5, p.y - 3, 10, 6}, 3), Color::hex(0xb07a4a), {.bevel = .8});
-    }
+    netMesh(cv, at, 12, 5, Color::hex(0x6a5236), .8);
+    headRope(cv, at, {.2, .42, .64, .85});
   });
   for (Point p : {a, b}) {
     wood(cv, ellipse(p.x, p.y, 3.5), {p.x - 4, p.y - 4, 8, 8}, kWatchTheme.timber, Grain::Along, .8);
     stud(cv, p.x, p.y, 1.2, kIron);
+  }
+}
+
+// A tarred net put out to dry over a mending trestle on the tiles, its feet on `foot`: the head rope and its corks
+// along the trestle's bar, the mesh falling in front of it in folds (gathered and dark in the troughs, pulled open
+// over the ridges) to a scalloped hem whose last meshes lie on the tiles, a float caught in a fold. The trestle's
+// legs show through the meshes; the lantern on the right throws the net's shadow to the left.
+void netOnTrestle(Canvas& cv, double x, double foot, double w) {
+  const Theme& t = kWatchTheme;
+  const Color cord = Color::hex(0x6e5a3a);
+  const double bar = foot - 40, drop = foot - bar;
+  contactShadow(cv, x + w / 2, foot, w * .56, 3.5);
+  softShape(cv, polygon({{x, foot}, {x + w, foot}, {x + w - 16, foot - 7}, {x - 22, foot - 6}}), kPlum.alpha(.3), 5);
+  // The trestle: an A of splayed legs at each end under a bar, the far legs standing higher on the tiles.
+  castShadow(cv, -3, 2, 3, .45, [&] {
+    for (double ex : {x + 5, x + w - 5}) {
+      for (double s : {-1.0, 1.0}) {
+        const double fx = ex + s * 7, fy = s < 0 ? foot : foot - 5;
+        wood(cv, polygon({{ex - 1.8, bar}, {ex + 1.8, bar}, {fx + 1.6, fy}, {fx - 1.6, fy}}),
+             {std::min(ex, fx) - 2, bar, 12, fy - bar}, s < 0 ? t.timber : darken(t.timber, .25), Grain::Along, .5);
+      }
+    }
+    wood(cv, roundRect({x - 2, bar - 3, w + 4, 5}, 1.5), {x - 2, bar - 3, w + 4, 5}, lighten(t.timber, .05),
+         Grain::Across, .7);
+    cv.stroke(segment(x - 1, bar - 2.4, x + w + 1, bar - 2.4), kHighlight.alpha(.45), .7);
+  });
+  // The drape: four folds across, each hanging its own length, so the hem scallops and spreads as it reaches the
+  // floor; the first rows run over the bar's top and the last lie out on the tiles.
+  auto at = [&](double u, double v) {
+    const double fold = std::sin(u * 3.14159265 * 8);
+    const double gx = u + .022 * std::sin(u * 3.14159265 * 8 + 1.6);
+    const double len = drop * (.9 + .08 * std::sin(u * 3.14159265 * 4 + .5));
+    const double y = bar - 2 + v * len + (v > .8 ? (v - .8) * 36 * (1 + .3 * fold) : 0);
+    return Point{x + w * gx + v * v * (u - .5) * 20, std::min(y, foot + 2 + 5 * v)};
+  };
+  // Behind the mesh the gathered troughs read as dark tar, the ridges as open mesh in the light.
+  cv.clip(roundRect({x - 10, bar - 2, w + 20, drop + 10}), [&] {
+    for (int k = 0; k < 4; k++) {
+      const double u = (k + .75) / 4;
+      const Point p = at(u, 0), q = at(u, .95);
+      softShape(cv, polygon({{p.x - 2.5, p.y}, {p.x + 2.5, p.y}, {q.x + 4, q.y}, {q.x - 4, q.y}}),
+                darken(cord, .5).alpha(.45), 2.5);
+    }
+  });
+  castShadow(cv, -3, 3, 3, .4, [&] {
+    netMesh(cv, at, 16, 9, cord, .7);
+    // The rest of the net lies gathered along the bar in a dark roll of tarred mesh, the head rope over it.
+    const Rect roll{x - 3, bar - 7, w + 6, 7};
+    fabric(cv, roundRect(roll, 3.5), darken(cord, .35), 1.2);
+    cv.clip(roundRect(roll, 3.5), [&] {
+      for (double d = roll.x - 8; d < roll.right(); d += 3)
+        for (double s : {1.0, -1.0})
+          cv.stroke(segment(d, roll.y, d + s * 5, roll.bottom()), lighten(cord, .1).alpha(.6), .5);
+      cv.fill(roundRect(roll), Paint::vertical(roll, {{0, kHighlight.alpha(.18)}, {.5, kPlum.alpha(0)},
+                                                      {1, kPlum.alpha(.45)}}));
+    });
+    headRope(cv, [&](double u, double) { return Point{x + w * u, bar - 5.5 + std::sin(u * 19) * .8}; },
+             {.1, .3, .5, .7, .9});
+    // A float that slipped down the mesh and caught in a fold, lying on its side.
+    const Point f = at(.56, .62);
+    cv.at(f.x, f.y, 70, 1, [&] {
+      shade(cv, roundRect({-4.5, -2.8, 9, 5.6}, 2.8), Color::hex(0xb0623a), {.bevel = .9});
+      cv.stroke(segment(-3, -1.8, 3, -1.8), kHighlight.alpha(.4), .6);
+    });
+  });
+  // The lantern's side of each ridge catches the light.
+  for (int k = 0; k < 4; k++) {
+    const double u = (k + .3) / 4;
+    const Point p = at(u, .1), q = at(u, .8);
+    cv.stroke(segment(p.x, p.y, q.x, q.y), kLamplight.alpha(.1), 2);
   }
 }
 
@@ -925,91 +1037,6 @@ void logStack(Canvas& cv, double x, double foot, double w) {
   });
 }
 
-// A heap of drying net dropped on the tiles with its cork floats: a loose, slumped pile of tarred mesh, thick and
-// dark where it is gathered, thinning to open mesh at its spread edges where the tiles show through its holes, its
-// folds sagging over each other, lit from the lantern on its right.
-void netHeap(Canvas& cv, double x, double foot, double w) {
-  const Color cord = Color::hex(0x8a7850), tar = darken(cord, .45);
-  const double h = w * .4;
-  Rng& rng = cv.rng();
-  // The heap's outline: a slumped mound, higher left of centre, its skirt spread unevenly over the tiles.
-  auto mound = [&](double cx, double lw, double lh, double skew) {
-    return svgPath("M" + n(cx - lw) + " " + n(foot + 1) + " C" + n(cx - lw * .95) + " " + n(foot - lh * .5) + " " +
-                   n(cx - lw * .5 + skew) + " " + n(foot - lh) + " " + n(cx + skew) + " " + n(foot - lh) + " C" +
-                   n(cx + lw * .5 + skew) + " " + n(foot - lh) + " " + n(cx + lw * .9) + " " + n(foot - lh * .4) +
-                   " " + n(cx + lw) + " " + n(foot + 1) + "Z");
-  };
-  contactShadow(cv, x + w / 2, foot, w * .55, 4);
-  softShape(cv, polygon({{x, foot}, {x + w * .8, foot}, {x - 10, foot - 6}, {x - 26, foot - 4}}), kPlum.alpha(.26),
-            5);
-  // The spread skirt: a single layer of mesh lying on the tiles, its diamonds pulled out of true.
-  const Shape skirt = mound(x + w * .48, w * .56, h * .45, -w * .05);
-  cv.clip(skirt, [&] {
-    for (double d = -h; d < w * 1.3; d += 4.2) {
-      const double j = rng.uniform(-.8, .8);
-      cv.stroke(svgPath("M" + n(x + d) + " " + n(foot + 2) + " Q" + n(x + d + h * .2 + j) + " " +
-                        n(foot - h * .2) + " " + n(x + d + h * .55) + " " + n(foot - h * .5)),
-                tar.alpha(.85), .7);
-      cv.stroke(svgPath("M" + n(x + d) + " " + n(foot + 2) + " Q" + n(x + d - h * .2 + j) + " " +
-                        n(foot - h * .2) + " " + n(x + d - h * .55) + " " + n(foot - h * .5)),
-                tar.alpha(.85), .7);
-    }
-  });
-  castShadow(cv, -3, 2, 3, .45, [&] {
-    // The gathered folds, back ones first: each a sagging lump, dense mesh over a dark core, sunk in the middle
-    // where it slumped and lit along its top.
-    const double folds[][4] = {{.36, .3, 1, .04}, {.64, .26, .82, -.06}, {.22, .2, .6, .05}, {.5, .22, .62, .02}};
-    for (const auto& f : folds) {
-      const double cx = x + w * f[0], lw = w * f[1], lh = h * f[2];
-      const Shape lump = mound(cx, lw, lh, w * f[3]);
-      fabric(cv, lump, tar, 1);
-      cv.clip(lump, [&] {
-        // The mesh follows the fold: cords sag between the knots, so the diamonds bow downwards.
-        for (double d = -lh * 1.5; d < lw * 2 + lh * 1.5; d += 3.1) {
-          const double x0 = cx - lw + d;
-          cv.stroke(svgPath("M" + n(x0) + " " + n(foot) + " Q" + n(x0 + lh * .35) + " " + n(foot - lh * .35) + " " +
-                            n(x0 + lh * .8) + " " + n(foot - lh * 1.05)),
-                    cord.alpha(.75), .5);
-          cv.stroke(svgPath("M" + n(x0) + " " + n(foot) + " Q" + n(x0 - lh * .35) + " " + n(foot - lh * .35) + " " +
-                            n(x0 - lh * .8) + " " + n(foot - lh * 1.05)),
-                    cord.alpha(.75), .5);
-        }
-        // A few torn holes where the dark inside shows.
-        for (int k = 0; k < 2; k++)
-          softShape(cv, ellipse(cx + rng.uniform(-lw * .5, lw * .5), foot - lh * rng.uniform(.3, .6), rng.uniform(2, 3.5),
-                                rng.uniform(1.2, 2)),
-                    Color::hex(0x1e1618, .75), .6);
-        const Rect box{cx - lw, foot - lh, lw * 2, lh};
-        cv.fill(roundRect(box), Paint::vertical(box, {{0, kHighlight.alpha(.26)},
-                                                      {.3, kHighlight.alpha(0)},
-                                                      {.7, kPlum.alpha(.25)},
-                                                      {1, kPlum.alpha(.5)}}));
-        cv.fill(roundRect(box), Paint::linear({box.x, 0}, {box.right(), 0},
-                                              {{0, kPlum.alpha(.32)}, {.6, kPlum.alpha(0)}, {1, kLamplight.alpha(.18)}}));
-      });
-      // The fold's lip where it hangs over the one below it.
-      cv.stroke(svgPath("M" + n(cx - lw * .7) + " " + n(foot - lh * .55) + " Q" + n(cx) + " " + n(foot - lh * .3) +
-                        " " + n(cx + lw * .75) + " " + n(foot - lh * .5)),
-                Color::hex(0x1e1618, .45), 1);
-    }
-    // The head rope with its cork floats, draped over the folds and trailing off onto the tiles.
-    const Point floats[] = {{x + w * .16, foot - h * .42}, {x + w * .4, foot - h * .92}, {x + w * .66, foot - h * .7},
-                            {x + w * .94, foot - 2}};
-    const std::string rope = "M" + n(x - 4) + " " + n(foot - 1) + " Q" + n(x + w * .02) + " " + n(foot - h * .3) + " " +
-                             n(floats[0].x) + " " + n(floats[0].y) + " Q" + n(x + w * .26) + " " + n(foot - h * .95) +
-                             " " + n(floats[1].x) + " " + n(floats[1].y) + " Q" + n(x + w * .54) + " " +
-                             n(foot - h * .55) + " " + n(floats[2].x) + " " + n(floats[2].y) + " Q" +
-                             n(x + w * .86) + " " + n(foot - h * .5) + " " + n(floats[3].x) + " " + n(floats[3].y);
-    tube(cv, svgPath(rope), Color::hex(0xc8a070), 1.3);
-    const double tilt[] = {-30, 10, 35, 80};
-    for (size_t i = 0; i < 4; i++)
-      cv.at(floats[i].x, floats[i].y, tilt[i], 1, [&] {
-        shade(cv, roundRect({-4.5, -2.8, 9, 5.6}, 2.8), Color::hex(0xb0623a), {.bevel = .9});
-        cv.stroke(segment(-3, -1.8, 3, -1.8), kHighlight.alpha(.4), .6);
-      });
-  });
-}
-
 // A pair of oars stood on end in the corner by the door, blades down.
 void oars(Canvas& cv, double x, double foot) {
   const Theme& t = kWatchTheme;
@@ -1252,7 +1279,8 @@ void wall0(Canvas& cv) {
   seaChart(cv, {312, 90, 116, 80});
   shipPortrait(cv, {194, 82, 86, 62});
   // The boots stand on the tiles left of the table, in front of it, not behind it where they seemed to stand on it.
-  seaBoots(cv, 64, 306);
+  // They are knee boots, so they reach no higher than the chair's seat.
+  cv.at(78, 300, 0, .64, [&] { seaBoots(cv, 0, 0); });
   captainsChair(cv, {326, 214, 60, 94});
 }
 
@@ -1281,6 +1309,9 @@ void rockingChair(Canvas& cv, Rect r) {
                                    " Q34 " + n(y + 4) + " 17 " + n(y + 8) + "Z");
         wood(cv, slat, {17, y - 2, 34, 10}, ash, Grain::Across, .6);
         formLight(cv, slat, {17, y - 2, 34, 10}, 1, .6);
+        // Each slat is a bent board: its upper edge lit, its lower in shade.
+        cv.stroke(svgPath("M18 " + n(y + 2.4) + " Q34 " + n(y - 1.6) + " 50 " + n(y + 2.4)), kHighlight.alpha(.5), .7);
+        cv.stroke(svgPath("M18 " + n(y + 7.6) + " Q34 " + n(y + 3.6) + " 50 " + n(y + 7.6)), kPlum.alpha(.5), .8);
       }
       // The blanket over the top of the back, its folds and a fringe hanging behind the left post.
       const Shape blanket = svgPath("M8 10 C20 4 48 4 58 10 L60 30 C52 34 46 26 40 32 C32 38 24 28 16 34 C12 36 8 40 6 46Z");
@@ -1305,16 +1336,26 @@ void rockingChair(Canvas& cv, Rect r) {
              {std::min(bx, fx) - 2, 46, 16, 8}, lighten(ash, .06), Grain::Across, .5);
         wood(cv, roundRect({fx - 2, 52, 4, 22}, 1.5), {fx - 2, 52, 4, 22}, ash, Grain::Along, .5);
       }
-      // The front legs down to the rockers, and the rockers themselves, longer behind than before.
+      // The front legs down to the rockers, and the rockers themselves: two bent runners, one under each side, running
+      // back from under the front leg to past the back post, so that their far ends stand higher on the tiles; each
+      // its top edge lit, its underside in shade and its own dark line on the tiles where it bears.
       for (double x : {4.0, 60.0}) {
-        const Rect leg{x, 76, 5, 26};
+        const Rect leg{x, 76, 5, 27};
         wood(cv, roundRect(leg, 1.5), leg, darken(ash, .06), Grain::Along, .6);
         formLight(cv, roundRect(leg, 1.5), leg, 1, .7);
       }
       wood(cv, roundRect({8, 90, 54, 3}, 1), {8, 90, 54, 3}, darken(ash, .25), Grain::Across, .4);
-      const Shape rockers = svgPath("M-2 100 Q34 112 72 100 L72 104 Q34 116 -2 104Z");
-      wood(cv, rockers, {-2, 100, 74, 12}, darken(ash, .12), Grain::Across, .8);
-      cv.stroke(svgPath("M0 100.6 Q34 112.4 70 100.6"), kHighlight.alpha(.4), .7);
+      for (double s : {1.0, -1.0}) {
+        auto X = [&](double x) { return s > 0 ? x : 70 - x; };
+        const std::string top = "M" + n(X(-1)) + " 103 C" + n(X(3)) + " 107 " + n(X(10)) + " 104 " + n(X(23)) + " 86";
+        softShape(cv, svgPath(top + " L" + n(X(24)) + " 90 C" + n(X(11)) + " 109 " + n(X(3)) + " 111 " + n(X(-1)) +
+                              " 108Z"),
+                  kPlum.alpha(.6), 1.6);
+        const Shape runner = svgPath(top + " L" + n(X(24)) + " 89 C" + n(X(11)) + " 107.5 " + n(X(3)) + " 110 " +
+                                     n(X(-1)) + " 107Z");
+        wood(cv, runner, {X(-1) < X(24) ? X(-1) : X(24), 86, 25, 24}, s > 0 ? ash : darken(ash, .14), Grain::Along, .7);
+        cv.stroke(svgPath(top), kHighlight.alpha(s > 0 ? .35 : .5), .7);
+      }
     });
   });
 }
@@ -1352,7 +1393,7 @@ void stoveWallDressing(Canvas& cv) {
   watchShell(cv);
   fallOff(cv, {236, 204}, 225);
   // Years of the stove's breath on the limewash above it.
-  softShape(cv, ellipse(236, 70, 34, 40), Color::hex(0x3a2a26, .3), 14);
+  softShape(cv, ellipse(249, 78, 28, 36), Color::hex(0x3a2a26, .3), 14);
   // A rust and oatmeal rug before the stove, warm in its light, its waves in a faded ochre.
   Theme hearth = kWatchTheme;
   hearth.accent = Color::hex(0xa87a4e);
@@ -1396,7 +1437,7 @@ void wall3Round(Canvas& cv, bool withFishBox) {
   shipsBell(cv, {410, 98}, 34);
   lifeRing(cv, {378, 142}, 20);
   fireBucket(cv, 398, 250, 22);
-  netHeap(cv, 78, 298, 74);
+  netOnTrestle(cv, 70, 298, 72);
   // The lantern hangs by its bail from an iron hook on a plate let into the wall: the hook's bowl is drawn over the
   // bail's top, where it bears. Its flame burns hotter than the limewash.
   const double lx = kDoorLantern.centerX(), bail = kDoorLantern.y + 3.4;
