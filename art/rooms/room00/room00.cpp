@@ -972,7 +972,11 @@ void wallLight(Canvas& cv, int wall) {
     lightPatch(cv, polygon({{82, 246}, {166, 246}, {214, 300}, {70, 300}}), palette::kHighlight, .35, 8);
   const std::vector<LightPool> pools[4] = {
       {{150, 110, 40, 40, .3}, {196, 110, 34, 30, .35}, {120, 254, 70, 22, .25}, {230, 200, 60, 34, .2}, {335, 226, 40, 20, .25}},
-      {{296, 92, 40, 36, .35}, {216, 112, 36, 24, .2}, {270, 196, 60, 28, .25}, {421, 84, 40, 44, .35}, {396, 226, 40, 26, .25}},
+      {{296, 92, 40, 36, .35}, {216, 112, 36, 24, .2}, {270, 196, 60, 28, .25}, {421, 84, 40, 44, .35}, {396, 226, 40, 26, .25},
+       // Daylight on the curtains, the sill and the wainscot under the window; the standard lamp's light thrown down
+       // out of its shade on the paper and the shelf below it.
+       {120, 134, 62, 70, .75, palette::kHighlight}, {120, 198, 62, 18, .35, palette::kHighlight},
+       {421, 98, 34, 26, .5}, {421, 70, 28, 10, .3}},
       {{219, 100, 40, 36, .35}, {150, 252, 70, 20, .2}, {280, 150, 60, 100, .25}, {kLockOnWall2.x, kLockOnWall2.y, 40, 34, .4}, {380, 262, 34, 20, .15}},
       {{160, 126, 60, 46, .7, kSafelight}, {240, 86, 70, 40, .3}, {kLockOnWall3.x, kLockOnWall3.y, 40, 34, .4}, {220, 176, 60, 22, .2}, {160, 150, 50, 40, .25, kSafelight}},
   };

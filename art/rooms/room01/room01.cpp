@@ -1266,6 +1266,9 @@ void wallLight(Canvas& cv, int wall) {
   const Rect windows[4] = {kDeskWindow, {}, kSetteeWindow, {}};
   if (const Rect w = windows[wall]; w.w > 0) {
     lightPool(cv, w.centerX(), w.centerY(), w.w * .8, w.h * .8, Color::hex(0xffe8bc), .45);
+    // The paper's warmth on the plaster just round the frame and on the sill below it.
+    lightPool(cv, w.centerX(), w.centerY(), w.w * .62, w.h * .62, Color::hex(0xffe8bc), .2);
+    lightPool(cv, w.centerX(), w.bottom() + 8, w.w * .55, 12, Color::hex(0xffe2a8), .25);
     lightPatch(cv, daylightPatch(w), Color::hex(0xffe2a8), 1.0, 6);
     // The shaft of daylight between the paper and the patch, faint in the room's air.
     haze(cv, polygon({{w.x + 6, w.bottom() - 4}, {w.right() - 6, w.bottom() - 4}, {w.right() + 90, 300}, {w.x + 50, 300}}),

@@ -76,20 +76,21 @@ void flatBoards(Canvas& cv, double w, double h) {
   shadeBelow(cv, {0, 0, w, 36}, .45);
 }
 
-// A steel-framed window over the city at night, a moon over the roofs.
+// A steel-framed window over the city at night, a moon over the roofs: the moon and the far lit windows shine, but
+// light nothing in the loft.
 void cityWindow(Canvas& cv, Rect r, double blind = 0) {
   cv.fill(roundRect(r), Paint::vertical(r, {{0, kNight}, {1, Color::hex(0x6a5a8a)}}));
   Rng& rng = cv.rng();
   cv.clip(roundRect(r), [&] {
     cv.fill(ellipse(r.x + r.w * .7, r.y + r.h * .2, 6), Color::hex(0xfff0c8));
-    glow(cv, ellipse(r.x + r.w * .7, r.y + r.h * .2, 6));
+    shine(cv, ellipse(r.x + r.w * .7, r.y + r.h * .2, 6));
     for (double x = r.x; x < r.right(); x += rng.uniform(10, 18)) {
       const double h = rng.uniform(r.h * .25, r.h * .6), w = rng.uniform(8, 14);
       cv.fill(roundRect({x, r.bottom() - h, w, h}), Color::hex(0x32385a));
       for (double y = r.bottom() - h + 3; y < r.bottom() - 3; y += 5)
         if (rng.uniform() < .35) {
           cv.fill(roundRect({x + 2, y, 2, 2}), Color::hex(0xffd890));
-          glow(cv, roundRect({x + 2, y, 2, 2}));
+          shine(cv, roundRect({x + 2, y, 2, 2}));
         }
     }
   });
@@ -524,7 +525,7 @@ void throwOnArm(Canvas& cv) {
 }
 
 // An oil of a harbour at dusk in a gilt-edged oak frame, hung from a picture rail's cord: the sea under a low sun,
-// headlands, a lighthouse and a sailing boat; it is a picture, not a clue.
+// headlands, a lighthouse and a sailing boat; it is a picture, not a clue, and its painted sun lights nothing.
 void harbourPainting(Canvas& cv, Rect r) {
   tube(cv,
        svgPath("M" + std::to_string(r.centerX()) + " 58 L" + std::to_string(r.x + 20) + " " + std::to_string(r.y + 2) +
@@ -541,7 +542,7 @@ void harbourPainting(Canvas& cv, Rect r) {
                                                 {1, Color::hex(0x3a5a78)}}));
     const double sea = in.y + in.h * .6;
     cv.fill(ellipse(in.x + in.w * .62, sea - 4, 7), Color::hex(0xfff0c8));
-    glow(cv, ellipse(in.x + in.w * .62, sea - 4, 7));
+    shine(cv, ellipse(in.x + in.w * .62, sea - 4, 7));
     cv.fill(svgPath("M" + std::to_string(in.x) + " " + std::to_string(sea) + " C" + std::to_string(in.x + 20) + " " +
                     std::to_string(sea - 18) + " " + std::to_string(in.x + 40) + " " + std::to_string(sea - 16) + " " +
                     std::to_string(in.x + 56) + " " + std::to_string(sea) + "Z"),
@@ -1196,7 +1197,7 @@ void wallLight(Canvas& cv, int wall) {
   };
   const Key keys[5] = {{{150, 150}, 180, {318, 72, 100, 80}},
                        {{320, 130}, 300, {}},
-                       {{196, 132}, 200, {}},
+                       {{176, 118}, 200, {}},
                        {{340, 168}, 300, {46, 72, 70, 104}},
                        {{244, 118}, 250, {}}};
   const Key& k = keys[wall];

@@ -940,7 +940,7 @@ void wall4(Canvas& cv) {
   });
   shade(cv, roundRect({208, 134, 34, 30}, 4), Color::hex(0x3a5a54), {.bevel = -1.5, .gloss = .6});
   cv.fill(roundRect({204, 186, 18, 3}, 1), Color::hex(0x8a8070));
-  glow(cv, roundRect({210, 136, 30, 26}, 4));
+  shine(cv, roundRect({210, 136, 30, 26}, 4));  // the screen's display lights nothing round it
   // A green banker's lamp: the wall's light.
   brass(cv, roundRect({80, 186, 16, 8}, 3), 1);
   tube(cv, segment(88, 186, 88, 178), palette::kBrass, 2);
@@ -991,6 +991,8 @@ void wallLight(Canvas& cv, int wall) {
        {131, 226, 40, 14, .25},
        {312, 238, 64, 44, .3},
        {351, 108, 76, 34, .3},
+       // The picture light's own spill on the paper round its bar and on the frame's top edge.
+       {351, 82, 40, 16, .9},
        {408, 246, 36, 20, .25}},
   };
   lightPools(cv, pools[wall], palette::kLamplight);

@@ -30,13 +30,12 @@ inline constexpr Rect kDoorPainted{level07::kDoorOnWall.x1 - 7 * kDoorScale, lev
 inline constexpr Rect kDormerOnWall{326, 36, 108, 174};
 inline constexpr Rect kDoorNear{150, 60, 180, 290};
 
-// The frame's face with its six sockets, filling r. On the wall (`knobs`) each socket holds a button's face, its slot
-// not shown;
-// the close-up leaves them empty for the buttons, which the game draws turned.
+// The frame's face with its six sockets, filling r. On the wall (`knobs`) each socket holds its button as the room
+// starts, the slot lying flat; the close-up leaves them empty for the buttons, which the game draws turned.
 void buttonFrame(Canvas& cv, Rect r, bool knobs);
 // One button: a brass disc with one dark slot across it, flat (the 0 of the frame's lock), centred on c.
 void slottedDisc(Canvas& cv, Point c, double radius, bool upright);
-// The button's brass face without its slot: the frame on the wall, too far off to show which way a slot lies.
+// The button's brass face without its slot.
 void buttonFace(Canvas& cv, Point c, double radius);
 // The board as it lies on the table, filling r: a chequered field and the panel's rail below it.
 void boardOnTable(Canvas& cv, Rect r);

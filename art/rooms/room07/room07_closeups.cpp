@@ -156,7 +156,7 @@ void buttonFrame(Canvas& cv, Rect r, bool knobs) {
     const double socket = 38 * k;
     shade(cv, ellipse(c.x, c.y, socket), darken(kFrameWood, .5), {.bevel = -3 * k});
     innerShadow(cv, ellipse(c.x, c.y, socket), 3 * k, 4 * k, .7);
-    if (knobs) buttonFace(cv, c, 31 * k);
+    if (knobs) slottedDisc(cv, c, 31 * k, false);
   }
 }
 

@@ -15,10 +15,13 @@ constexpr Color kRose = Color::hex(0xc87a6a);
 constexpr Color kSlate = Color::hex(0x5a6478);
 constexpr Color kWarmGlass = Color::hex(0xffe2a0);
 
-// A lit pane: warm glass that shines by itself.
-void litPane(Canvas& cv, const Shape& s) {
+// A lit pane: warm glass that shines by itself. A lamp's flame lights the room round it; a toy's windows only look lit.
+void litPane(Canvas& cv, const Shape& s, bool lightsTheRoom = true) {
   cv.fill(s, kWarmGlass);
-  glow(cv, s);
+  if (lightsTheRoom)
+    glow(cv, s);
+  else
+    shine(cv, s);
 }
 
 }  // namespace
@@ -78,7 +81,7 @@ void dollsHouse(Canvas& cv, Rect r) {
       for (double x : {18.0, 56.0}) {
         Rect w{x, 50, 18, 16};
         shade(cv, roundRect(w.inset(-2), 1), kCream, {.bevel = .6});
-        litPane(cv, roundRect(w));
+        litPane(cv, roundRect(w), false);
         cv.stroke(segment(w.centerX(), w.y, w.centerX(), w.bottom()), kCream, 1.2);
         cv.stroke(segment(w.x, w.centerY(), w.right(), w.centerY()), kCream, 1);
         // A window box of leaves under the sill.
@@ -90,7 +93,7 @@ void dollsHouse(Canvas& cv, Rect r) {
       shade(cv, doorway, Color::hex(0x3f5f7c), {.bevel = .8});
       stud(cv, 49, 80, 1.2);
       Shape gable = ellipse(46, 30, 5);
-      litPane(cv, gable);
+      litPane(cv, gable, false);
       cv.stroke(gable, kCream, 1.4);
     });
   });

@@ -855,7 +855,7 @@ void wallLight(Canvas& cv, int wall) {
   ambient(cv, t.ambient);
   keyLight(cv, kKeys[wall]);
   const std::vector<LightPool> pools[] = {
-      {{412, 110, 90, 110, .6}, {404, 250, 90, 32, .55}, {398, 200, 50, 44, .35}, {320, 120, 60, 50, .2},
+      {{412, 110, 90, 110, .45}, {412, 106, 46, 40, 1.1}, {412, 128, 38, 26, .9}, {404, 250, 90, 32, .55}, {398, 200, 50, 44, .35}, {320, 120, 60, 50, .2},
        {190, 160, 90, 70, .15}, {78, 150, 34, 60, .2, kMoonlight}},
       {{302, 150, 90, 60, .55}, {262, 84, 70, 40, .22}, {150, 160, 70, 80, .12}, {270, 252, 110, 36, .35}},
       {{245, 236, 130, 44, .45, Color::hex(0xffb474)}, {245, 150, 120, 80, .2, Color::hex(0xffc898)},
@@ -873,7 +873,7 @@ void wallLight(Canvas& cv, int wall) {
     for (double x : {184.0, 306.0}) lightPatch(cv, roundRect({x - 2, 196, 4, 42}), Color::hex(0xffa050), .5, 3);
     lightPatch(cv, ellipse(245, 262, 110, 22), Color::hex(0xffa860), .45, 14);
   }
-  if (wall == 0) lampAir(cv, {412, 94}, 34, .35);
+  if (wall == 0) lampAir(cv, {412, 96}, 50, .5);
   if (wall == 1) lampAir(cv, {302, 136}, 22, .35);
   if (wall == 3) lampAir(cv, {172, 144}, 26, .35);
 }
