@@ -184,18 +184,20 @@ void Canvas::addLight(int x, int y, Color c, float k) {
   l[2] += static_cast<float>(c.b) * k;
 }
 
+void Canvas::recordLight(const char* model, const Shape& s, int depth) {
+  const Rect px = deviceBounds(s);
+  drawn_.push_back({model,
+                    {px.x / kPixelsPerUnit, px.y / kPixelsPerUnit, px.w / kPixelsPerUnit, px.h / kPixelsPerUnit},
+                    depth,
+                    {},
+                    {}});
+}
+
 void Canvas::markGlow(const Shape& s, bool on, bool light) {
   if (on) glowUsed_ = true;
-  if (on && light) {
-    // A shining shape is a light in the room: recorded apart from the props (depth -1), so that the look's checks
-    // can find the pool each light lays around itself.
-    const Rect px = deviceBounds(s);
-    drawn_.push_back({"light",
-                      {px.x / kPixelsPerUnit, px.y / kPixelsPerUnit, px.w / kPixelsPerUnit, px.h / kPixelsPerUnit},
-                      -1,
-                      {},
-                      {}});
-  }
+  // A shining shape is a light in the room: recorded apart from the props (depth -1), so that the look's checks can
+  // find the pool each light lays around itself.
+  if (on && light) recordLight("light", s, -1);
   cairo_matrix_t m = matrix();
   cairo_set_matrix(glowCr_, &m);
   cairo_set_operator(glowCr_, on ? CAIRO_OPERATOR_OVER : CAIRO_OPERATOR_CLEAR);

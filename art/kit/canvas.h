@@ -93,6 +93,8 @@ class Canvas {
   bool hasGlow() const { return glowUsed_; }
   // `light`: the shape is a light of the room (a lamp, a flame, a lit pane), recorded for the look's checks.
   void markGlow(const Shape& s, bool on, bool light = false);
+  // Records the bounds of `s` under `model` at `depth` (-1 a light, -2 the fitting that holds lights).
+  void recordLight(const char* model, const Shape& s, int depth);
   cairo_surface_t* glowSurface() const { return glow_.get(); }
   // Work that must happen after developing (haze, motes), kept with the transform it was asked under.
   void later(const Fn& f);

@@ -47,6 +47,10 @@ void shine(Canvas& cv, const Shape& s) {
   cv.markGlow(s, true);
 }
 
+void lightFitting(Canvas& cv, const Shape& s) {
+  cv.recordLight("light fitting", s, -2);
+}
+
 void haze(Canvas& cv, const Shape& s, const Paint& p, double blur) {
   cv.later([&cv, s, p, blur] {
     Field f = shapeMask(cv, s, blur * cv.zoom() * 3);

@@ -19,6 +19,9 @@ void glow(Canvas& cv, const Shape& s);
 // The shape shines by itself as `glow` does, but lights nothing around it: a screen's display, a night sky, distant
 // windows in a view, a painted sun.
 void shine(Canvas& cv, const Shape& s);
+// The dark body that holds a light (a stove round its fire door, a hearth round its flames): nothing is drawn; the
+// look's checks measure the light's pool around the fitting, on the wall and floor beyond it.
+void lightFitting(Canvas& cv, const Shape& s);
 // Luminous air over the developed picture (a lamp's halo, a shaft of sunlight).
 void haze(Canvas& cv, const Shape& s, const Paint& p, double blur);
 // The warm air round a lit shade centred on c, radius r, at strength a: a haze over the developed picture.

@@ -97,11 +97,21 @@ double ringGrey(const engine::Pixmap& p, const look::Drawn& b, double inner, dou
 }
 
 // The lights of one wall: its shining shapes, those that touch or nearly touch taken as one light (a fire's
-// tongues, a chandelier's candles), leaving out glints: thin lines and specks.
-std::vector<look::Drawn> lightsOf(const std::vector<look::Drawn>& shining, const std::string& wall) {
+// tongues, a chandelier's candles), leaving out glints: thin lines and specks. A light whose centre lies in a
+// fitting (a stove round its fire door) is taken as the whole fitting, so that its pool is looked for beyond it.
+std::vector<look::Drawn> lightsOf(const std::vector<look::Drawn>& shining, const std::vector<look::Drawn>& fittings,
+                                  const std::string& wall) {
   std::vector<look::Drawn> lights;
-  for (const look::Drawn& d : shining)
-    if (d.picture == wall && d.y + d.h > kTopBarUnits) lights.push_back(d);
+  for (const look::Drawn& d : shining) {
+    if (d.picture != wall || d.y + d.h <= kTopBarUnits) continue;
+    look::Drawn light = d;
+    const double cx = d.x + d.w / 2, cy = d.y + d.h / 2;
+    for (const look::Drawn& f : fittings)
+      if (f.picture == wall && cx > f.x && cx < f.x + f.w && cy > f.y && cy < f.y + f.h) {
+        light.x = f.x, light.y = f.y, light.w = f.w, light.h = f.h;
+      }
+    lights.push_back(light);
+  }
   auto touch = [](const look::Drawn& a, const look::Drawn& b) {
     return a.x - kJoin < b.x + b.w && b.x - kJoin < a.x + a.w && a.y - kJoin < b.y + b.h && b.y - kJoin < a.y + a.h;
   };
@@ -129,12 +139,12 @@ TEST(LookLight, EveryLightBrightensTheWallAroundIt) {
   look::KnownFailures known("lamps.txt");
   int measured = 0;
   for (const look::RoomWalls& room : look::rooms()) {
-    const std::vector<look::Drawn> shining = look::shiningShapes(room);
+    const std::vector<look::Drawn> shining = look::shiningShapes(room), fittings = look::lightFittings(room);
     for (const char* wall : room.walls) {
       std::optional<engine::Pixmap> p = look::readPicture(wall);
       ASSERT_TRUE(p) << wall << " is missing or cannot be read";
       int k = 0;
-      for (const look::Drawn& d : lightsOf(shining, wall)) {
+      for (const look::Drawn& d : lightsOf(shining, fittings, wall)) {
         const double reach = std::clamp(std::max(d.w, d.h) * .75, kNear[0], kNear[1]);
         const double near = ringGrey(*p, d, kSkip * reach, reach * (1 + kSkip)),
                      far = ringGrey(*p, d, kFar[0] * reach, kFar[1] * reach);

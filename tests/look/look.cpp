@@ -117,7 +117,8 @@ std::vector<std::string> closeups(const RoomWalls& room) {
 }
 
 namespace {
-// The painter's records of a room whose depth field is `wanted`: "0" a prop drawn outside another, "-1" a light.
+// The painter's records of a room whose depth field is `wanted`: "0" a prop drawn outside another, "-1" a light,
+// "-2" a light's fitting.
 std::vector<Drawn> recordsAt(const RoomWalls& room, const std::string& wanted) {
   std::vector<Drawn> found;
   std::ifstream in(fs::path(LATCHKEY_RECORDS_DIR) / (std::string(room.group) + ".txt"));
@@ -141,6 +142,10 @@ std::vector<Drawn> drawnProps(const RoomWalls& room) {
 
 std::vector<Drawn> shiningShapes(const RoomWalls& room) {
   return recordsAt(room, "-1");
+}
+
+std::vector<Drawn> lightFittings(const RoomWalls& room) {
+  return recordsAt(room, "-2");
 }
 
 std::vector<Matched> colourMatches(const RoomWalls& room) {

@@ -54,6 +54,8 @@ std::vector<Drawn> drawnProps(const RoomWalls& room);
 // The shining shapes the painter drew on a room's pictures (lamp shades, flames, lit panes), from its records, each
 // as its box in units under the model "light".
 std::vector<Drawn> shiningShapes(const RoomWalls& room);
+// The dark bodies that hold lights (a stove, a hearth), from the same records, under the model "light fitting".
+std::vector<Drawn> lightFittings(const RoomWalls& room);
 
 // The members of the colour matches the painter drew on a room's pictures, from its records: a socket or keyhole
 // and the item or clue that fits it, each under its set and its own name.

@@ -1305,7 +1305,11 @@ void wallLight(Canvas& cv, int wall) {
       {{263, 174, 90, 60, .25}, {84, 150, 60, 80, .25}, {263, 100, 110, 70, .3, kCream}, {263, 262, 120, 30, .3}},
       {{235, 180, 80, 60, .2}, {411, 112, 90, 70, .3, kCream}, {410, 258, 90, 30, .35}},
       {{376, 124, 60, 40, .3}, {392, 240, 50, 50, .25}, {74, 106, 90, 70, .3, kCream}, {100, 258, 90, 30, .35}},
-      {{178, 188, 60, 50, .3}, {420, 104, 44, 50, .15}, {368, 90, 80, 64, .3, kCream}, {350, 258, 90, 30, .3}},
+      {{178, 188, 60, 50, .3},
+       {420, 104, 44, 50, .15},
+       {368, 90, 80, 64, .3, kCream},
+       {369, 80, 26, 22, .22, kCream},  // the glare on the plaster right round the sconce's glass
+       {350, 258, 90, 30, .3}},
   };
   lightPools(cv, pools[wall], kLamplight);
   // The lamp's light spreads down the wall in a soft fan and lies on the floor under it in a warm pool; the corners

@@ -381,6 +381,7 @@ void stove(Canvas& cv, double cx, double foot) {
                                 n(cx - 30) + " " + n(foot - 62) + " " + n(cx - 22) + " " + n(foot - 70) + " L" +
                                 n(cx + 22) + " " + n(foot - 70) + " C" + n(cx + 30) + " " + n(foot - 62) + " " +
                                 n(cx + 34) + " " + n(foot - 40) + " " + n(cx + 24) + " " + n(foot - 16) + "Z");
+    lightFitting(cv, belly);
     metal(cv, belly, iron, 2);
     // Blackened iron: the belly rounds away into shade at both sides, its front warm from the fire door.
     cv.fill(belly, Paint::linear({cx - 34, 0}, {cx + 34, 0},
