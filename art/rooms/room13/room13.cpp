@@ -310,35 +310,70 @@ void digShell(Canvas& cv) {
   cv.fill(roundRect({0, 140, 480, kDadoTop - 140}), Paint::vertical({0, 140, 480, kDadoTop - 140}, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.12)}}));
   cv.fill(roundRect({0, kDadoTop, 480, kFloorLine - kDadoTop}),
           Paint::vertical({0, kDadoTop, 480, kFloorLine - kDadoTop}, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.14)}}));
-  // On the left side wall, in its shade, a small arched niche with a clay cup; on the right a striped towel on its
-  // peg.
+  ceiling(cv);
+}
+
+// What stands on the two side walls seen past wall `wall`'s ends, each corner of the house with its own: a niche with
+// a clay cup and a towel over its peg by wall 0, a ladle on its peg and a niche with a candle stub by wall 1, a bare
+// corner with a patch of newer mud by walls 2 and 3.
+void sideNiche(Canvas& cv) {
   shade(cv, arch({4, 88, 13, 24}, 6.5), darken(t.wall, .42), {.bevel = -.8});
   innerShadow(cv, arch({4, 88, 13, 24}, 6.5), 2, 3, .5);
-  shade(cv, roundRect({7, 104, 7, 7}, 1.5), Color::hex(0xb87050), {.bevel = .5});
   cv.stroke(segment(8, 112.5, 16, 112.5), lighten(t.wall, .1), 1.2);
-  // On the right, a hand towel folded over a peg that stands out of a little palm-wood board nailed to the wall: the
-  // back fall longer than the front, the fold rounded over the peg, its shade on the plaster.
-  castShadow(cv, 1.5, 2, 2, .45, [&] {
-    wood(cv, roundRect({467.5, 191, 7, 13}, 1), {467.5, 191, 7, 13}, kPalm, Grain::Along, .5);
-  });
-  for (double y : {193.0, 202.0}) cv.fill(ellipse(471, y, .8), kIronWork);
-  const Color linen = Color::hex(0xd8c8a4);
-  castShadow(cv, 2.5, 3, 3, .5, [&] {
-    const Shape back = svgPath("M465.5 200 Q471 196 476.5 200 L477 232 Q471 233.5 465 232Z");
-    fabric(cv, back, darken(linen, .12), .8);
-    cv.clip(back, [&] { cv.fill(roundRect({465, 226, 13, 2}), kKilimRed.alpha(.6)); });
-    const Shape front = svgPath("M466 200 Q471 195 476 200 L476.5 221 Q471 223 465.5 221Z");
-    fabric(cv, front, linen, .8);
-    cv.clip(front, [&] {
-      for (double y : {214.0, 218.0}) cv.fill(roundRect({465, y, 12, 1.6}), kKilimRed.alpha(.75));
-      cv.fill(roundRect({472.5, 194, 5, 30}), kPlum.alpha(.22));
-      cv.fill(roundRect({465, 199, 12, 2}), Color::hex(0xfff4dc).alpha(.4));
-    });
-    for (double x = 466.5; x < 476.5; x += 1.6) cv.stroke(segment(x, 221.6, x + .2, 224), linen, .5);
-  });
-  // The peg's end standing out of the fold.
-  shade(cv, ellipse(471, 198.6, 1.6, 1.2), lighten(kPalm, .1), {.bevel = .3});
-  ceiling(cv);
+}
+
+void sideDressing(Canvas& cv, int wall) {
+  switch (wall) {
+    case 0: {
+      sideNiche(cv);
+      shade(cv, roundRect({7, 104, 7, 7}, 1.5), Color::hex(0xb87050), {.bevel = .5});
+      // On the right, a hand towel folded over a peg that stands out of a little palm-wood board nailed to the wall: the
+      // back fall longer than the front, the fold rounded over the peg, its shade on the plaster.
+      castShadow(cv, 1.5, 2, 2, .45, [&] {
+        wood(cv, roundRect({467.5, 191, 7, 13}, 1), {467.5, 191, 7, 13}, kPalm, Grain::Along, .5);
+      });
+      for (double y : {193.0, 202.0}) cv.fill(ellipse(471, y, .8), kIronWork);
+      const Color linen = Color::hex(0xd8c8a4);
+      castShadow(cv, 2.5, 3, 3, .5, [&] {
+        const Shape back = svgPath("M465.5 200 Q471 196 476.5 200 L477 232 Q471 233.5 465 232Z");
+        fabric(cv, back, darken(linen, .12), .8);
+        cv.clip(back, [&] { cv.fill(roundRect({465, 226, 13, 2}), kKilimRed.alpha(.6)); });
+        const Shape front = svgPath("M466 200 Q471 195 476 200 L476.5 221 Q471 223 465.5 221Z");
+        fabric(cv, front, linen, .8);
+        cv.clip(front, [&] {
+          for (double y : {214.0, 218.0}) cv.fill(roundRect({465, y, 12, 1.6}), kKilimRed.alpha(.75));
+          cv.fill(roundRect({472.5, 194, 5, 30}), kPlum.alpha(.22));
+          cv.fill(roundRect({465, 199, 12, 2}), Color::hex(0xfff4dc).alpha(.4));
+        });
+        for (double x = 466.5; x < 476.5; x += 1.6) cv.stroke(segment(x, 221.6, x + .2, 224), linen, .5);
+      });
+      // The peg's end standing out of the fold.
+      shade(cv, ellipse(471, 198.6, 1.6, 1.2), lighten(kPalm, .1), {.bevel = .3});
+      break;
+    }
+    case 1:
+      // A wooden ladle hung by the hole in its handle, its bowl's inside in shade.
+      woodenPeg(cv, {11, 196});
+      castShadow(cv, 1.5, 2, 2, .45, [&] {
+        tube(cv, segment(11, 196, 12, 222), Color::hex(0xa8804e), 1.8);
+        shade(cv, ellipse(12.5, 226, 5, 6), Color::hex(0xa8804e), {.bevel = .6});
+        shade(cv, ellipse(12.5, 225, 3.4, 4.2), darken(Color::hex(0xa8804e), .35), {.bevel = -.4});
+      });
+      // Across the room, a niche with a stub of candle standing in its own drips.
+      cv.flipped(240, [&] {
+        sideNiche(cv);
+        castShadow(cv, .8, 1, 1, .4, [&] {
+          shade(cv, roundRect({9, 103, 4, 8}, 1), Color::hex(0xf0e2c0), {.bevel = .4});
+          shade(cv, ellipse(11, 111, 4, 1.3), Color::hex(0xe8d8b4), {.bevel = .3});
+        });
+        cv.stroke(segment(11, 103, 11, 101), kIronWork, .5);
+      });
+      break;
+    default:
+      // A corner left bare, mended low down with a patch of newer mud.
+      softShape(cv, ellipse(wall == 2 ? 12 : 468, 212, 7, 12), lighten(t.wall, .08).alpha(.45), 2);
+      break;
+  }
 }
 
 // The roundness of a bellied thing filling `box` laid over the shape already painted: the lit side towards the upper
@@ -1017,6 +1052,7 @@ void campChair(Canvas& cv, Rect r) {
 }
 
 void wall0(Canvas& cv) {
+  sideDressing(cv, 0);
   highVent(cv, {300, 76, 24, 16});
   palmFan(cv, {50, 80});
   driedPeppers(cv, 172, 70, 128);
@@ -1044,6 +1080,7 @@ void wall0(Canvas& cv) {
 }
 
 void wall1(Canvas& cv) {
+  sideDressing(cv, 1);
   cracks(cv, {{280, 76}, {140, 150}, {64, 80}, {430, 160}});
   pinnedSketch(cv, {66, 96, 70, 52});
   rolledMat(cv, {96, 74, 84, 10});
@@ -1110,6 +1147,7 @@ void wall1(Canvas& cv) {
 }
 
 void wall2(Canvas& cv) {
+  sideDressing(cv, 2);
   cracks(cv, {{172, 76}, {440, 150}, {262, 124}, {300, 150}});
   // The doorway: a deep adobe reveal round the leaf.
   shade(cv, roundRect({kDoorLeaf.x - 8, kDoorLeaf.y - 8, kDoorLeaf.w + 16, kFloorLine - kDoorLeaf.y + 8}, 4),
@@ -1237,6 +1275,7 @@ void windowCasement(Canvas& cv, Rect w) {
 }
 
 void wall3(Canvas& cv) {
+  sideDressing(cv, 3);
   cracks(cv, {{306, 84}, {176, 180}, {120, 76}, {110, 150}});
   // The window: a deep splayed reveal, blue shutters folded back, the desert at noon beyond.
   const Rect w = kWindow;
