@@ -502,21 +502,26 @@ void lampNiche(Canvas& cv, Rect r) {
   const double cx = r.centerX(), by = r.bottom() - 3;
   // The niche's plastered back warmed by the flame, brightest just behind it and dark up in its vault.
   cv.fill(arch(r.inset(1.5), r.w / 2 - 1.5),
-          Paint::radial({cx + 8, by - 10}, r.h * .75, {{0, Color::hex(0xffe0a0, .85)}, {.45, Color::hex(0xe8a868, .5)},
+          Paint::radial({cx + 8, by - 10}, r.h * .75, {{0, Color::hex(0xf0b070, .8)}, {.45, Color::hex(0xd89058, .5)},
                                                        {1, Color::hex(0xe8a868, 0)}}));
   innerShadow(cv, arch(r, r.w / 2), 3, 4, .5);
   // Its sill, lit along the front.
   shade(cv, roundRect({r.x - 3, r.bottom() - 1, r.w + 6, 4}, 1.5), lighten(t.wall, .12), {.bevel = .8});
   cv.fill(roundRect({r.x - 2, r.bottom() - 1, r.w + 4, 1}), Color::hex(0xffe8c0).alpha(.7));
   castShadow(cv, 1, 1, 1.5, .4, [&] {
-    shade(cv, svgPath("M" + pt(cx - 10, by - 4) + " Q" + pt(cx, by + 2) + " " + pt(cx + 10, by - 4) + " L" +
-                      pt(cx + 14, by - 7) + " L" + pt(cx + 6, by - 7) + " Q" + pt(cx, by - 9) + " " +
-                      pt(cx - 10, by - 4) + "Z"),
-          Color::hex(0xc87a4e), {.bevel = .8});
+    const Shape lamp = svgPath("M" + pt(cx - 10, by - 4) + " Q" + pt(cx, by + 2) + " " + pt(cx + 10, by - 4) + " L" +
+                               pt(cx + 14, by - 7) + " L" + pt(cx + 6, by - 7) + " Q" + pt(cx, by - 9) + " " +
+                               pt(cx - 10, by - 4) + "Z");
+    shade(cv, lamp, Color::hex(0xc87a4e), {.bevel = .8});
+    // The clay's belly turned under into shade, the oil dark in its open bowl.
+    cv.clip(lamp, [&] {
+      cv.fill(ellipse(cx, by + 1, 12, 3.5), kPlum.alpha(.4));
+      cv.fill(ellipse(cx - 1, by - 6.4, 6, 1.4), Color::hex(0x4a2a1e, .8));
+    });
   });
-  wickFlame(cv, {cx + 11, by - 7}, 15, 22);
-  // The flame's warmth on the niche's back and sill.
-  softShape(cv, ellipse(cx + 6, by - 14, r.w * .42, r.h * .36), Color::hex(0xffc878, .35), 6);
+  // The flame's warmth on the niche's back and sill, and the flame itself over it.
+  softShape(cv, ellipse(cx + 6, by - 14, r.w * .42, r.h * .36), Color::hex(0xf0a860, .3), 6);
+  wickFlame(cv, {cx + 11, by - 7}, 17, 22);
 }
 
 // A hurricane lantern hung from a beam on a cord, lit: its warm light washed over the adobe round it first, then the
@@ -645,9 +650,16 @@ void toolsOnPegs(Canvas& cv, double x, double y) {
 void broom(Canvas& cv, double x, double floor) {
   castShadow(cv, 2, 2, 3, .4, [&] {
     tube(cv, segment(x, floor - 90, x + 10, floor - 20), Color::hex(0xa88450), 2);
-    shade(cv, svgPath("M" + pt(x + 2, floor - 24) + " L" + pt(x + 18, floor - 26) + " L" + pt(x + 24, floor) + " L" +
-                      pt(x - 2, floor) + "Z"),
-          Color::hex(0xb89860), {.bevel = .6});
+    const Shape head = svgPath("M" + pt(x + 2, floor - 24) + " L" + pt(x + 18, floor - 26) + " L" + pt(x + 24, floor) + " L" +
+                               pt(x - 2, floor) + "Z");
+    shade(cv, head, Color::hex(0xb89860), {.bevel = .6});
+    // The bound straw is a sheaf, not a board: lit along its left, in shade on the side turned from the lamp.
+    cv.clip(head, [&] {
+      cv.fill(roundRect({x - 4, floor - 28, 30, 30}), Paint::linear({x, 0}, {x + 22, 0}, {{0, Color::hex(0xfff0d0, .25)},
+                                                                                       {.4, Color::hex(0xfff0d0, 0)},
+                                                                                       {1, kPlum.alpha(.4)}}));
+    });
+    tube(cv, segment(x + 2.5, floor - 20, x + 18.5, floor - 21.5), Color::hex(0x7a5a3a), 1.2);
     for (double k = 0; k < 6; ++k)
       cv.stroke(segment(x + 2 + k * 3.5, floor - 22, x + k * 4.4 - 1, floor), Color::hex(0x9a7a40).alpha(.6), .5);
   });
@@ -657,9 +669,10 @@ void broom(Canvas& cv, double x, double floor) {
 void digBasket(Canvas& cv, Rect r, Color c) {
   contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 2.5);
   castShadow(cv, 1.5, 2, 3, .45, [&] {
-    shade(cv, svgPath("M" + pt(r.x, r.y + 4) + " L" + pt(r.right(), r.y + 4) + " L" + pt(r.right() - r.w * .12, r.bottom()) +
-                      " L" + pt(r.x + r.w * .12, r.bottom()) + "Z"),
-          c, {.bevel = 1.2, .gloss = .25});
+    const Shape body = svgPath("M" + pt(r.x, r.y + 4) + " L" + pt(r.right(), r.y + 4) + " L" +
+                               pt(r.right() - r.w * .12, r.bottom()) + " L" + pt(r.x + r.w * .12, r.bottom()) + "Z");
+    shade(cv, body, c, {.bevel = 1.2, .gloss = .25});
+    rounded(cv, body, r, .8);
     shade(cv, ellipse(r.centerX(), r.y + 4, r.w / 2, 4), darken(c, .3), {.bevel = -.6});
     softShape(cv, ellipse(r.centerX(), r.y + 4, r.w * .42, 3), Color::hex(0x8a6a4a), 1);
     for (double s : {-1.0, 1.0})
@@ -1163,7 +1176,11 @@ void wall2(Canvas& cv) {
   woodenPeg(cv, {412, 104});
   castShadow(cv, 2, 3, 3, .45, [&] {
     tube(cv, svgPath("M404 120 Q412 98 420 120"), Color::hex(0x6a5a40), 1);
-    fabric(cv, svgPath("M398 122 Q396 150 410 156 Q424 150 422 122 Q410 116 398 122Z"), Color::hex(0xb8a47a), 1.5);
+    const Shape bag = svgPath("M398 122 Q396 150 410 156 Q424 150 422 122 Q410 116 398 122Z");
+    fabric(cv, bag, Color::hex(0xb8a47a), 1.5);
+    // Full of water, it bellies out: lit on its left, dark and damp where it sweats at the bottom.
+    rounded(cv, bag, {397, 119, 26, 37});
+    cv.clip(bag, [&] { softShape(cv, ellipse(412, 154, 10, 5), Color::hex(0x6a5a40, .45), 3); });
     metal(cv, roundRect({407, 154, 6, 5}, 1), kIronWork, .5);
   });
   sortingTable(cv, {284, 200, 148, 40});
