@@ -1869,11 +1869,18 @@ void loosePatch(Canvas& cv, Rect r) {
   const double k = r.w / 66;
   Rng rng(hashName("room13 patch") + static_cast<uint32_t>(r.w));
   // The cut's outline, a little out of true where the spade went in.
-  std::string edge;
+  // (a smooth curve through the middles of a ring of jittered points, each point pulling it).
+  Point ring[16];
   for (int i = 0; i < 16; ++i) {
     const double a = i * 2 * M_PI / 16, j = rng.uniform(.93, 1.05);
-    edge += (i ? " L" : "M") + pt(r.centerX() + r.w * .5 * j * std::cos(a), r.centerY() + r.h * .5 * j * std::sin(a));
+    ring[i] = {r.centerX() + r.w * .5 * j * std::cos(a), r.centerY() + r.h * .5 * j * std::sin(a)};
   }
+  const auto middle = [&](int i) {
+    const Point p = ring[i % 16], q = ring[(i + 1) % 16];
+    return pt((p.x + q.x) / 2, (p.y + q.y) / 2);
+  };
+  std::string edge = "M" + middle(0);
+  for (int i = 1; i <= 16; ++i) edge += " Q" + pt(ring[i % 16].x, ring[i % 16].y) + " " + middle(i);
   const Shape cut = svgPath(edge + "Z");
   softShape(cv, ellipseIn(r.inset(-3 * k)), kPlum.alpha(.22), 4 * k);
   // The crust broken round the cut: pale plates, each lifted at its outer edge with its shade under it.
@@ -1887,16 +1894,17 @@ void loosePatch(Canvas& cv, Rect r) {
     cv.at(0, -.6 * k, 0, 1, [&] { shade(cv, plate, darken(t.floor, .12), {.bevel = .4 * k, .outline = false}); });
   }
   const Color turned = Color::hex(0x7a5840), damp = Color::hex(0x5a3e2e);
-  // The bed of the cut: damp earth, darkest just under the near lip, where the step hides it.
-  cv.fill(cut, Paint::vertical(r, {{0, damp}, {.35, turned}, {.8, darken(t.floor, .28)}, {1, damp}}));
+  // The cut goes down by `depth`: on its far side its face shows, a crescent of the dry crust over darker earth lit by
+  // the niche lamp, with a seam between the two; the bed is the cut's outline sunk by that depth, damp earth, darkest
+  // just under the near lip where the step hides it.
+  const double depth = 6 * k;
   cv.clip(cut, [&] {
-    // The far side's cut face: a band of the dry crust over the darker earth, lit by the niche lamp.
-    cv.fill(svgPath("M" + pt(r.x - 4, r.y - 4) + " L" + pt(r.right() + 4, r.y - 4) + " L" + pt(r.right() + 4, r.centerY()) +
-                    " Q" + pt(r.centerX(), r.y + r.h * .2) + " " + pt(r.x - 4, r.centerY()) + "Z"),
-            Paint::vertical({r.x, r.y, r.w, r.h * .4}, {{0, lighten(t.floor, .02)}, {.5, darken(t.floor, .18)}, {1, darken(t.floor, .3)}}));
-    cv.stroke(svgPath("M" + pt(r.x, r.centerY() - r.h * .22) + " Q" + pt(r.centerX(), r.y + r.h * .02) + " " +
-                      pt(r.right(), r.centerY() - r.h * .22)),
-              darken(t.floor, .42).alpha(.5), .7 * k);
+    cv.fill(roundRect(r.inset(-4)), Paint::vertical({r.x, r.y, r.w, depth * 1.4}, {{0, lighten(t.floor, .02)}, {.5, darken(t.floor, .18)},
+                                                                                  {1, darken(t.floor, .32)}}));
+    cv.at(0, depth * .45, 0, 1, [&] { cv.stroke(cut, darken(t.floor, .42).alpha(.5), .7 * k); });
+    cv.at(0, depth, 0, 1, [&] {
+      cv.fill(cut, Paint::vertical(r, {{0, damp}, {.3, turned}, {.8, darken(t.floor, .28)}, {1, damp}}));
+    });
     // The earth thrown back heaped on the far side, its crown lit, its near flank in shade.
     softShape(cv, ellipse(r.x + r.w * .52, r.y + r.h * .42, r.w * .34, r.h * .18), darken(t.floor, .2).alpha(.8), 4 * k);
     softShape(cv, ellipse(r.x + r.w * .46, r.y + r.h * .36, r.w * .22, r.h * .1), darken(t.floor, .06).alpha(.7), 3 * k);
