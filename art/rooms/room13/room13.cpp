@@ -387,7 +387,7 @@ void rounded(Canvas& cv, const Shape& s, Rect box, double depth = 1) {
     cv.at(-box.w * .04, -box.h * .03, 0, 1, [&] {
       cv.stroke(svgPath("M" + pt(box.right() - box.w * .08, box.y + box.h * .45) + " Q" +
                         pt(box.right() - box.w * .06, box.bottom() - box.h * .06) + " " + pt(box.centerX(), box.bottom())),
-                Color::hex(0xf0c890, .3 * depth), box.w * .06);
+                Color::hex(0xf0c890, .16 * depth), box.w * .05);
     });
   });
 }
@@ -602,6 +602,8 @@ void campBed(Canvas& cv, Rect r) {
   });
 }
 
+void distantPalm(Canvas& cv, Point base, double h, double lean, double mist, uint32_t seed);
+
 // A watercolour of the dig's hill at dusk pinned to the adobe: a wash of sky, the hill, one palm; no marks to read.
 void pinnedSketch(Canvas& cv, Rect r) {
   const Shape sheet =
@@ -614,12 +616,7 @@ void pinnedSketch(Canvas& cv, Rect r) {
                     pt(art.right(), art.y + art.h * .7) + " L" + pt(art.right(), art.bottom()) + " L" +
                     pt(art.x, art.bottom()) + "Z"),
             Color::hex(0xc8906a));
-    const double px = art.x + art.w * .78, py = art.y + art.h * .72;
-    tube(cv, svgPath("M" + pt(px, py) + " q1 -8 -1 -14"), Color::hex(0x5a4a3a), .9);
-    for (double a : {-2.6, -1.9, -1.2, -.5})
-      tube(cv, svgPath("M" + pt(px - 1, py - 14) + " q" + pt(6 * std::cos(a), 3 * std::sin(a) - 1) + " " +
-                       pt(8 * std::cos(a), 5 * std::sin(a) + 2)),
-           Color::hex(0x4a6a4a), .8);
+    distantPalm(cv, {art.x + art.w * .78, art.y + art.h * .74}, 17, 1.5, .1, 5);
   });
   cv.stroke(roundRect(art, 1), Color::hex(0x9a8a70, .5), .5);
   for (Point p : {Point{r.x + 3, r.y + 3}, Point{r.right() - 3, r.y + 2}})
@@ -1421,14 +1418,26 @@ void wall3(Canvas& cv) {
   contactShadow(cv, 353, 240, 20, 2.5);
   contactShadow(cv, 114, 240, 32, 2.5);
   castShadow(cv, 2, 3, 3, .45, [&] {
-    shade(cv, svgPath("M336 240 L340 214 L366 214 L370 240Z"), Color::hex(0xc47a4e), {.bevel = 1});
+    // The pot: its belly round, lit on the left, and its rolled lip showing the earth inside.
+    const Shape pot = svgPath("M336 240 L340 214 L366 214 L370 240Z");
+    shade(cv, pot, Color::hex(0xc47a4e), {.bevel = 1});
+    rounded(cv, pot, {336, 214, 34, 26}, .8);
+    shade(cv, roundRect({337.5, 210.5, 31, 5}, 2.5), lighten(Color::hex(0xc47a4e), .08), {.bevel = .6});
+    shade(cv, ellipse(353, 212, 13.5, 1.6), Color::hex(0x4a3226), {.bevel = -.3, .outline = false});
     for (double a : {-2.7, -2.2, -1.8, -1.35, -.9, -.45})
       shade(cv, svgPath("M353 214 Q" + pt(353 + 24 * std::cos(a), 214 + 24 * std::sin(a)) + " " +
                         pt(353 + 34 * std::cos(a), 214 + 34 * std::sin(a)) + " Q" +
                         pt(353 + 20 * std::cos(a) + 3, 214 + 20 * std::sin(a) + 3) + " 356 214Z"),
             Color::hex(0x6a9a7a), {.bevel = .6});
-    fabric(cv, roundRect({84, 222, 60, 18}, 9), Color::hex(0x8a5a48), 1.5);
-    cv.stroke(ellipse(88, 231, 4, 8), Color::hex(0xe8c878), 1);
+    // The rolled rug: a round bolt, lit along its top and dark underneath, its end showing the roll's turns.
+    const Shape roll = roundRect({84, 222, 60, 18}, 9);
+    fabric(cv, roll, Color::hex(0x8a5a48), 1.5);
+    cv.clip(roll, [&] {
+      cv.fill(roundRect({84, 222, 60, 18}), Paint::vertical({0, 222, 1, 18}, {{0, Color::hex(0xfff0d0, .22)}, {.35, Color::hex(0xfff0d0, 0)},
+                                                                             {.7, kPlum.alpha(.15)}, {1, kPlum.alpha(.5)}}));
+    });
+    shade(cv, ellipse(89, 231, 5.5, 8.6), darken(Color::hex(0x8a5a48), .1), {.bevel = .5});
+    for (double k : {.35, .7}) cv.stroke(ellipse(89, 231, 5.5 * k, 8.6 * k), darken(Color::hex(0x8a5a48), .35).alpha(.6), .6);
   });
   toolsOnPegs(cv, 84, 96);
   herbBunch(cv, 52, 98);
