@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "kit/light.h"
 #include "kit/materials.h"
@@ -305,20 +306,90 @@ void digShell(Canvas& cv) {
     cv.fill(roundRect({22, 30, 110, 210}), Paint::linear({22, 0}, {132, 0}, {{0, kPlum.alpha(.22)}, {1, kPlum.alpha(0)}}));
     softShape(cv, roundRect({0, 80, 14, 40}, 4), kPlum.alpha(.15), 6);
   });
-  // On the left side wall, in its shade, a small arched niche with a clay cup; on the right a striped towel on its
-  // peg.
+  // and, out of the lamps' reach, down towards the dado and the floor.
+  cv.fill(roundRect({0, 140, 480, kDadoTop - 140}), Paint::vertical({0, 140, 480, kDadoTop - 140}, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.12)}}));
+  cv.fill(roundRect({0, kDadoTop, 480, kFloorLine - kDadoTop}),
+          Paint::vertical({0, kDadoTop, 480, kFloorLine - kDadoTop}, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.14)}}));
+  ceiling(cv);
+}
+
+// What stands on the two side walls seen past wall `wall`'s ends, each corner of the house with its own: a niche with
+// a clay cup and a towel over its peg by wall 0, a ladle on its peg and a niche with a candle stub by wall 1, a bare
+// corner with a patch of newer mud by walls 2 and 3.
+void sideNiche(Canvas& cv) {
   shade(cv, arch({4, 88, 13, 24}, 6.5), darken(t.wall, .42), {.bevel = -.8});
   innerShadow(cv, arch({4, 88, 13, 24}, 6.5), 2, 3, .5);
-  shade(cv, roundRect({7, 104, 7, 7}, 1.5), Color::hex(0xb87050), {.bevel = .5});
   cv.stroke(segment(8, 112.5, 16, 112.5), lighten(t.wall, .1), 1.2);
-  woodenPeg(cv, {471, 204});
-  const Shape towel = svgPath("M467 205 L475 205 L476 228 Q471 230 466 228Z");
-  fabric(cv, towel, Color::hex(0xd8c8a4), .8);
-  cv.clip(towel, [&] {
-    for (double y : {210.0, 222.0}) cv.fill(roundRect({465, y, 12, 2}), kKilimRed.alpha(.7));
-    cv.fill(roundRect({471, 204, 6, 26}), kPlum.alpha(.25));
+}
+
+void sideDressing(Canvas& cv, int wall) {
+  switch (wall) {
+    case 0: {
+      sideNiche(cv);
+      shade(cv, roundRect({7, 104, 7, 7}, 1.5), Color::hex(0xb87050), {.bevel = .5});
+      // On the right, a hand towel folded over a peg that stands out of a little palm-wood board nailed to the wall: the
+      // back fall longer than the front, the fold rounded over the peg, its shade on the plaster.
+      castShadow(cv, 1.5, 2, 2, .45, [&] {
+        wood(cv, roundRect({467.5, 191, 7, 13}, 1), {467.5, 191, 7, 13}, kPalm, Grain::Along, .5);
+      });
+      for (double y : {193.0, 202.0}) cv.fill(ellipse(471, y, .8), kIronWork);
+      const Color linen = Color::hex(0xd8c8a4);
+      castShadow(cv, 2.5, 3, 3, .5, [&] {
+        const Shape back = svgPath("M465.5 200 Q471 196 476.5 200 L477 232 Q471 233.5 465 232Z");
+        fabric(cv, back, darken(linen, .12), .8);
+        cv.clip(back, [&] { cv.fill(roundRect({465, 226, 13, 2}), kKilimRed.alpha(.6)); });
+        const Shape front = svgPath("M466 200 Q471 195 476 200 L476.5 221 Q471 223 465.5 221Z");
+        fabric(cv, front, linen, .8);
+        cv.clip(front, [&] {
+          for (double y : {214.0, 218.0}) cv.fill(roundRect({465, y, 12, 1.6}), kKilimRed.alpha(.75));
+          cv.fill(roundRect({472.5, 194, 5, 30}), kPlum.alpha(.22));
+          cv.fill(roundRect({465, 199, 12, 2}), Color::hex(0xfff4dc).alpha(.4));
+        });
+        for (double x = 466.5; x < 476.5; x += 1.6) cv.stroke(segment(x, 221.6, x + .2, 224), linen, .5);
+      });
+      // The peg's end standing out of the fold.
+      shade(cv, ellipse(471, 198.6, 1.6, 1.2), lighten(kPalm, .1), {.bevel = .3});
+      break;
+    }
+    case 1:
+      // A wooden ladle hung by the hole in its handle, its bowl's inside in shade.
+      woodenPeg(cv, {11, 196});
+      castShadow(cv, 1.5, 2, 2, .45, [&] {
+        tube(cv, segment(11, 196, 12, 222), Color::hex(0xa8804e), 1.8);
+        shade(cv, ellipse(12.5, 226, 5, 6), Color::hex(0xa8804e), {.bevel = .6});
+        shade(cv, ellipse(12.5, 225, 3.4, 4.2), darken(Color::hex(0xa8804e), .35), {.bevel = -.4});
+      });
+      // Across the room, a niche with a stub of candle standing in its own drips.
+      cv.flipped(240, [&] {
+        sideNiche(cv);
+        castShadow(cv, .8, 1, 1, .4, [&] {
+          shade(cv, roundRect({9, 103, 4, 8}, 1), Color::hex(0xf0e2c0), {.bevel = .4});
+          shade(cv, ellipse(11, 111, 4, 1.3), Color::hex(0xe8d8b4), {.bevel = .3});
+        });
+        cv.stroke(segment(11, 103, 11, 101), kIronWork, .5);
+      });
+      break;
+    default:
+      // A corner left bare, mended low down with a patch of newer mud.
+      softShape(cv, ellipse(wall == 2 ? 12 : 468, 212, 7, 12), lighten(t.wall, .08).alpha(.45), 2);
+      break;
+  }
+}
+
+// The roundness of a bellied thing filling `box` laid over the shape already painted: the lit side towards the upper
+// left, the shadow side turning away at the lower right, and the light thrown back off the wall along that edge.
+void rounded(Canvas& cv, const Shape& s, Rect box, double depth = 1) {
+  cv.clip(s, [&] {
+    cv.fill(roundRect(box.inset(-2)),
+            Paint::radial({box.x + box.w * .34, box.y + box.h * .3}, std::max(box.w, box.h) * .8,
+                          {{0, Color::hex(0xfff4dc, .42 * depth)}, {.32, Color::hex(0xfff4dc, 0)}, {.62, kPlum.alpha(0)},
+                           {.9, kPlum.alpha(.5 * depth)}, {1, kPlum.alpha(.6 * depth)}}));
+    cv.at(-box.w * .04, -box.h * .03, 0, 1, [&] {
+      cv.stroke(svgPath("M" + pt(box.right() - box.w * .08, box.y + box.h * .45) + " Q" +
+                        pt(box.right() - box.w * .06, box.bottom() - box.h * .06) + " " + pt(box.centerX(), box.bottom())),
+                Color::hex(0xf0c890, .16 * depth), box.w * .05);
+    });
   });
-  ceiling(cv);
 }
 
 // A wick's flame standing on `base`, `h` tall: an amber teardrop round a gold body and a white-hot core, unlit by the
@@ -431,41 +502,62 @@ void lampNiche(Canvas& cv, Rect r) {
   const double cx = r.centerX(), by = r.bottom() - 3;
   // The niche's plastered back warmed by the flame, brightest just behind it and dark up in its vault.
   cv.fill(arch(r.inset(1.5), r.w / 2 - 1.5),
-          Paint::radial({cx + 8, by - 10}, r.h * .75, {{0, Color::hex(0xffe0a0, .85)}, {.45, Color::hex(0xe8a868, .5)},
+          Paint::radial({cx + 8, by - 10}, r.h * .75, {{0, Color::hex(0xf0b070, .8)}, {.45, Color::hex(0xd89058, .5)},
                                                        {1, Color::hex(0xe8a868, 0)}}));
   innerShadow(cv, arch(r, r.w / 2), 3, 4, .5);
   // Its sill, lit along the front.
   shade(cv, roundRect({r.x - 3, r.bottom() - 1, r.w + 6, 4}, 1.5), lighten(t.wall, .12), {.bevel = .8});
   cv.fill(roundRect({r.x - 2, r.bottom() - 1, r.w + 4, 1}), Color::hex(0xffe8c0).alpha(.7));
   castShadow(cv, 1, 1, 1.5, .4, [&] {
-    shade(cv, svgPath("M" + pt(cx - 10, by - 4) + " Q" + pt(cx, by + 2) + " " + pt(cx + 10, by - 4) + " L" +
-                      pt(cx + 14, by - 7) + " L" + pt(cx + 6, by - 7) + " Q" + pt(cx, by - 9) + " " +
-                      pt(cx - 10, by - 4) + "Z"),
-          Color::hex(0xc87a4e), {.bevel = .8});
+    const Shape lamp = svgPath("M" + pt(cx - 10, by - 4) + " Q" + pt(cx, by + 2) + " " + pt(cx + 10, by - 4) + " L" +
+                               pt(cx + 14, by - 7) + " L" + pt(cx + 6, by - 7) + " Q" + pt(cx, by - 9) + " " +
+                               pt(cx - 10, by - 4) + "Z");
+    shade(cv, lamp, Color::hex(0xc87a4e), {.bevel = .8});
+    // The clay's belly turned under into shade, the oil dark in its open bowl.
+    cv.clip(lamp, [&] {
+      cv.fill(ellipse(cx, by + 1, 12, 3.5), kPlum.alpha(.4));
+      cv.fill(ellipse(cx - 1, by - 6.4, 6, 1.4), Color::hex(0x4a2a1e, .8));
+    });
   });
-  wickFlame(cv, {cx + 11, by - 7}, 15, 22);
-  // The flame's warmth on the niche's back and sill.
-  softShape(cv, ellipse(cx + 6, by - 14, r.w * .42, r.h * .36), Color::hex(0xffc878, .35), 6);
+  // The flame's warmth on the niche's back and sill, and the flame itself over it.
+  softShape(cv, ellipse(cx + 6, by - 14, r.w * .42, r.h * .36), Color::hex(0xf0a860, .3), 6);
+  wickFlame(cv, {cx + 11, by - 7}, 17, 22);
 }
 
-// A hurricane lantern hung from a beam on a cord, lit.
+// A hurricane lantern hung from a beam on a cord, lit: its warm light washed over the adobe round it first, then the
+// tin hood and font, each showing its top, the guard wires' faint shade on the wall, and the bright globe.
 void hangingLantern(Canvas& cv, Point hook) {
+  const Color tin = Color::hex(0xa83a2e);
+  const Point flame{hook.x, hook.y + 24};
+  softShape(cv, ellipse(flame.x, flame.y - 4, 46, 50), Color::hex(0xffe0a8, .28), 18);
+  softShape(cv, ellipse(flame.x, flame.y - 4, 22, 24), Color::hex(0xfff0c8, .3), 8);
   cv.stroke(segment(hook.x, 72, hook.x, hook.y), kIronWork, .8);
   tube(cv, svgPath("M" + pt(hook.x - 2, 72) + " q2 3 4 0"), kIronWork, 1);
-  castShadow(cv, 1.5, 2, 2, .4, [&] {
+  // The wires throw their shade out from the flame onto the wall, long and faint.
+  for (double s : {-1.0, 1.0})
+    cv.stroke(segment(hook.x + s * 11, hook.y + 9, hook.x + s * 17, hook.y + 34), kPlum.alpha(.16), 1.4);
+  castShadow(cv, 1.5, 2, 2, .25, [&] {
     tube(cv, svgPath("M" + pt(hook.x - 8, hook.y + 6) + " Q" + pt(hook.x, hook.y - 4) + " " + pt(hook.x + 8, hook.y + 6)),
          kIronWork, 1);
-    metal(cv, roundRect({hook.x - 8, hook.y + 6, 16, 4}, 1.5), Color::hex(0xa83a2e), .6);
+    // The hood: a low cone of tin with its top plane catching the room's light, its underside lit by the flame.
+    metal(cv, polygon({{hook.x - 3, hook.y + 3}, {hook.x + 3, hook.y + 3}, {hook.x + 9, hook.y + 9}, {hook.x - 9, hook.y + 9}}), tin, .6);
+    cv.fill(ellipse(hook.x, hook.y + 3.4, 3, .9), lighten(tin, .3));
+    cv.fill(roundRect({hook.x - 9, hook.y + 8.2, 18, 1.4}, .6), Color::hex(0xffd890, .8));
     glass(cv, ellipse(hook.x, hook.y + 18, 8, 9), Color::hex(0xfff0c8, .6), [&] {
       cv.fill(ellipse(hook.x, hook.y + 18, 7, 8), Paint::radial({hook.x, hook.y + 20}, 8,
-                                                          {{0, Color::hex(0xffe0a0, .9)}, {1, Color::hex(0xffb060, .2)}}));
-      wickFlame(cv, {hook.x, hook.y + 24}, 10, 14);
+                                                          {{0, Color::hex(0xfff0c0, .95)}, {1, Color::hex(0xffb060, .35)}}));
+      wickFlame(cv, flame, 10, 14);
+      cv.fill(roundRect({hook.x - 5.6, hook.y + 12, 1.4, 10}, .7), Color::hex(0xffffff, .55));
     });
     for (double s : {-1.0, 1.0}) tube(cv, segment(hook.x + s * 9, hook.y + 9, hook.x + s * 9, hook.y + 28), kIronWork, 1);
-    metal(cv, roundRect({hook.x - 10, hook.y + 27, 20, 6}, 2), Color::hex(0xa83a2e), .7);
+    // The font: a drum of tin, its top lit warm by the flame over it, its side turning into shade.
+    const Shape font = roundRect({hook.x - 10, hook.y + 27, 20, 6}, 2);
+    metal(cv, font, tin, .7);
+    rounded(cv, font, {hook.x - 10, hook.y + 26, 20, 7}, .8);
+    cv.fill(ellipse(hook.x, hook.y + 27.4, 9.4, 1.5), Color::hex(0xf0a070));
   });
   // The lamp's glow round its glass, the brightest thing on the wall.
-  haze(cv, ellipse(hook.x, hook.y + 18, 26, 28), Color::hex(0xffd890, .3), 9);
+  haze(cv, ellipse(hook.x, hook.y + 18, 30, 32), Color::hex(0xffd890, .36), 10);
 }
 
 // A camp bed of canvas on crossed legs, a striped blanket folded at its foot.
@@ -510,6 +602,8 @@ void campBed(Canvas& cv, Rect r) {
   });
 }
 
+void distantPalm(Canvas& cv, Point base, double h, double lean, double mist, uint32_t seed);
+
 // A watercolour of the dig's hill at dusk pinned to the adobe: a wash of sky, the hill, one palm; no marks to read.
 void pinnedSketch(Canvas& cv, Rect r) {
   const Shape sheet =
@@ -522,12 +616,7 @@ void pinnedSketch(Canvas& cv, Rect r) {
                     pt(art.right(), art.y + art.h * .7) + " L" + pt(art.right(), art.bottom()) + " L" +
                     pt(art.x, art.bottom()) + "Z"),
             Color::hex(0xc8906a));
-    const double px = art.x + art.w * .78, py = art.y + art.h * .72;
-    tube(cv, svgPath("M" + pt(px, py) + " q1 -8 -1 -14"), Color::hex(0x5a4a3a), .9);
-    for (double a : {-2.6, -1.9, -1.2, -.5})
-      tube(cv, svgPath("M" + pt(px - 1, py - 14) + " q" + pt(6 * std::cos(a), 3 * std::sin(a) - 1) + " " +
-                       pt(8 * std::cos(a), 5 * std::sin(a) + 2)),
-           Color::hex(0x4a6a4a), .8);
+    distantPalm(cv, {art.x + art.w * .78, art.y + art.h * .74}, 17, 1.5, .1, 5);
   });
   cv.stroke(roundRect(art, 1), Color::hex(0x9a8a70, .5), .5);
   for (Point p : {Point{r.x + 3, r.y + 3}, Point{r.right() - 3, r.y + 2}})
@@ -558,9 +647,16 @@ void toolsOnPegs(Canvas& cv, double x, double y) {
 void broom(Canvas& cv, double x, double floor) {
   castShadow(cv, 2, 2, 3, .4, [&] {
     tube(cv, segment(x, floor - 90, x + 10, floor - 20), Color::hex(0xa88450), 2);
-    shade(cv, svgPath("M" + pt(x + 2, floor - 24) + " L" + pt(x + 18, floor - 26) + " L" + pt(x + 24, floor) + " L" +
-                      pt(x - 2, floor) + "Z"),
-          Color::hex(0xb89860), {.bevel = .6});
+    const Shape head = svgPath("M" + pt(x + 2, floor - 24) + " L" + pt(x + 18, floor - 26) + " L" + pt(x + 24, floor) + " L" +
+                               pt(x - 2, floor) + "Z");
+    shade(cv, head, Color::hex(0xb89860), {.bevel = .6});
+    // The bound straw is a sheaf, not a board: lit along its left, in shade on the side turned from the lamp.
+    cv.clip(head, [&] {
+      cv.fill(roundRect({x - 4, floor - 28, 30, 30}), Paint::linear({x, 0}, {x + 22, 0}, {{0, Color::hex(0xfff0d0, .25)},
+                                                                                       {.4, Color::hex(0xfff0d0, 0)},
+                                                                                       {1, kPlum.alpha(.4)}}));
+    });
+    tube(cv, segment(x + 2.5, floor - 20, x + 18.5, floor - 21.5), Color::hex(0x7a5a3a), 1.2);
     for (double k = 0; k < 6; ++k)
       cv.stroke(segment(x + 2 + k * 3.5, floor - 22, x + k * 4.4 - 1, floor), Color::hex(0x9a7a40).alpha(.6), .5);
   });
@@ -570,9 +666,10 @@ void broom(Canvas& cv, double x, double floor) {
 void digBasket(Canvas& cv, Rect r, Color c) {
   contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 2.5);
   castShadow(cv, 1.5, 2, 3, .45, [&] {
-    shade(cv, svgPath("M" + pt(r.x, r.y + 4) + " L" + pt(r.right(), r.y + 4) + " L" + pt(r.right() - r.w * .12, r.bottom()) +
-                      " L" + pt(r.x + r.w * .12, r.bottom()) + "Z"),
-          c, {.bevel = 1.2, .gloss = .25});
+    const Shape body = svgPath("M" + pt(r.x, r.y + 4) + " L" + pt(r.right(), r.y + 4) + " L" +
+                               pt(r.right() - r.w * .12, r.bottom()) + " L" + pt(r.x + r.w * .12, r.bottom()) + "Z");
+    shade(cv, body, c, {.bevel = 1.2, .gloss = .25});
+    rounded(cv, body, r, .8);
     shade(cv, ellipse(r.centerX(), r.y + 4, r.w / 2, 4), darken(c, .3), {.bevel = -.6});
     softShape(cv, ellipse(r.centerX(), r.y + 4, r.w * .42, 3), Color::hex(0x8a6a4a), 1);
     for (double s : {-1.0, 1.0})
@@ -672,16 +769,72 @@ void highVent(Canvas& cv, Rect r) {
 // A bottle gourd hung on a peg by its cord, the dig's water carried in it.
 void hungGourd(Canvas& cv, Point peg) {
   woodenPeg(cv, peg);
-  castShadow(cv, 1.5, 2.5, 2.5, .45, [&] {
+  const double x = peg.x, y = peg.y + 10;
+  const Shape gourd = svgPath("M" + pt(x - 2.5, y) + " L" + pt(x + 2.5, y) + " Q" + pt(x + 3, y + 6) + " " + pt(x + 6, y + 9) +
+                              " Q" + pt(x + 3, y + 13) + " " + pt(x + 9, y + 19) + " Q" + pt(x + 11, y + 30) + " " +
+                              pt(x, y + 31) + " Q" + pt(x - 11, y + 30) + " " + pt(x - 9, y + 19) + " Q" + pt(x - 3, y + 13) +
+                              " " + pt(x - 6, y + 9) + " Q" + pt(x - 3, y + 6) + " " + pt(x - 2.5, y) + "Z");
+  // Where it hangs against the adobe, its shade on the wall below and to the right, darkest where it touches.
+  softShape(cv, ellipse(x + 3, y + 26, 8, 5), kPlum.alpha(.35), 3);
+  castShadow(cv, 2.5, 3.5, 3, .5, [&] {
     tube(cv, svgPath("M" + pt(peg.x - 5, peg.y + 12) + " Q" + pt(peg.x, peg.y - 4) + " " + pt(peg.x + 5, peg.y + 12)),
          Color::hex(0x7a5a3a), .8);
-    const double x = peg.x, y = peg.y + 10;
-    shade(cv, svgPath("M" + pt(x - 2.5, y) + " L" + pt(x + 2.5, y) + " Q" + pt(x + 3, y + 6) + " " + pt(x + 6, y + 9) +
-                      " Q" + pt(x + 3, y + 13) + " " + pt(x + 9, y + 19) + " Q" + pt(x + 11, y + 30) + " " +
-                      pt(x, y + 31) + " Q" + pt(x - 11, y + 30) + " " + pt(x - 9, y + 19) + " Q" + pt(x - 3, y + 13) +
-                      " " + pt(x - 6, y + 9) + " Q" + pt(x - 3, y + 6) + " " + pt(x - 2.5, y) + "Z"),
-          Color::hex(0xc89a58), {.bevel = 1, .gloss = .3});
-    cv.fill(roundRect({x - 3, y - 1.5, 6, 2.5}, 1), Color::hex(0x6a4a30));
+    const Color skin = Color::hex(0xb88a4e);
+    shade(cv, gourd, skin, {.bevel = 1, .gloss = .3});
+    // Its two bellies: each lit on the upper left and turning into shade at the lower right; a dry seam down it.
+    rounded(cv, gourd, {x - 10, y + 12, 20, 20});
+    cv.clip(gourd, [&] {
+      cv.fill(ellipse(x + 4, y + 10, 5, 5), kPlum.alpha(.22));
+      cv.stroke(svgPath("M" + pt(x + 1, y + 2) + " Q" + pt(x + 3, y + 14) + " " + pt(x + 2, y + 30)), darken(skin, .3).alpha(.4), .5);
+      softShape(cv, ellipse(x - 4.5, y + 19, 1.6, 3.2), Color::hex(0xfff0d0, .55), 1);
+      softShape(cv, ellipse(x - 2, y + 6, .8, 1.6), Color::hex(0xfff0d0, .45), .6);
+    });
+    // The cord bound round its waist, and the stopper: a plug of palm fibre whose top shows in the light.
+    tube(cv, svgPath("M" + pt(x - 5.5, y + 11) + " Q" + pt(x, y + 13.5) + " " + pt(x + 5.5, y + 11)), Color::hex(0x6a4a30), 1.1);
+    shade(cv, roundRect({x - 2.6, y - 3, 5.2, 4}, 1.2), Color::hex(0x8a6a44), {.bevel = .4});
+    cv.fill(ellipse(x, y - 3, 2.6, .9), Color::hex(0xc8a878));
+    cv.fill(ellipse(x, y - 3, 1.4, .45), Color::hex(0x6a4a30).alpha(.6));
+  });
+}
+
+// A wide-brimmed straw hat hung by its crown on the peg at `peg`: seen from below, the brim's underside in its own
+// shade under a lit rolled edge, the crown pinched at its top and lit on the left, a leather band with a knot.
+void strawHat(Canvas& cv, Point peg) {
+  const Color straw = Color::hex(0xc8a466);
+  const double x = peg.x, brimY = peg.y + 22;
+  // Its shade on the adobe, thrown down and to the right of the brim.
+  softShape(cv, ellipse(x + 4, brimY + 4, 21, 6), kPlum.alpha(.4), 3);
+  castShadow(cv, 2.5, 3, 3, .45, [&] {
+    // The brim: its far half seen over the crown's foot, its underside turned to the viewer and in shade.
+    const Shape brim = ellipse(x, brimY, 21, 6);
+    shade(cv, brim, straw, {.bevel = .8});
+    cv.clip(brim, [&] {
+      cv.fill(ellipse(x, brimY + 2.4, 19, 4), Paint::vertical({0, brimY - 2, 1, 9}, {{0, darken(straw, .6)}, {1, darken(straw, .3)}}));
+      for (double r = 8; r < 21; r += 3) cv.stroke(ellipse(x, brimY + 1.2, r, r * .27), darken(straw, .5).alpha(.25), .4);
+    });
+    // The rolled edge catching the lamp along its front.
+    cv.stroke(svgPath("M" + pt(x - 20.5, brimY) + " Q" + pt(x, brimY + 8.4) + " " + pt(x + 20.5, brimY)), lighten(straw, .25), 1.1);
+    // The crown: pinched to a ridge at the top, lit on the left, in shade on the right, plaited in rounds.
+    const Shape crown = svgPath("M" + pt(x - 10, brimY - 1) + " Q" + pt(x - 11, peg.y + 5) + " " + pt(x - 4, peg.y + 2) +
+                                " Q" + pt(x, peg.y + 4) + " " + pt(x + 4, peg.y + 2) + " Q" + pt(x + 11, peg.y + 5) + " " +
+                                pt(x + 10, brimY - 1) + " Q" + pt(x, brimY + 2.5) + " " + pt(x - 10, brimY - 1) + "Z");
+    shade(cv, crown, lighten(straw, .04), {.bevel = .8});
+    cv.clip(crown, [&] {
+      for (double yy = peg.y + 5; yy < brimY; yy += 2.2)
+        cv.stroke(svgPath("M" + pt(x - 12, yy) + " Q" + pt(x, yy + 1.6) + " " + pt(x + 12, yy)), darken(straw, .3).alpha(.35), .45);
+      cv.fill(roundRect({x - 12, peg.y, 24, 24}), Paint::linear({x - 10, 0}, {x + 10, 0},
+                                                                 {{0, Color::hex(0xfff0d0, .3)}, {.4, Color::hex(0xfff0d0, 0)},
+                                                                  {.7, kPlum.alpha(.1)}, {1, kPlum.alpha(.45)}}));
+      cv.stroke(svgPath("M" + pt(x, peg.y + 4) + " Q" + pt(x + 1, peg.y + 10) + " " + pt(x, peg.y + 14)), kPlum.alpha(.35), .8);
+      // The band of plaited leather round its foot, and the knot on its side.
+      cv.fill(svgPath("M" + pt(x - 11, brimY - 6) + " Q" + pt(x, brimY - 3.6) + " " + pt(x + 11, brimY - 6) + " L" +
+                      pt(x + 11, brimY - 2.6) + " Q" + pt(x, brimY - .2) + " " + pt(x - 11, brimY - 2.6) + "Z"),
+              Color::hex(0x5a3a2a));
+      cv.stroke(svgPath("M" + pt(x - 11, brimY - 5.6) + " Q" + pt(x, brimY - 3.2) + " " + pt(x + 11, brimY - 5.6)),
+                Color::hex(0xa87a50).alpha(.6), .4);
+    });
+    shade(cv, ellipse(x + 6.5, brimY - 4, 1.8, 1.5), Color::hex(0x6a4632), {.bevel = .3});
+    tube(cv, svgPath("M" + pt(x + 7, brimY - 3) + " q1.5 4 .5 7"), Color::hex(0x5a3a2a), .7);
   });
 }
 
@@ -722,19 +875,31 @@ void herbBunch(Canvas& cv, double x, double bottom) {
   });
 }
 
-// Hairline cracks in the mud plaster, running from a corner of an opening or the ceiling.
+// Hairline cracks in the mud plaster, running from a corner of an opening or the ceiling: each wanders down, now and
+// then throwing off a short branch, dark in its fissure with the light caught on its lower lip.
 void cracks(Canvas& cv, std::initializer_list<Point> from) {
   Rng rng(hashName("room13 cracks"));
-  for (Point p : from) {
+  const auto crack = [&](Point p, int steps, double width) {
     std::string d = "M" + pt(p.x, p.y);
     double x = p.x, y = p.y;
-    for (int i = 0; i < 5; ++i) {
-      x += rng.uniform(-6, 6);
-      y += rng.uniform(5, 10);
+    std::vector<Point> forks;
+    for (int i = 0; i < steps; ++i) {
+      x += rng.uniform(-5, 5);
+      y += rng.uniform(3, 7);
       d += " L" + pt(x, y);
+      if (rng.uniform() < .3) forks.push_back({x, y});
     }
-    cv.stroke(svgPath(d), darken(t.wall, .35).alpha(.55), .6);
-  }
+    cv.at(0, .5, 0, 1, [&] { cv.stroke(svgPath(d), lighten(t.wall, .2).alpha(.45), width * .8); });
+    cv.stroke(svgPath(d), darken(t.wall, .4).alpha(.6), width);
+    return forks;
+  };
+  for (Point p : from)
+    for (Point f : crack(p, 7, .55)) {
+      const double s = rng.uniform() < .5 ? -1 : 1;
+      std::string d = "M" + pt(f.x, f.y) + " l" + pt(s * rng.uniform(3, 6), rng.uniform(2, 4)) + " l" +
+                      pt(s * rng.uniform(2, 4), rng.uniform(1, 3));
+      cv.stroke(svgPath(d), darken(t.wall, .35).alpha(.45), .35);
+    }
 }
 
 // A long banco of adobe built out from the wall, rounded by hand along its edge, a madder-striped blanket folded on
@@ -897,10 +1062,11 @@ void campChair(Canvas& cv, Rect r) {
 }
 
 void wall0(Canvas& cv) {
+  sideDressing(cv, 0);
   highVent(cv, {300, 76, 24, 16});
   palmFan(cv, {50, 80});
   driedPeppers(cv, 172, 70, 128);
-  cracks(cv, {{320, 44}, {56, 150}});
+  cracks(cv, {{320, 76}, {56, 150}, {236, 74}, {432, 150}});
   for (int i = 0; i < 3; ++i)
     rosetteTile(cv, {kTileMarks[i].x + 11, kTileMarks[i].y + 11}, kTileDrawn, kTileStuds[i], i);
   // The adobe bench along the wall, the bottle's place on it and the jars beside it.
@@ -924,7 +1090,8 @@ void wall0(Canvas& cv) {
 }
 
 void wall1(Canvas& cv) {
-  cracks(cv, {{280, 44}, {140, 150}});
+  sideDressing(cv, 1);
+  cracks(cv, {{280, 76}, {140, 150}, {64, 80}, {430, 160}});
   pinnedSketch(cv, {66, 96, 70, 52});
   rolledMat(cv, {96, 74, 84, 10});
   // The circle's carved roundel in the adobe.
@@ -939,10 +1106,8 @@ void wall1(Canvas& cv) {
   });
   woodenPeg(cv, {396, 116});
   woodenPeg(cv, {424, 116});
+  strawHat(cv, {396, 116});
   castShadow(cv, 2, 3, 3, .45, [&] {
-    shade(cv, ellipse(396, 138, 20, 5), Color::hex(0xc8a870), {.bevel = .8});
-    shade(cv, svgPath("M386 138 Q386 121 396 119 Q406 121 406 138Z"), Color::hex(0xc0a068), {.bevel = .8});
-    cv.fill(roundRect({386, 133, 20, 3}), Color::hex(0x5a3a2a));
     for (double d = 0; d < 3; ++d) tube(cv, ellipse(424, 130 + d, 7 - d * .6, 12 - d), Color::hex(0xd8c898), 1.3);
   });
   // A canvas rucksack leaned against the dado: its flap buckled down by two leather straps, a pocket on its front,
@@ -992,7 +1157,8 @@ void wall1(Canvas& cv) {
 }
 
 void wall2(Canvas& cv) {
-  cracks(cv, {{172, 60}, {440, 150}});
+  sideDressing(cv, 2);
+  cracks(cv, {{172, 76}, {440, 150}, {262, 124}, {300, 150}});
   // The doorway: a deep adobe reveal round the leaf.
   shade(cv, roundRect({kDoorLeaf.x - 8, kDoorLeaf.y - 8, kDoorLeaf.w + 16, kFloorLine - kDoorLeaf.y + 8}, 4),
         lighten(t.wall, .06), {.bevel = 1.6});
@@ -1007,13 +1173,88 @@ void wall2(Canvas& cv) {
   woodenPeg(cv, {412, 104});
   castShadow(cv, 2, 3, 3, .45, [&] {
     tube(cv, svgPath("M404 120 Q412 98 420 120"), Color::hex(0x6a5a40), 1);
-    fabric(cv, svgPath("M398 122 Q396 150 410 156 Q424 150 422 122 Q410 116 398 122Z"), Color::hex(0xb8a47a), 1.5);
+    const Shape bag = svgPath("M398 122 Q396 150 410 156 Q424 150 422 122 Q410 116 398 122Z");
+    fabric(cv, bag, Color::hex(0xb8a47a), 1.5);
+    // Full of water, it bellies out: lit on its left, dark and damp where it sweats at the bottom.
+    rounded(cv, bag, {397, 119, 26, 37});
+    cv.clip(bag, [&] { softShape(cv, ellipse(412, 154, 10, 5), Color::hex(0x6a5a40, .45), 3); });
     metal(cv, roundRect({407, 154, 6, 5}, 1), kIronWork, .5);
   });
   sortingTable(cv, {284, 200, 148, 40});
   kilim(cv, 160, 310, .45, .82, Weave::Stripes);
   lowStool(cv, {382, 258, 40, 26});
   digBasket(cv, {84, 256, 50, 28}, Color::hex(0x8a3a32));
+}
+
+// A date palm far off in the window's view, its foot on the dune at `base`, `h` tall: a ringed trunk curving up and
+// leaning by `lean` at its crown, a full crown of fronds (the back ones in the darker green, the front ones lit on
+// top over their shaded undersides) and a knot of dates, veiled by `mist` of the noon haze.
+void distantPalm(Canvas& cv, Point base, double h, double lean, double mist, uint32_t seed) {
+  const double k = h / 24;
+  const Point crown{base.x + lean * k, base.y - h};
+  const Point bend{base.x - lean * .9 * k, base.y - h * .5};
+  const auto onTrunk = [&](double f) {
+    const double u = 1 - f;
+    return Point{u * u * base.x + 2 * u * f * bend.x + f * f * crown.x, u * u * base.y + 2 * u * f * bend.y + f * f * crown.y};
+  };
+  // The trunk, tapering to the crown: lit on its left, in shade on its right.
+  std::string left, right;
+  for (int i = 0; i <= 12; ++i) {
+    const double f = i / 12.0, half = (1.35 - .55 * f) * k;
+    const Point p = onTrunk(f);
+    left += (i ? " L" : "M") + pt(p.x - half, p.y);
+    right = " L" + pt(p.x + half, p.y) + right;
+  }
+  const Shape trunk = svgPath(left + right + "Z");
+  // The noon haze between: every colour of a palm further off drawn nearer the haze's.
+  const Color air = Color::hex(0xe0d8cc);
+  const auto far = [&](Color c) { return mix(c, air, mist); };
+  const Color bark = far(Color::hex(0x8a7458));
+  cv.fill(trunk, Paint::linear({base.x - 1.5 * k, 0}, {base.x + 1.5 * k, 0},
+                               {{0, lighten(bark, .22)}, {.45, bark}, {1, darken(bark, .4)}}));
+  // Its rings: the old frond bases, each a dark notch with a lit lip above it.
+  cv.clip(trunk, [&] {
+    for (double f = .06; f < .97; f += .075) {
+      const Point p = onTrunk(f);
+      const double half = (1.5 - .55 * f) * k;
+      cv.stroke(svgPath("M" + pt(p.x - half, p.y - .3 * k) + " Q" + pt(p.x, p.y + .5 * k) + " " + pt(p.x + half, p.y - .3 * k)),
+                darken(bark, .45).alpha(.8), .45 * k);
+      cv.stroke(svgPath("M" + pt(p.x - half, p.y - .9 * k) + " Q" + pt(p.x, p.y - .1 * k) + " " + pt(p.x + half, p.y - .9 * k)),
+                lighten(bark, .3).alpha(.5), .3 * k);
+    }
+  });
+  Rng rng(hashName("room13 palm") + seed);
+  const Color back = far(Color::hex(0x3a6648)), front = far(Color::hex(0x6a9a4e)), under = far(Color::hex(0x2e5238));
+  // A frond at angle a (0 right, negative up) reaching `len`: its rib arches up and droops at the tip, its leaflets
+  // hang from the rib, the lit green above and the shade below.
+  const auto frond = [&](double a, double len, bool behind) {
+    const Point tip{crown.x + len * std::cos(a), crown.y + len * std::sin(a) + len * .45};
+    const Point mid{crown.x + len * .55 * std::cos(a), crown.y + len * .55 * std::sin(a) - len * .12};
+    const auto on = [&](double f) {
+      const double u = 1 - f;
+      return Point{u * u * crown.x + 2 * u * f * mid.x + f * f * tip.x, u * u * crown.y + 2 * u * f * mid.y + f * f * tip.y};
+    };
+    const double side = std::cos(a) < 0 ? -1 : 1;
+    for (int i = 2; i <= 14; ++i) {
+      const double f = i / 14.0, l = len * .34 * std::sin(f * M_PI) + len * .05;
+      const Point p = on(f);
+      // Leaflets on both sides of the rib, the lower ones hanging steeper.
+      const Point lo{p.x + side * l * .35, p.y + l * .9};
+      const Point hi{p.x - side * l * .15, p.y + l * .55};
+      cv.stroke(segment(p.x, p.y, lo.x, lo.y), (behind ? darken(back, .15) : under).alpha(.95), .55 * k + .25);
+      cv.stroke(segment(p.x, p.y, hi.x, hi.y), (behind ? back : front).alpha(.95), .5 * k + .25);
+    }
+    std::string rib = "M" + pt(crown.x, crown.y) + " Q" + pt(mid.x, mid.y) + " " + pt(tip.x, tip.y);
+    cv.stroke(svgPath(rib), behind ? back : lighten(front, .18), .45 * k + .2);
+  };
+  for (double a : {-2.55, -1.75, -1.15, -.55}) frond(a + rng.uniform(-.12, .12), h * .5 * rng.uniform(.85, 1.05), true);
+  // The dates in a knot under the crown.
+  shade(cv, ellipse(crown.x + .6 * k, crown.y + 1.6 * k, 1.6 * k, 1.2 * k), far(Color::hex(0xb0683a)), {.bevel = .3, .outline = false});
+  for (double a : {-3.05, -2.2, -1.5, -.85, -.05, .5, 2.7})
+    frond(a + rng.uniform(-.1, .1), h * .56 * rng.uniform(.85, 1.05), false);
+  cv.fill(ellipse(crown.x, crown.y, 1.1 * k, .8 * k), darken(bark, .3));
+  // A small shadow at its foot on the sunlit sand.
+  softShape(cv, ellipse(base.x + 2 * k, base.y + .3 * k, 3.2 * k, .7 * k), Color::hex(0xa8784e).alpha(.6), .6 * k);
 }
 
 // The window's casement of palm wood inside the reveal: a frame round the opening, a mullion and a transom, each bar
@@ -1048,7 +1289,8 @@ void windowCasement(Canvas& cv, Rect w) {
 }
 
 void wall3(Canvas& cv) {
-  cracks(cv, {{306, 84}, {176, 180}});
+  sideDressing(cv, 3);
+  cracks(cv, {{306, 84}, {176, 180}, {120, 76}, {110, 150}});
   // The window: a deep splayed reveal, blue shutters folded back, the desert at noon beyond.
   const Rect w = kWindow;
   shade(cv, roundRect(w.inset(-10), 6), lighten(t.wall, .1), {.bevel = 1.8});
@@ -1095,27 +1337,11 @@ void wall3(Canvas& cv) {
                     pt(w.x + w.w * .8, w.y + w.h * .78) + " " + pt(w.x + w.w * .6, w.y + w.h * .68) + "Z"),
             Color::hex(0xb8865a).alpha(.5));
     softShape(cv, roundRect({w.x, w.y + w.h * .52, w.w, 8}), Color::hex(0xfff4e0).alpha(.5), 4);
-    // A palm on the far dune: a ringed, leaning trunk and fronds of leaflets, a second one smaller behind it.
-    for (int p = 0; p < 2; ++p) {
-      const double k = p ? .6 : 1;
-      const double px = w.x + w.w * (p ? .86 : .72), py = w.y + w.h * (p ? .63 : .66);
-      const Point top{px - 2 * k, py - 28 * k};
-      tube(cv, svgPath("M" + pt(px, py) + " q" + pt(2 * k, -16 * k) + " " + pt(-2 * k, -28 * k)), Color::hex(0x6a5a40), 2 * k);
-      for (double f = .15; f < 1; f += .18)
-        cv.stroke(segment(px + 1.4 * k - f * 2 * k, py - f * 28 * k, px - 1.4 * k - f * 2 * k, py - f * 28 * k + .8 * k),
-                  Color::hex(0x4a3a2a), .5);
-      // Each frond arches out and droops at its tip, a leaf lit on its upper edge over its own shade.
-      for (double a : {-2.9, -2.4, -1.95, -1.2, -.75, -.25}) {
-        const double dx = std::cos(a), up = std::sin(a);
-        const Point end{top.x + 17 * k * dx, top.y + 6 * k + 4 * k * up};
-        const Point mid{top.x + 10 * k * dx, top.y - 5 * k + 3 * k * up};
-        const std::string spine = "M" + pt(top.x, top.y) + " Q" + pt(mid.x, mid.y) + " " + pt(end.x, end.y);
-        cv.fill(svgPath(spine + " Q" + pt(mid.x, mid.y + 5 * k) + " " + pt(top.x, top.y) + "Z"), Color::hex(0x2e5a36));
-        cv.fill(svgPath(spine + " Q" + pt(mid.x, mid.y + 2.5 * k) + " " + pt(top.x, top.y) + "Z"), Color::hex(0x4a7a44));
-        cv.stroke(svgPath(spine), Color::hex(0x6a9a5a), .5 * k);
-      }
-      cv.fill(ellipse(top.x, top.y + 1, 2 * k, 1.6 * k), Color::hex(0x5a4a30));
-    }
+    // A grove on the near dune, below the window's transom: two palms and a young one far off, paler and bluer in
+    // the haze the further they stand.
+    distantPalm(cv, {w.x + w.w * .88, w.y + w.h * .69}, 14, 1.5, .5, 3);
+    distantPalm(cv, {w.x + w.w * .2, w.y + w.h * .72}, 12, -1.2, .42, 2);
+    distantPalm(cv, {w.x + w.w * .68, w.y + w.h * .82}, 21, -3, .14, 1);
     innerShadow(cv, roundRect(w, 3), 3, 4, .4);
   });
   windowCasement(cv, w);
@@ -1192,14 +1418,26 @@ void wall3(Canvas& cv) {
   contactShadow(cv, 353, 240, 20, 2.5);
   contactShadow(cv, 114, 240, 32, 2.5);
   castShadow(cv, 2, 3, 3, .45, [&] {
-    shade(cv, svgPath("M336 240 L340 214 L366 214 L370 240Z"), Color::hex(0xc47a4e), {.bevel = 1});
+    // The pot: its belly round, lit on the left, and its rolled lip showing the earth inside.
+    const Shape pot = svgPath("M336 240 L340 214 L366 214 L370 240Z");
+    shade(cv, pot, Color::hex(0xc47a4e), {.bevel = 1});
+    rounded(cv, pot, {336, 214, 34, 26}, .8);
+    shade(cv, roundRect({337.5, 210.5, 31, 5}, 2.5), lighten(Color::hex(0xc47a4e), .08), {.bevel = .6});
+    shade(cv, ellipse(353, 212, 13.5, 1.6), Color::hex(0x4a3226), {.bevel = -.3, .outline = false});
     for (double a : {-2.7, -2.2, -1.8, -1.35, -.9, -.45})
       shade(cv, svgPath("M353 214 Q" + pt(353 + 24 * std::cos(a), 214 + 24 * std::sin(a)) + " " +
                         pt(353 + 34 * std::cos(a), 214 + 34 * std::sin(a)) + " Q" +
                         pt(353 + 20 * std::cos(a) + 3, 214 + 20 * std::sin(a) + 3) + " 356 214Z"),
             Color::hex(0x6a9a7a), {.bevel = .6});
-    fabric(cv, roundRect({84, 222, 60, 18}, 9), Color::hex(0x8a5a48), 1.5);
-    cv.stroke(ellipse(88, 231, 4, 8), Color::hex(0xe8c878), 1);
+    // The rolled rug: a round bolt, lit along its top and dark underneath, its end showing the roll's turns.
+    const Shape roll = roundRect({84, 222, 60, 18}, 9);
+    fabric(cv, roll, Color::hex(0x8a5a48), 1.5);
+    cv.clip(roll, [&] {
+      cv.fill(roundRect({84, 222, 60, 18}), Paint::vertical({0, 222, 1, 18}, {{0, Color::hex(0xfff0d0, .22)}, {.35, Color::hex(0xfff0d0, 0)},
+                                                                             {.7, kPlum.alpha(.15)}, {1, kPlum.alpha(.5)}}));
+    });
+    shade(cv, ellipse(89, 231, 5.5, 8.6), darken(Color::hex(0x8a5a48), .1), {.bevel = .5});
+    for (double k : {.35, .7}) cv.stroke(ellipse(89, 231, 5.5 * k, 8.6 * k), darken(Color::hex(0x8a5a48), .35).alpha(.6), .6);
   });
   toolsOnPegs(cv, 84, 96);
   herbBunch(cv, 52, 98);
@@ -1578,62 +1816,133 @@ void lampTable(Canvas& cv, Rect r) {
     shade(cv, ellipse(cx, top - .5 * k, r.w / 2 - 2.5 * k, 6.8 * k), Color::hex(0x3a2620), {.bevel = -.8 * k});
     cv.stroke(ellipse(cx, top - .5 * k, r.w / 2 - 7 * k, 5 * k), Color::hex(0x5a3c2c).alpha(.6), .6 * k);
   });
-  // The oil lamp on the tray: a clay foot, a brass font, a glass chimney with the flame.
+  // The oil lamp on the tray: a clay foot, a brass font, a glass chimney with the flame; its light washed over the
+  // adobe behind it first.
   const double base = top - 2 * k;
+  const Point flame{cx, base - 23 * k};
+  softShape(cv, ellipse(cx, flame.y - 18 * k, 70 * k, 56 * k), Color::hex(0xffe0a8, .22), 24 * k);
   castShadow(cv, 1.5 * k, 2 * k, 2 * k, .4, [&] {
-    shade(cv, svgPath("M" + pt(cx - 12 * k, base) + " L" + pt(cx - 8 * k, base - 10 * k) + " L" + pt(cx + 8 * k, base - 10 * k) +
-                      " L" + pt(cx + 12 * k, base) + "Z"),
-          Color::hex(0xc47a4e), {.bevel = .8 * k});
-    brass(cv, ellipse(cx, base - 15 * k, 12 * k, 7 * k), 1 * k);
+    const Shape foot = svgPath("M" + pt(cx - 12 * k, base) + " L" + pt(cx - 8 * k, base - 10 * k) + " L" + pt(cx + 8 * k, base - 10 * k) +
+                               " L" + pt(cx + 12 * k, base) + "Z");
+    shade(cv, foot, Color::hex(0xc47a4e), {.bevel = .8 * k});
+    rounded(cv, foot, {cx - 12 * k, base - 10 * k, 24 * k, 10 * k}, .7);
+    cv.clip(foot, [&] { cv.fill(roundRect({cx - 12 * k, base - 10 * k, 24 * k, 4 * k}), kPlum.alpha(.4)); });
+    // The font: a squat brass belly, lit from the flame above, with its filler cap and the collar of the burner.
+    const Shape font = ellipse(cx, base - 15 * k, 12 * k, 7 * k);
+    brass(cv, font, 1 * k);
+    rounded(cv, font, {cx - 12 * k, base - 22 * k, 24 * k, 14 * k}, 1.4);
+    cv.clip(font, [&] {
+      // Lit on its shoulder by the flame over it, its belly turning under into the shade above the foot.
+      cv.fill(ellipse(cx, base - 21 * k, 9 * k, 3 * k), Color::hex(0xfff0c0, .45));
+      cv.fill(ellipse(cx + 2 * k, base - 9 * k, 13 * k, 5 * k), kPlum.alpha(.45));
+    });
+    shade(cv, ellipse(cx + 8 * k, base - 18 * k, 1.6 * k, 1 * k), darken(kBrass, .25), {.bevel = .3 * k});
+    metal(cv, roundRect({cx - 5.5 * k, base - 23 * k, 11 * k, 3 * k}, 1 * k), darken(kBrass, .15), .4 * k);
     glass(cv, svgPath("M" + pt(cx - 5 * k, base - 21 * k) + " Q" + pt(cx - 11 * k, base - 31 * k) + " " + pt(cx - 4 * k, base - 40 * k) +
                       " L" + pt(cx - 4 * k, base - 50 * k) + " L" + pt(cx + 4 * k, base - 50 * k) + " L" + pt(cx + 4 * k, base - 40 * k) +
                       " Q" + pt(cx + 11 * k, base - 31 * k) + " " + pt(cx + 5 * k, base - 21 * k) + "Z"),
-          Color::hex(0xfff2d0, .3), [&] { wickFlame(cv, {cx, base - 23 * k}, 15 * k, 16 * k); });
+          Color::hex(0xfff2d0, .3), [&] {
+            wickFlame(cv, flame, 15 * k, 16 * k);
+            // The chimney's glass: a bright streak down its lit side, its rim ring at the top.
+            cv.fill(svgPath("M" + pt(cx - 6.5 * k, base - 26 * k) + " Q" + pt(cx - 8.5 * k, base - 31 * k) + " " +
+                            pt(cx - 3.2 * k, base - 39 * k) + " L" + pt(cx - 2.4 * k, base - 38 * k) + " Q" +
+                            pt(cx - 6.5 * k, base - 31 * k) + " " + pt(cx - 5 * k, base - 26 * k) + "Z"),
+                    Color::hex(0xffffff, .6));
+          });
+    cv.stroke(ellipse(cx, base - 50 * k, 4 * k, 1 * k), Color::hex(0xfff0d0, .7), .6 * k);
   });
   haze(cv, ellipse(cx, base - 31 * k, 18 * k, 20 * k), Color::hex(0xffd890, .35), 6 * k);
 }
 
+namespace {
+
+// A clod of turned earth about c, `d` across: an irregular lump lit on its top, its shade on the ground below it.
+void clod(Canvas& cv, Point c, double d, Color earth, Rng& rng) {
+  std::string path;
+  for (int i = 0; i < 6; ++i) {
+    const double a = i * M_PI / 3 + rng.uniform(-.3, .3), k = rng.uniform(.7, 1.1);
+    path += (i ? " L" : "M") + pt(c.x + d * .6 * k * std::cos(a), c.y + d * .42 * k * std::sin(a));
+  }
+  const Shape lump = svgPath(path + "Z");
+  cv.at(d * .25, d * .3, 0, 1, [&] { softShape(cv, lump, kPlum.alpha(.45), d * .2); });
+  cv.fill(lump, earth);
+  cv.clip(lump, [&] { cv.fill(ellipse(c.x - d * .15, c.y - d * .22, d * .42, d * .2), lighten(earth, .22).alpha(.8)); });
+}
+
+}  // namespace
+
 void loosePatch(Canvas& cv, Rect r) {
-  // Dug and filled again: a low heap of darker, crumbly earth, lit on its crown, the dry crust round it broken into
-  // lifted plates and loose clods thrown out over the packed floor.
+  // Dug and filled again: the dry crust cut round it, its edge a shallow step down to the turned earth, the far
+  // side's cut face lit, the near lip standing over it; in the bed the earth lies loose in crumbs and clods, darker
+  // and damper than the floor, heaped a little on the far side where it was thrown back.
   const double k = r.w / 66;
   Rng rng(hashName("room13 patch") + static_cast<uint32_t>(r.w));
-  softShape(cv, ellipseIn(r.inset(-4 * k)), kPlum.alpha(.3), 4 * k);
-  // The crust broken round the heap: pale plates, each lifted at its outer edge with its shade under it.
+  // The cut's outline, a little out of true where the spade went in.
+  // (a smooth curve through the middles of a ring of jittered points, each point pulling it).
+  Point ring[16];
+  for (int i = 0; i < 16; ++i) {
+    const double a = i * 2 * M_PI / 16, j = rng.uniform(.93, 1.05);
+    ring[i] = {r.centerX() + r.w * .5 * j * std::cos(a), r.centerY() + r.h * .5 * j * std::sin(a)};
+  }
+  const auto middle = [&](int i) {
+    const Point p = ring[i % 16], q = ring[(i + 1) % 16];
+    return pt((p.x + q.x) / 2, (p.y + q.y) / 2);
+  };
+  std::string edge = "M" + middle(0);
+  for (int i = 1; i <= 16; ++i) edge += " Q" + pt(ring[i % 16].x, ring[i % 16].y) + " " + middle(i);
+  const Shape cut = svgPath(edge + "Z");
+  softShape(cv, ellipseIn(r.inset(-3 * k)), kPlum.alpha(.22), 4 * k);
+  // The crust broken round the cut: pale plates, each lifted at its outer edge with its shade under it.
   for (int i = 0; i < 14; ++i) {
     const double a = i * 2 * M_PI / 14 + rng.uniform(-.15, .15);
-    const Point p{r.centerX() + r.w * .5 * std::cos(a), r.centerY() + r.h * .5 * std::sin(a)};
-    const double w = rng.uniform(3.5, 5.5) * k, h = rng.uniform(1.8, 2.8) * k, tilt = rng.uniform(-.4, .4);
+    const Point p{r.centerX() + r.w * .53 * std::cos(a), r.centerY() + r.h * .55 * std::sin(a)};
+    const double w = rng.uniform(3, 5) * k, h = rng.uniform(1.4, 2.4) * k, tilt = rng.uniform(-.4, .4);
     const Shape plate = polygon({{p.x - w, p.y - h * .2 + tilt * w}, {p.x - w * .2, p.y - h}, {p.x + w, p.y - h * .3 - tilt * w},
                                  {p.x + w * .6, p.y + h}, {p.x - w * .7, p.y + h * .8}});
-    softShape(cv, plate, kPlum.alpha(.55), 1.2 * k);
-    cv.at(0, -.8 * k, 0, 1, [&] { shade(cv, plate, darken(t.floor, .2), {.bevel = .4 * k}); });
+    softShape(cv, plate, kPlum.alpha(.45), 1.2 * k);
+    cv.at(0, -.6 * k, 0, 1, [&] { shade(cv, plate, darken(t.floor, .12), {.bevel = .4 * k, .outline = false}); });
   }
-  cv.fill(ellipseIn(r), Paint::vertical(r, {{0, darken(t.floor, .42)}, {1, darken(t.floor, .3)}}));
-  cv.clip(ellipseIn(r), [&] {
-    // Heaped higher than the floor round it: its crown lit from the upper left, its lower right in shade.
-    softShape(cv, ellipse(r.x + r.w * .42, r.y + r.h * .4, r.w * .32, r.h * .26), darken(t.floor, .08).alpha(.85), 5 * k);
-    softShape(cv, ellipse(r.x + r.w * .68, r.y + r.h * .74, r.w * .36, r.h * .26), darken(t.floor, .45).alpha(.55), 5 * k);
-    // Spade marks across the heap where it was patted down.
-    for (int i = 0; i < 4; ++i) {
-      const double y = r.y + r.h * (.3 + i * .14), x = r.x + r.w * (.2 + rng.uniform(0, .12));
-      const std::string d = "M" + pt(x, y) + " q" + pt(r.w * .25, -2 * k) + " " + pt(r.w * .55, 1 * k);
-      cv.stroke(svgPath(d), darken(t.floor, .5).alpha(.5), .9 * k);
-      cv.at(0, .9 * k, 0, 1, [&] { cv.stroke(svgPath(d), lighten(t.floor, .1).alpha(.4), .6 * k); });
+  const Color turned = Color::hex(0x7a5840), damp = Color::hex(0x5a3e2e);
+  // The cut goes down by `depth`: on its far side its face shows, a crescent of the dry crust over darker earth lit by
+  // the niche lamp, with a seam between the two; the bed is the cut's outline sunk by that depth, damp earth, darkest
+  // just under the near lip where the step hides it.
+  const double depth = 6 * k;
+  cv.clip(cut, [&] {
+    cv.fill(roundRect(r.inset(-4)), Paint::vertical({r.x, r.y, r.w, depth * 1.4}, {{0, lighten(t.floor, .02)}, {.5, darken(t.floor, .18)},
+                                                                                  {1, darken(t.floor, .32)}}));
+    cv.at(0, depth * .45, 0, 1, [&] { cv.stroke(cut, darken(t.floor, .42).alpha(.5), .7 * k); });
+    cv.at(0, depth, 0, 1, [&] {
+      cv.fill(cut, Paint::vertical(r, {{0, damp}, {.3, turned}, {.8, darken(t.floor, .28)}, {1, damp}}));
+    });
+    // The earth thrown back heaped on the far side, its crown lit, its near flank in shade.
+    softShape(cv, ellipse(r.x + r.w * .52, r.y + r.h * .42, r.w * .34, r.h * .18), darken(t.floor, .2).alpha(.8), 4 * k);
+    softShape(cv, ellipse(r.x + r.w * .46, r.y + r.h * .36, r.w * .22, r.h * .1), darken(t.floor, .06).alpha(.7), 3 * k);
+    softShape(cv, ellipse(r.x + r.w * .55, r.y + r.h * .62, r.w * .36, r.h * .12), damp.alpha(.5), 3 * k);
+    // Crumbs and clods over the bed, each lit on top with its shade below.
+    for (int i = 0; i < 34; ++i) {
+      const Point p{rng.uniform(r.x + 4 * k, r.right() - 4 * k), rng.uniform(r.y + r.h * .25, r.bottom() - 3 * k)};
+      clod(cv, p, rng.uniform(1.6, 4.4) * k, mix(turned, Color::hex(0x9a7656), rng.uniform()), rng);
     }
-    for (int i = 0; i < 50; ++i) {
-      const double x = rng.uniform(r.x, r.right()), y = rng.uniform(r.y, r.bottom()), d = rng.uniform(.8, 2.4) * k;
-      shade(cv, ellipse(x, y, d, d * .8), (i % 2 ? darken(t.floor, .42) : darken(t.floor, .08)), {.bevel = .35 * k});
-    }
-    innerShadow(cv, ellipseIn(r), 2 * k, 3 * k, .4);
+    for (int i = 0; i < 70; ++i)
+      cv.fill(ellipse(rng.uniform(r.x, r.right()), rng.uniform(r.y + r.h * .2, r.bottom()), rng.uniform(.3, .7) * k),
+              (i % 3 ? damp : lighten(turned, .2)).alpha(.8));
+    // The near lip's shade falling into the cut.
+    cv.fill(svgPath("M" + pt(r.x - 4, r.bottom() + 4) + " L" + pt(r.x - 4, r.centerY() + r.h * .2) + " Q" +
+                    pt(r.centerX(), r.bottom() - r.h * .02) + " " + pt(r.right() + 4, r.centerY() + r.h * .2) + " L" +
+                    pt(r.right() + 4, r.bottom() + 4) + "Z"),
+            kPlum.alpha(.35));
+    // The crease under the far lip, where the step goes down.
+    innerShadow(cv, cut, 1.4 * k, 2 * k, .55);
   });
-  // Clods thrown out over the packed floor, more of them to the right where the spoil was heaped.
-  for (int i = 0; i < 16; ++i) {
-    const double a = rng.uniform(-2.6, 1.2), d = rng.uniform(.58, .8);
+  // The near lip: the crust's broken edge, lit along its top.
+  cv.stroke(svgPath("M" + pt(r.x + r.w * .04, r.centerY() + r.h * .2) + " Q" + pt(r.centerX(), r.bottom() + r.h * .14) + " " +
+                    pt(r.right() - r.w * .04, r.centerY() + r.h * .2)),
+            lighten(t.floor, .14).alpha(.7), .8 * k);
+  // Clods thrown out over the packed floor, more of them to the left, away from the lamp, where the spoil was heaped.
+  for (int i = 0; i < 18; ++i) {
+    const double a = rng.uniform(-2.8, 1.4), d = rng.uniform(.58, .85);
     const Point p{r.centerX() + r.w * d * std::cos(a), r.centerY() + r.h * d * std::sin(a)};
-    const double s = rng.uniform(.9, 2) * k;
-    softShape(cv, ellipse(p.x + .5 * k, p.y + .7 * k, s, s * .7), kPlum.alpha(.4), .6 * k);
-    shade(cv, ellipse(p.x, p.y, s, s * .75), darken(t.floor, rng.uniform(.15, .35)), {.bevel = .4 * k});
+    clod(cv, p, rng.uniform(1, 2.6) * k, darken(t.floor, rng.uniform(.15, .35)), rng);
   }
 }
 
@@ -1644,33 +1953,58 @@ void trenchPegs(Canvas& cv, Rect r) {
     Point foot;
     double s;
   };
-  const Peg pegs[4] = {{{r.x + 3 * k, r.y - 2 * k}, .85},
-                       {{r.right() - 3 * k, r.y - 2 * k}, .85},
-                       {{r.right() + 3 * k, r.bottom() + 3 * k}, 1.25},
-                       {{r.x - 2 * k, r.bottom() + 3 * k}, 1.25}};
-  auto tie = [&](const Peg& p) { return Point{p.foot.x, p.foot.y - 7 * k * p.s}; };
-  for (const Peg& p : pegs) {
-    const double w = 2.6 * k * p.s, h = 9.5 * k * p.s, x = p.foot.x, y = p.foot.y;
-    softShape(cv, ellipse(x + 2 * k * p.s, y + .8 * k * p.s, 3.2 * k * p.s, 1.2 * k * p.s), kPlum.alpha(.4), 1 * k);
-    // A split stake driven in at a slight lean, its sawn top lit, a little earth heaved up round its foot.
-    const Shape stake = polygon({{x - w / 2, y - h}, {x + w / 2, y - h + .3 * w}, {x + w * .4, y}, {x - w * .45, y}});
-    wood(cv, stake, {x - w / 2, y - h, w, h}, Color::hex(0xb8935a), Grain::Along, .4 * k);
-    cv.clip(stake, [&] { cv.fill(roundRect({x + w * .1, y - h, w, h}), kPlum.alpha(.3)); });  // its shaded side
-    cv.fill(ellipse(x, y - h + .15 * w, w * .5, w * .22), lighten(Color::hex(0xc8a468), .3));
-    shade(cv, ellipse(x, y, w * .9, w * .3), darken(t.floor, .12), {.bevel = .3 * k, .outline = false});
-  }
-  // The line strung round them, sagging between each pair, deepest on the long near side; a knot at every peg.
-  std::string d = "M" + pt(tie(pegs[0]).x, tie(pegs[0]).y);
+  const Peg pegs[4] = {{{r.x + 3 * k, r.y - 2 * k}, .8},
+                       {{r.right() - 3 * k, r.y - 2 * k}, .8},
+                       {{r.right() + 3 * k, r.bottom() + 3 * k}, 1.15},
+                       {{r.x - 2 * k, r.bottom() + 3 * k}, 1.15}};
+  const double tall = 15 * k;
+  // The niche lamp stands up and to the right: every shadow falls along the floor down to the left.
+  const Point fall{-.42 * k, .2 * k};
+  auto tie = [&](const Peg& p) { return Point{p.foot.x, p.foot.y - tall * .78 * p.s}; };
+  auto shadowOfTie = [&](const Peg& p) {
+    const double h = tall * .78 * p.s / k;
+    return Point{p.foot.x + fall.x * h, p.foot.y + fall.y * h};
+  };
+  // The line's shadow on the ground, from the shadow of one tie to the next, sagging a little.
+  std::string shadowLine = "M" + pt(shadowOfTie(pegs[0]).x, shadowOfTie(pegs[0]).y);
+  std::string line = "M" + pt(tie(pegs[0]).x, tie(pegs[0]).y);
   for (int i = 0; i < 4; ++i) {
     const Peg& a = pegs[i];
     const Peg& b = pegs[(i + 1) % 4];
-    const Point p = tie(a), q = tie(b);
-    const double sag = std::hypot(q.x - p.x, q.y - p.y) * .06 * (a.s + b.s) / 2;
-    d += " Q" + pt((p.x + q.x) / 2, (p.y + q.y) / 2 + 2 * sag) + " " + pt(q.x, q.y);
+    const Point p = tie(a), q = tie(b), ps = shadowOfTie(a), qs = shadowOfTie(b);
+    const double sag = std::hypot(q.x - p.x, q.y - p.y) * .1 * (a.s + b.s) / 2;
+    line += " Q" + pt((p.x + q.x) / 2, (p.y + q.y) / 2 + 2 * sag) + " " + pt(q.x, q.y);
+    shadowLine += " Q" + pt((ps.x + qs.x) / 2, (ps.y + qs.y) / 2 + .8 * sag) + " " + pt(qs.x, qs.y);
   }
-  cv.at(0, .5 * k, 0, 1, [&] { cv.stroke(svgPath(d), kPlum.alpha(.35), .6 * k); });
-  cv.stroke(svgPath(d), Color::hex(0xf0e4c4).alpha(.9), .8 * k);
-  for (const Peg& p : pegs) cv.fill(ellipse(tie(p).x, tie(p).y, .9 * k * p.s, .6 * k * p.s), Color::hex(0xe0d0a8));
+  cv.stroke(svgPath(shadowLine), kPlum.alpha(.1), 1.6 * k);
+  // Far pegs first, then the line behind the near ones, then the near pegs over it.
+  const auto peg = [&](const Peg& p) {
+    const double w = 2.4 * k * p.s, h = tall * p.s, x = p.foot.x, y = p.foot.y;
+    // Its shadow thrown along the floor, narrowing away from the foot.
+    const Point end{x + fall.x * h / k, y + fall.y * h / k};
+    softShape(cv, polygon({{x - w * .5, y}, {x + w * .5, y + .3 * k}, {end.x + w * .2, end.y + .3 * k}, {end.x - w * .2, end.y}}),
+              kPlum.alpha(.42), .8 * k);
+    // A split stake driven in at a slight lean, its sawn top lit, its shaded side turned from the lamp, a little earth
+    // heaved up round its foot.
+    const Shape stake = polygon({{x - w / 2 + .6 * k, y - h}, {x + w / 2 + .6 * k, y - h + .3 * w}, {x + w * .45, y}, {x - w * .5, y}});
+    wood(cv, stake, {x - w / 2, y - h, w, h}, Color::hex(0xb8935a), Grain::Along, .4 * k);
+    cv.clip(stake, [&] { cv.fill(roundRect({x - w, y - h, w * .9, h}), kPlum.alpha(.32)); });
+    cv.fill(ellipse(x + .6 * k, y - h + .15 * w, w * .5, w * .22), lighten(Color::hex(0xc8a468), .3));
+    shade(cv, ellipse(x, y, w * .95, w * .32), darken(t.floor, .12), {.bevel = .3 * k, .outline = false});
+  };
+  peg(pegs[0]);
+  peg(pegs[1]);
+  cv.at(.3 * k, .6 * k, 0, 1, [&] { cv.stroke(svgPath(line), kPlum.alpha(.3), .7 * k); });
+  cv.stroke(svgPath(line), Color::hex(0xe8d8b4), .85 * k);
+  cv.stroke(svgPath(line), Color::hex(0xfff4dc).alpha(.6), .3 * k);
+  peg(pegs[2]);
+  peg(pegs[3]);
+  // The line wound round each peg's head, a knot at every tie.
+  for (const Peg& p : pegs) {
+    const Point q = tie(p);
+    cv.stroke(segment(q.x - 1.3 * k * p.s, q.y - .3 * k, q.x + 1.5 * k * p.s, q.y + .3 * k), Color::hex(0xd8c8a0), .9 * k * p.s);
+    cv.fill(ellipse(q.x + .8 * k, q.y + .4 * k, .8 * k * p.s, .7 * k * p.s), Color::hex(0xe0d0a8));
+  }
 }
 
 void findsSack(Canvas& cv, Rect r) {
