@@ -738,6 +738,8 @@ void wallLight(Canvas& cv, int wall) {
        {380, 262, 56, 18, .14}},
   };
   lightPools(cv, pools[wall], kLamplight);
+  // The desk lamp's cone throws a bright oval down on the desk's top.
+  if (wall == 0) lightPatch(cv, ellipse(252, 225, 22, 5), kLamplight, .8, 3);
   if (wall == 2) {
     // The grey daylight through the sash lies on the boards in a long cool patch.
     lightPatch(cv, polygon({{252, 248}, {360, 248}, {396, 316}, {222, 316}}), Color::hex(0xd8e4f0), .24, 10);
