@@ -729,13 +729,17 @@ void wallLight(Canvas& cv, int wall) {
   ambient(cv, t.ambient);
   keyLight(cv, kKeys[wall]);
   const std::vector<LightPool> pools[] = {
-      {{250, 210, 70, 40, .26}, {190, 170, 60, 40, .16}, {70, 220, 60, 40, .12}, {250, 262, 70, 22, .14}},
+      {{250, 210, 70, 40, .26}, {252, 211, 20, 15, .55}, {190, 170, 60, 40, .16}, {70, 220, 60, 40, .12},
+       {250, 262, 70, 22, .14}},
       {{196, 100, 70, 60, .24}, {100, 170, 50, 70, .14}, {300, 240, 70, 30, .12}, {196, 262, 90, 24, .12}},
       {{306, 140, 110, 84, .22, Color::hex(0xdce8f4)}, {150, 180, 60, 40, .14}, {250, 240, 80, 30, .16},
        {306, 204, 80, 16, .14, Color::hex(0xdce8f4)}},
-      {{382, 190, 60, 50, .24}, {368, 140, 50, 40, .16}, {170, 200, 90, 50, .12}, {380, 262, 56, 18, .14}},
+      {{382, 190, 60, 50, .24}, {382, 194, 22, 17, .4}, {368, 140, 50, 40, .16}, {170, 200, 90, 50, .12},
+       {380, 262, 56, 18, .14}},
   };
   lightPools(cv, pools[wall], kLamplight);
+  // The desk lamp's cone throws a bright oval down on the desk's top.
+  if (wall == 0) lightPatch(cv, ellipse(252, 225, 22, 5), kLamplight, .8, 3);
   if (wall == 2) {
     // The grey daylight through the sash lies on the boards in a long cool patch.
     lightPatch(cv, polygon({{252, 248}, {360, 248}, {396, 316}, {222, 316}}), Color::hex(0xd8e4f0), .24, 10);

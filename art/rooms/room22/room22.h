@@ -49,7 +49,7 @@ void clockFace(Canvas& cv, Point c, double r, bool numerals);
 void painting(Canvas& cv);
 void plateLock(Canvas& cv);
 void plateLockOpen(Canvas& cv);
-void console(Canvas& cv);
+void console(Canvas& cv, bool on = true);  // on: its screen and its lamp lit
 void consoleCover(Canvas& cv);
 void consoleShut(Canvas& cv);  // the console as the wall shows it: with its cover
 void colorBox(Canvas& cv);

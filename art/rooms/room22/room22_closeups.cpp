@@ -59,7 +59,7 @@ std::vector<Picture> closeUpPictures() {
         kSpriteLight));
   }
   out.push_back(nearCloseUp(kPictures, kRoom, kConsoleBg, consoleNear(), {256, 160},
-                            {{"console", fromSpot(kConsoleBody)}}, console));
+                            {{"console", fromSpot(kConsoleBody)}}, [](Canvas& cv) { console(cv); }));
   out.push_back(openOverlay(kConsoleCover, consoleCover, {256, 160}));
   for (int k = 0; k < 3; k++) {
     out.push_back(sprite(

@@ -337,7 +337,7 @@ void consoleButton(Canvas& cv, int k, bool lit) {
   }
 }
 
-void console(Canvas& cv) {
+void console(Canvas& cv, bool on) {
   const Rect body{128, 78, 256, 174};
   contactShadow(cv, body.centerX(), body.bottom(), body.w * .52, 7);
   castShadow(cv, 4, 5, 6, .45, [&] { shade(cv, roundRect(body, 26), kConsoleTeal, {.bevel = 3, .gloss = .5}); });
@@ -351,7 +351,7 @@ void console(Canvas& cv) {
   cv.fill(polygon({{screen.centerX() - 3, screen.y + 28}, {screen.centerX() + 3, screen.y + 28},
                    {screen.centerX() + 16, screen.bottom()}, {screen.centerX() - 16, screen.bottom()}}),
           Color::hex(0x8a8a90));
-  glow(cv, roundRect(screen, 2));
+  if (on) glow(cv, roundRect(screen, 2));
   // The slot with the memory card in it, its red label standing out.
   const Rect slot = fromSpot(kCardSlot);
   shade(cv, roundRect(slot.inset(-3), 4), darken(kConsoleTeal, .3), {.bevel = -1.4});
@@ -365,7 +365,7 @@ void console(Canvas& cv) {
     cv.at(at.x, at.y, 0, 1, [&] { consoleButton(cv, k, false); });
   }
   cv.fill(ellipse(362, 232, 4), Color::hex(0x7cf07c));
-  glow(cv, ellipse(362, 232, 4));
+  if (on) glow(cv, ellipse(362, 232, 4));
 }
 
 // The cover slid shut over the console's face, the empty slot marked at the memory card's size.
@@ -398,7 +398,7 @@ void consoleCover(Canvas& cv) {
 }
 
 void consoleShut(Canvas& cv) {
-  console(cv);
+  console(cv, false);  // its screen and lamp dark under the cover
   consoleCover(cv);
 }
 

@@ -1143,7 +1143,7 @@ void wallLight(Canvas& cv, int wall) {
   const std::vector<LightPool> pools[] = {
       {{256, 154, 110, 90, .3},
        {379, 143, 60, 40, .3},
-       {94, 256, 90, 26, .45},
+       {94, 252, 56, 22, .45},
        {94, 200, 60, 50, .25},
        {400, 86, 60, 50, .55},
        {400, 262, 70, 18, .35}},
@@ -1152,6 +1152,11 @@ void wallLight(Canvas& cv, int wall) {
       {{237, 120, 90, 50, .3}, {340, 97, 70, 40, .3}},
   };
   lightPools(cv, pools[wall], palette::kLamplight);
+  if (wall == 0) {
+    // The fire through the grille reddens the iron round the door, the hearth stone and the boards before it.
+    lightPool(cv, 92, 214, 36, 30, Color::hex(0xffa860), 1.3);
+    lightPool(cv, 92, 244, 44, 12, Color::hex(0xffb070), .4);
+  }
   // Round each window the limewash takes the daylight in a broad, soft halo brightest at the reveal.
   if (wall > 0) {
     const Point at = keys[wall].at;

@@ -467,13 +467,14 @@ void blindWindow(Canvas& cv, Rect r) {
     for (double dx : {.3, .72}) {
       const Shape lit = roundRect({g.x + g.w * dx, g.y + g.h * .8, 2, 1.6});
       cv.fill(lit, Color::hex(0xffd890));
-      glow(cv, lit);
+      shine(cv, lit);
     }
     // The glass gives back a little of the lamp: a pale streak across the night.
     cv.fill(polygon({{g.x + g.w * .55, hem}, {g.x + g.w * .66, hem}, {g.x + g.w * .5, g.bottom()}, {g.x + g.w * .39, g.bottom()}}),
             kHighlight.alpha(.12));
   });
-  glow(cv, roundRect({g.x + 2, hem + 2, g.w - 4, g.bottom() - hem - 4}, 3));
+  // The night outside shines in the glass but lights nothing in the compartment.
+  shine(cv, roundRect({g.x + 2, hem + 2, g.w - 4, g.bottom() - hem - 4}, 3));
   innerShadow(cv, roundRect(g, 4), 1.5, 2, .45);
   const Rect cloth{g.x + 2, g.y + 4, g.w - 4, hem - g.y - 4};
   castShadow(cv, 0, 2.5, 2.5, .4, [&] { fabric(cv, roundRect(cloth, 1), Color::hex(0xd8c49a), 1.6); });

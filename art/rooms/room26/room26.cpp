@@ -117,7 +117,7 @@ void garden(Canvas& cv, Rect r, int wall, bool end = false) {
       cv.fill(roundRect({286, eaves - 46, 5, 24}), Color::hex(0xffc8a0, .25));
       shade(cv, roundRect({284, eaves - 48, 20, 4}), Color::hex(0x8a5a4e), {.bevel = .4});
       shade(cv, roundRect({290, eaves - 54, 6, 7}), Color::hex(0xa07060), {.bevel = .4});
-      glow(cv, roundRect({206, eaves + 3, 14, 9}));
+      shine(cv, roundRect({206, eaves + 3, 14, 9}));  // far off over the hedge: it lights nothing here
       cv.fill(roundRect({206, eaves + 3, 14, 9}), Color::hex(0xf8d890));
       cv.fill(roundRect({212.3, eaves + 3, 1.4, 9}), Color::hex(0x7a5a50));
       for (double x = r.x - 10; x < r.right() + 10; x += rng.uniform(30, 60))
@@ -1268,13 +1268,16 @@ void wallLight(Canvas& cv, int wall) {
   };
   if (wall == 0) halo({Rect(kDoorLamp).centerX() + 3, Rect(kDoorLamp).centerY()}, 30, .5);
   if (wall == 2) halo({Rect(kChestLamp).centerX(), Rect(kChestLamp).y + 38}, 36, .45);
+  if (wall == 3) halo({Rect(kPanelSconce).centerX(), Rect(kPanelSconce).y + 8}, 30, .55);
   // The lit lamps throw a creamy pool on the brick and the flagstones round them.
   if (wall == 0) {
     lightPool(cv, Rect(kDoorLamp).centerX(), Rect(kDoorLamp).centerY(), 70, 60, kLamplight, .4);
     lightPool(cv, Rect(kDoorLamp).centerX(), 226, 80, 30, kLamplight, .2);
   }
   if (wall == 3) {
-    lightPool(cv, Rect(kPanelSconce).centerX(), Rect(kPanelSconce).centerY(), 64, 60, kLamplight, .4);
+    lightPool(cv, Rect(kPanelSconce).centerX(), Rect(kPanelSconce).centerY(), 40, 40, kLamplight, .4);
+    // Close round the glass the brick and the post take the flame's light warmest.
+    lightPool(cv, Rect(kPanelSconce).centerX(), Rect(kPanelSconce).centerY() + 4, 20, 18, kLamplight, .6);
     lightPool(cv, Rect(kPanelSconce).centerX(), 212, 90, 30, kLamplight, .18);
   }
 }

@@ -374,7 +374,7 @@ void moonlitRoofs(Canvas& cv, Rect r) {
   nightOutside(cv, r);
   softShape(cv, ellipse(r.x + r.w * .72, r.y + r.h * .24, 22), Color::hex(0xc8d0f0, .35), 10);
   shade(cv, ellipse(r.x + r.w * .72, r.y + r.h * .24, 9), Color::hex(0xf4f0dc), {.bevel = .8});
-  glow(cv, ellipse(r.x + r.w * .72, r.y + r.h * .24, 9));
+  shine(cv, ellipse(r.x + r.w * .72, r.y + r.h * .24, 9));  // the moon and the far windows light nothing indoors
   // A street of gabled houses across the sash, each whole: its walls, a roof whose ridge the moon catches, a
   // chimney, and here and there a lit window.
   const double g = r.y + r.h * .86;
@@ -397,7 +397,7 @@ void moonlitRoofs(Canvas& cv, Rect r) {
       const Rect pane{x + h.w * (.2 + wdw * .42), top + h.wall * .3, 6, 7};
       const bool on = h.lit == wdw + 1;
       cv.fill(roundRect(pane), on ? Color::hex(0xffd890) : Color::hex(0x1a1c34));
-      if (on) glow(cv, roundRect(pane));
+      if (on) shine(cv, roundRect(pane));
     }
   }
   cv.fill(roundRect({r.x - 4, g, r.w + 8, r.bottom() - g}), Color::hex(0x1a1e38));
@@ -527,7 +527,7 @@ void wallLight(Canvas& cv, int wall) {
   keyLight(cv, keys[wall]);
   const std::vector<LightPool> pools[] = {
       // The table lamp: a pool on the paper round its shade and one on the boards under its table.
-      {{85, 160, 62, 58, .55}, {85, 246, 64, 20, .45}, {270, 255, 50, 25, .25}},
+      {{85, 160, 62, 58, .55}, {85, 172, 34, 36, .6}, {88, 204, 42, 22, .7}, {85, 241, 52, 11, .45}, {270, 255, 50, 25, .25}},
       // The sconce: its own pool on the paper and a fall of light on the radio and the boards below it.
       {{128, 104, 58, 52, .55}, {150, 236, 90, 36, .35}, {251, 116, 70, 60, .25}, {326, 228, 100, 50, .22}},
       {{84, 140, 56, 54, .5}, {80, 246, 60, 18, .35}, {220, 203, 110, 30, .3}, {220, 130, 90, 60, .12}},
@@ -536,6 +536,7 @@ void wallLight(Canvas& cv, int wall) {
   };
   lightPools(cv, pools[wall], palette::kLamplight);
   if (wall == 0) fireLight(cv, kFireplace);
+  if (wall == 0) lampAir(cv, {85, 166}, 46, .5);  // the table lamp's shade warms the air round it
   if (wall == 3) lightPool(cv, 270, 115, 60, 50, palette::kMoonlight, .15);
 }
 

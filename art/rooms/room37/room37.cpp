@@ -895,6 +895,9 @@ void litWall(Canvas& cv, int wall, double key) {
   lightPool(cv, lamps[wall].x, lamps[wall].y, 45, 40, palette::kCream, .16);
   // and a halo of lit air round the flame or bulb itself, so the lamp is seen to shine.
   haze(cv, ellipse(lamps[wall].x, lamps[wall].y, 20, 22), Color::hex(0xffd890, .34), 10);
+  // Close round the sconce, the candle and the oil lamp their light is warmest: on the paper, the settee's back and
+  // the curtain behind them, and the table or the sideboard's top under them.
+  if (wall != 1) lightPool(cv, lamps[wall].x, lamps[wall].y + 4, 20, 20, palette::kLamplight, .65);
   if (wall == 3) {  // the moon through the window, on the sill and the desk below it
     lightPool(cv, 276, 118, 70, 55, palette::kMoonlight, .22);
     lightPool(cv, 276, 200, 60, 20, palette::kMoonlight, .12);

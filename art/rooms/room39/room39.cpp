@@ -932,6 +932,8 @@ void wallLight(Canvas& cv, int wall) {
   const Point hearts[] = {{180, 188}, {370, 170}, {275, 108}, {230, 70}};
   lightPool(cv, hearts[wall].x, hearts[wall].y, 60, 50, kCream, .45);
   lightPool(cv, hearts[wall].x, 250, 95, 28, kLamplight, .45);  // and its pool on the floor below
+  if (wall == 3)  // the corridor's light through the pane on the door's leaf, its casing and the plaster beside it
+    lightPool(cv, 124, 120, 56, 50, kCream, .5);
   if (wall == 3)  // the pane's light fanning out over the boards before the door
     lightPatch(cv, polygon({{86, 242}, {162, 242}, {200, 292}, {52, 292}}), kCream, .22, 10);
   if (wall == 0) {
