@@ -930,9 +930,11 @@ void wall0(Canvas& cv) {
 }
 
 void wall1(Canvas& cv) {
-  // A round rug, plum dip-dyed towards rust inside one dark binding: a calm field, nothing to vie with the shelves
-  // of games behind it.
-  rug(cv, RugPattern::Ombre, t, 210, 460, .4, .98, Color::hex(0x84505c), Color::hex(0x9a6a6c), true);
+  // A round rug in plum, its border and the faint oval on its field woven in tones of the field itself: calm, nothing
+  // to vie with the shelves of games behind it.
+  Theme quiet = t;
+  quiet.accent = Color::hex(0x74404e);
+  rug(cv, RugPattern::Spandrels, quiet, 210, 460, .4, .98, Color::hex(0x84505c), Color::hex(0x96646a), true);
   gameShelves(cv, {52, 72, 118, 168}, hashName("room20 shelves"));
   floorLamp(cv, 214, 90, 244);
   hangingBasket(cv, {306, 62, 56, 84}, kLeaf, 20);
