@@ -905,7 +905,10 @@ void potteryShelf(Canvas& cv, Rect r) {
 }
 
 void wall0(Canvas& cv) {
-  rug(cv, t, 130, 390, .35, .95, Color::hex(0x2f6a64), t.cloth, false);
+  // The rug before the sofa: soft-edged bands in teals near its field, quiet under the sofa and the cards.
+  Theme teals = t;
+  teals.accent = Color::hex(0x3f7c70);
+  rug(cv, RugPattern::Ikat, teals, 130, 390, .35, .95, Color::hex(0x2f6a64), Color::hex(0x6a8e6e), false);
   sunPrint(cv, {224, 76, 92, 64});
   onWall(cv, sofaCamera(), [&] {
     sofa(cv);
