@@ -1039,20 +1039,20 @@ void gardenSeat(Canvas& cv, Rect r) {
   });
   // The seat's shade under its front rail on the legs' brace, and the back's shade on the far slats.
   softShape(cv, roundRect({r.x + 8, seatBack, r.w - 16, 4}, 2), Color::hex(0x2a1e1a, .35), 2);
-  // A long cushion in ticking laid along the seat, its top catching the light, sagging a little in the middle.
-  const double cy = seatFront - 5;
+  // A cushion in ticking laid along the seat's left end, its top catching the light, sagging a little in the middle.
+  const double cy = seatFront - 5, cr = r.x + r.w * .6;  // the cushion covers the seat as far as cr
   const Shape cushion = svgPath("M" + std::to_string(r.x + 14) + " " + std::to_string(cy + 2) + " Q" +
-                                std::to_string(r.centerX()) + " " + std::to_string(cy + 5) + " " +
-                                std::to_string(r.right() - 30) + " " + std::to_string(cy + 2) + " L" +
-                                std::to_string(r.right() - 32) + " " + std::to_string(cy - 7) + " Q" +
-                                std::to_string(r.centerX()) + " " + std::to_string(cy - 4) + " " +
+                                std::to_string((r.x + 14 + cr) / 2) + " " + std::to_string(cy + 5) + " " +
+                                std::to_string(cr) + " " + std::to_string(cy + 2) + " L" +
+                                std::to_string(cr - 2) + " " + std::to_string(cy - 7) + " Q" +
+                                std::to_string((r.x + 14 + cr) / 2) + " " + std::to_string(cy - 4) + " " +
                                 std::to_string(r.x + 16) + " " + std::to_string(cy - 7) + " Z");
-  softShape(cv, roundRect({r.x + 14, cy + 1, r.w - 44, 5}, 2), Color::hex(0x3a2a30, .45), 2.5);
+  softShape(cv, roundRect({r.x + 14, cy + 1, cr - r.x - 14, 5}, 2), Color::hex(0x3a2a30, .45), 2.5);
   castShadow(cv, 1, 2, 2, .35, [&] {
     shade(cv, cushion, Color::hex(0xe8dcc0), {.bevel = 1.6}, [&] {
-      for (double x = r.x + 16; x < r.right() - 30; x += 6)
+      for (double x = r.x + 16; x < cr; x += 6)
         cv.fill(roundRect({x, cy - 8, 2.4, 14}), Color::hex(0x5a7a8a, .45));
-      cv.fill(roundRect({r.x + 14, cy - 8, r.w - 44, 4}), kCream.alpha(.25));
+      cv.fill(roundRect({r.x + 14, cy - 8, cr - r.x - 14, 4}), kCream.alpha(.25));
     });
   });
 }
@@ -1119,10 +1119,16 @@ void trug(Canvas& cv, Rect r) {
               lighten(willow, .35).alpha(.8), .9);
   });
   // What is in it: cut stems and the trowel's handle, rising out of the mouth.
-  for (int k = 0; k < 4; k++) {
-    const double x = r.x + r.w * (.3 + .1 * k);
-    tube(cv, segment(x, rimY, x - 8 + k * 4, r.y - r.h * .3), Color::hex(0x5a7a3a), 1);
-    cv.at(x - 8 + k * 4, r.y - r.h * .3, -30 + k * 20, 1, [&] { veinedLeaf(cv, 9, 4, palette::kLeaf); });
+  // A bunch of cut stems laid in from the left, fanning out to their leaves at different lengths.
+  Rng rng(hashName("room18 trug stems"));
+  for (int k = 0; k < 5; k++) {
+    const Point base{r.x + r.w * .3, rimY + 1};
+    const double a = (-150 + k * 16 + rng.uniform(-5, 5)) * M_PI / 180, len = r.h * rng.uniform(.7, 1.1);
+    const Point tip{base.x + std::cos(a) * len * 1.3, base.y + std::sin(a) * len};
+    tube(cv, segment(base.x + 6, base.y, tip.x, tip.y), Color::hex(0x5a7a3a), .9);
+    for (double t : {.55, 1.0})
+      cv.at(base.x + (tip.x - base.x) * t, base.y + (tip.y - base.y) * t, a * 180 / M_PI + 90 + (t < 1 ? 40 : 0), 1,
+            [&] { veinedLeaf(cv, t < 1 ? 6 : 8.5, t < 1 ? 3 : 4, mix(palette::kLeaf, darken(palette::kLeaf, .3), rng.uniform())); });
   }
   tube(cv, segment(cx + 12, rimY + 1, cx + 20, rimY - 12), Color::hex(0x7a4a2a), 2.2);
   // The handle: a bent hoop of willow over the mouth, its shadow inside.

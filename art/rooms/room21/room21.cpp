@@ -780,7 +780,7 @@ void hungOar(Canvas& cv, Point from, Point to) {
                               pt(len - 22, 7.5, " C") + pt(neck + 12, 2) + pt(neck, 1.6) + " Z");
   // The pegs it rests on, under the loom, each with its shadow on the paper.
   for (double k : {.16, .52}) {
-    const double x = from.x + (to.x - from.x) * k, y = from.y + (to.y - from.y) * k + 3.5;
+    const double x = from.x + (to.x - from.x) * k, y = from.y + (to.y - from.y) * k + 1.5;
     softShape(cv, ellipse(x + 1.5, y + 4, 3.4, 2.4), kPlum.alpha(.4), 2);
     shade(cv, roundRect({x - 2.4, y - 1, 4.8, 6}, 1.8), darken(kDriftwood, .2), {.bevel = .6, .gloss = .2});
   }
