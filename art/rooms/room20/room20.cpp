@@ -601,15 +601,49 @@ void coatStand(Canvas& cv, double x, double top, double foot) {
   shade(cv, roundRect({x - 7, top - 6, 18, 10}, 4), Color::hex(0x4a4250), {.bevel = .8});
 }
 
-// A bench by the door with a cushion.
+// A teak bench by the door, seen a little from above: its seat's top plane running back to the wall, its front
+// edge lit, two legs at each end (the far ones set in and shorter) joined by a stretcher, a plump teal cushion with
+// its piping on one end; its shadow on the boards.
 void bench(Canvas& cv, Rect r) {
   const DrawnHere drawn(cv, "", r);
-  contactShadow(cv, r.centerX(), r.bottom(), r.w * .5, 4);
-  for (double x : {r.x + 8, r.right() - 8}) cv.fill(roundRect({x - 2.5, r.y + 8, 5, r.h - 8}), darken(kTeak, .2));
+  const double seat = r.y + 6, depth = 7, front = seat + depth;
+  softShape(cv, polygon({{r.x + 2, r.bottom() - 4}, {r.right() - 2, r.bottom() - 4}, {r.right() + 8, r.bottom() + 3},
+                         {r.x + 10, r.bottom() + 3}}),
+            kPlum.alpha(.35), 4);
+  for (double x : {r.x + 10, r.right() - 10}) {
+    const double in = x < r.centerX() ? 4 : -4;
+    cv.fill(roundRect({x + in - 1.8, front, 3.6, r.bottom() - front - 6}), darken(kTeak, .45));
+    contactShadow(cv, x + in, r.bottom() - 6, 3, 1);
+  }
   castShadow(cv, 2, 3, 4, .45, [&] {
-    wood(cv, roundRect({r.x, r.y + 4, r.w, 7}, 2), r, kTeak, Grain::Across, 1);
-    fabric(cv, roundRect({r.x + 6, r.y - 4, r.w * .5, 9}, 4), Color::hex(0x3c6e8e), 1.2);
+    wood(cv, roundRect({r.x + 10, r.bottom() - 14, r.w - 20, 3}, 1), {r.x, r.bottom() - 14, r.w, 3}, darken(kTeak, .2),
+         Grain::Across, .4);
+    for (double x : {r.x + 8, r.right() - 8}) {
+      wood(cv, roundRect({x - 2.5, front + 3, 5, r.bottom() - front - 3}, 1), {x - 3, front, 6, r.h}, darken(kTeak, .12),
+           Grain::Along, .6);
+      contactShadow(cv, x, r.bottom(), 4, 1.2);
+    }
+    wood(cv, polygon({{r.x + 3, seat}, {r.right() - 3, seat}, {r.right(), front}, {r.x, front}}), {r.x, seat, r.w, depth},
+         lighten(kTeak, .22), Grain::Across, .4);
+    wood(cv, roundRect({r.x, front, r.w, 4.5}, 1.5), {r.x, front, r.w, 4.5}, kTeak, Grain::Across, .8);
   });
+  cv.stroke(segment(r.x + 1, front + .5, r.right() - 1, front + .5), lighten(kTeak, .4).alpha(.8), .7);
+  // The cushion: a plump pad whose top swells above the seat, its piped edge lit, its front in shade.
+  const Color teal = Color::hex(0x3c6e8e);
+  const Shape pad = svgPath("M" + std::to_string(r.x + 5) + " " + std::to_string(front) + " Q" + std::to_string(r.x + 3) +
+                            " " + std::to_string(seat - 5) + " " + std::to_string(r.x + 12) + " " +
+                            std::to_string(seat - 5) + " L" + std::to_string(r.x + r.w * .5) + " " +
+                            std::to_string(seat - 5) + " Q" + std::to_string(r.x + r.w * .5 + 8) + " " +
+                            std::to_string(seat - 5) + " " + std::to_string(r.x + r.w * .5 + 6) + " " +
+                            std::to_string(front) + " Z");
+  castShadow(cv, 1, 2, 2, .4, [&] { fabric(cv, pad, teal, 1.4); });
+  cv.clip(pad, [&] {
+    cv.fill(roundRect({r.x, seat - 6, r.w, front - seat + 7}),
+            Paint::vertical({r.x, seat - 6, 1, front - seat + 7}, {{0, lighten(teal, .25).alpha(.5)}, {.5, kCream.alpha(0)},
+                                                                   {1, kPlum.alpha(.35)}}));
+  });
+  cv.stroke(segment(r.x + 7, seat - 1, r.x + r.w * .5 + 3, seat - 1), lighten(teal, .35).alpha(.7), .7);
+  cv.fill(ellipse(r.x + r.w * .28, seat - 2.5, 1.3, .9), darken(teal, .4));
 }
 
 // A wall lamp: a cone shade hung from a brass rose on the wall, capped in brass, the bulb glowing under its rim.
