@@ -530,12 +530,16 @@ void bed(Canvas& cv, Rect r) {
                        std::to_string(x + dx + bend) + " " + std::to_string((from + hem) / 2) + " " +
                        std::to_string(x + dx - 1) + " " + std::to_string(hem + 4));
       };
-      cv.stroke(fold(-.6), kPlum.alpha(.1), 6);
-      cv.stroke(fold(0), kPlum.alpha(.16), 3);
-      cv.stroke(fold(3.6), kCream.alpha(.3), 2.2);
+      // Feathered, so each fold rounds into the next.
+      for (const auto& [w, a] : {std::pair{8.0, .05}, {5.0, .07}, {2.4, .1}}) cv.stroke(fold(0), kPlum.alpha(a), w);
+      for (const auto& [w, a] : {std::pair{4.0, .12}, {1.6, .18}}) cv.stroke(fold(4.2), kCream.alpha(a), w);
     }
-    cv.stroke(segment(qx0, mattress + 1.5, qx1, mattress + 1.5), t.motif.alpha(.45), 1);
-    cv.stroke(segment(qx0, hem - 4, qx1, hem - 4), t.motif.alpha(.35), .8);
+    // Where it rounds over the mattress's edge: lit along the turn, the shade coming on below it.
+    cv.fill(roundRect({qx0 - 4, mattress - 3, qx1 - qx0 + 8, 6}),
+            Paint::vertical({0, mattress - 3, 1, 6}, {{0, kCream.alpha(0)}, {.45, kCream.alpha(.3)}, {1, kCream.alpha(0)}}));
+    // A blanket stitch along its hem.
+    for (double x = qx0 + 4; x < qx1 - 2; x += 4)
+      cv.stroke(segment(x, hem - 3.5, x, hem - .5), darken(kBlanket, .3).alpha(.6), .6);
   });
   // The coral throw folded over the foot: its top lit, the fall over the edge in shade, one deep fold in it.
   const double tx0 = mx1 - r.w * .26;
