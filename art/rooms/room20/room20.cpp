@@ -447,8 +447,19 @@ void sunburstMirror(Canvas& cv, Point c, double radius) {
     }
     brass(cv, ellipse(c.x, c.y, radius + 3), 1.2);
   });
-  glass(cv, ellipse(c.x, c.y, radius), lighten(t.wall, .12), [&] {
-    softShape(cv, ellipse(c.x + radius * .3, c.y - radius * .2, radius * .35), Color::hex(0xf6e4b4).alpha(.6), 4);
+  // The glass holds the lounge's evening: the lamp's warm glow at its upper right, the teal paper going darker
+  // below; its bevelled edge lit at the upper left, a streak of light across it.
+  const Shape pane = ellipse(c.x, c.y, radius);
+  cv.fill(pane, Paint::linear({c.x + radius * .6, c.y - radius * .7}, {c.x - radius * .5, c.y + radius * .9},
+                              {{0, Color::hex(0xf6e2b4)}, {.4, lighten(t.wall, .1)}, {1, darken(t.wall, .25)}}));
+  cv.clip(pane, [&] {
+    softShape(cv, ellipse(c.x + radius * .32, c.y - radius * .28, radius * .3), Color::hex(0xfff0c8).alpha(.7), 4);
+    cv.fill(polygon({{c.x - radius * .8, c.y + radius * .5}, {c.x + radius * .1, c.y - radius}, {c.x + radius * .42, c.y - radius},
+                     {c.x - radius * .48, c.y + radius * .5}}),
+            kCream.alpha(.26));
+    cv.stroke(ellipse(c.x, c.y, radius - 1), Paint::linear({c.x - radius, c.y - radius}, {c.x + radius, c.y + radius},
+                                                           {{0, kCream.alpha(.7)}, {.5, kCream.alpha(0)}, {1, kPlum.alpha(.5)}}),
+              1.6);
   });
 }
 
