@@ -238,7 +238,32 @@ void cornerPlates(Canvas& cv, Rect r, double size) {
 
 // ---- the wall panel: a sage cupboard door hung on the glazing, two button wells and a small lantern carved on top ----
 
+namespace {
+// A slotted brass screw head, its slot at `degrees`.
+void screwHead(Canvas& cv, double x, double y, double r, double degrees) {
+  softShape(cv, ellipse(x + r * .3, y + r * .45, r), Color::hex(0x2a1a20, .45), r * .6);
+  shade(cv, ellipse(x, y, r), darken(kBrass, .1), {.bevel = r * .3, .gloss = .5});
+  cv.at(x, y, degrees, 1, [&] { cv.stroke(segment(-r * .75, 0, r * .75, 0), darken(kBrass, .6), r * .32); });
+}
+}  // namespace
+
 void wallPanel(Canvas& cv) {
+  // The oak casing the door hangs in, let into the brick: a moulded frame mitred at its corners and screwed to the
+  // pier, its shadow on the brick round it, its inner rebate in deep shade where the door sits.
+  const Rect casing{134, 66, 296, 222};
+  softShape(cv, roundRect({casing.x + 4, casing.y + 6, casing.w, casing.h}, 6), Color::hex(0x2a1a20, .55), 7);
+  wood(cv, roundRect(casing, 4), casing, darken(kOak, .04), Grain::Along, 2.2);
+  shade(cv, roundRect(casing.inset(5), 3), darken(kOak, .12), {.bevel = 1.2});
+  for (const auto& [x, y, dx, dy] : {std::tuple{casing.x, casing.y, 1.0, 1.0}, {casing.right(), casing.y, -1.0, 1.0},
+                                     {casing.x, casing.bottom(), 1.0, -1.0},
+                                     {casing.right(), casing.bottom(), -1.0, -1.0}})
+    cv.stroke(segment(x + dx * 2, y + dy * 2, x + dx * 14, y + dy * 14), darken(kOak, .45).alpha(.8), 1);
+  const Rect rebate{146, 77, 272, 199};
+  cv.fill(roundRect(rebate, 5), darken(kOak, .55));
+  innerShadow(cv, roundRect(rebate, 5), 2, 3, .6);
+  for (const auto& [x, y] : {std::pair{141.0, 73.0}, {423.0, 73.0}, {141.0, 281.0}, {423.0, 281.0}, {282.0, 71.0},
+                             {282.0, 283.0}})
+    screwHead(cv, x, y, 3.4, x * 7 + y);
   castShadow(cv, 4, 6, 7, .5, [&] {
     wood(cv, roundRect({150, 80, 264, 192}, 6), {150, 80, 264, 192}, darken(kSage, .14), Grain::Along, 2.4);
   });
@@ -956,50 +981,78 @@ void wall0(Canvas& cv) {
 }
 
 // A slatted garden seat on scrolled iron ends, near the viewer, a striped cushion laid along it; its feet on the
-// bottom of r.
+// bottom of r. Seen a little from above: the seat's slats run back into the shade of the back, each with its lit
+// front edge and a dark gap behind it; the far legs stand set in behind the near ones; the seat throws its shadow
+// forward on the tiles.
 void gardenSeat(Canvas& cv, Rect r) {
   const DrawnHere drawn(cv, "garden seat", r);
   const Color iron = Color::hex(0x2e3a34), slat = Color::hex(0xa8845a);
-  for (double x : {r.x + 8, r.right() - 8}) contactShadow(cv, x, r.bottom(), 12, 2.4);
-  softShape(cv, roundRect({r.x + 6, r.bottom() - 6, r.w - 12, 8}, 4), Color::hex(0x3a2a30, .3), 5);
+  const double seatFront = r.y + r.h * .56, seatBack = seatFront - 13, depth = 7;  // depth: the far legs' set-in
+  // The shadow under the seat on the tiles, then each foot's contact.
+  softShape(cv, polygon({{r.x + 8, r.bottom() - 8}, {r.right() - 2, r.bottom() - 8}, {r.right() + 10, r.bottom() + 4},
+                         {r.x + 18, r.bottom() + 4}}),
+            Color::hex(0x3a2a30, .42), 5);
+  for (double x : {r.x + 6, r.right() - 6}) contactShadow(cv, x, r.bottom(), 9, 2.2);
+  for (double x : {r.x + 6 + depth, r.right() - 6 - depth}) contactShadow(cv, x, r.bottom() - depth, 6, 1.6);
+  // The far ends: the back legs, set in and darker, in the seat's shade.
+  for (double side : {0.0, 1.0}) {
+    const double x = side ? r.right() - 6 - depth : r.x + 6 + depth;
+    tube(cv, segment(x, seatBack, x, r.bottom() - depth), darken(iron, .25), 2);
+  }
   castShadow(cv, 3, 4, 4, .45, [&] {
-    // The back's slats, then the seat's, seen a little from above.
-    for (int k = 0; k < 3; k++)
-      wood(cv, roundRect({r.x + 6, r.y + k * 8.0, r.w - 12, 5.5}, 1.5), r, darken(slat, .05 * k), Grain::Across, 1);
-    // The seat's slats run back from its front rail to the back: seen from above, they narrow and darken in the
-    // back's shade.
-    const double seat = r.y + r.h * .5;
-    for (int k = 3; k >= 0; k--) {
-      const double y = seat - 10 + k * 3.4, in = (3 - k) * 1.6;
-      wood(cv, polygon({{r.x + 4 + in, y}, {r.right() - 4 - in, y}, {r.right() - 3 - in, y + 2.8}, {r.x + 3 + in, y + 2.8}}),
-           {r.x, y, r.w, 3}, mix(lighten(slat, .18), darken(slat, .2), (3 - k) / 4.0), Grain::Across, .6);
+    // The back: three slats between the ends, in the light from above, darkening towards the seat.
+    for (int k = 0; k < 3; k++) {
+      const Rect b{r.x + 8, r.y + k * 8.5, r.w - 16, 6};
+      wood(cv, roundRect(b, 1.5), b, darken(slat, .06 * k), Grain::Across, 1);
+      cv.fill(roundRect({b.x + 1, b.y + .4, b.w - 2, 1.2}, .6), lighten(slat, .3).alpha(.6));
     }
-    for (int k = 0; k < 2; k++)
-      wood(cv, roundRect({r.x + 2, seat + 4 + k * 4.5, r.w - 4, 4}, 1.2), r, darken(slat, .04 + .06 * k), Grain::Across,
-           1);
+    // The seat's plane: five slats from the back to the front, wider and lighter towards us, a dark gap between.
+    const Shape plane = polygon({{r.x + 8, seatBack}, {r.right() - 8, seatBack}, {r.right() - 2, seatFront},
+                                 {r.x + 2, seatFront}});
+    cv.fill(plane, Color::hex(0x2a1e1a));
+    for (int k = 0; k < 5; k++) {
+      const double t0 = k / 5.0, t1 = (k + .78) / 5.0;
+      const double y0 = seatBack + (seatFront - seatBack) * t0, y1 = seatBack + (seatFront - seatBack) * t1;
+      const double i0 = 6 * (1 - t0), i1 = 6 * (1 - t1);
+      const Color c = mix(darken(slat, .22), lighten(slat, .16), t1);
+      wood(cv, polygon({{r.x + 2 + i0, y0}, {r.right() - 2 - i0, y0}, {r.right() - 2 - i1, y1}, {r.x + 2 + i1, y1}}),
+           {r.x, y0, r.w, y1 - y0}, c, Grain::Across, .4);
+      cv.stroke(segment(r.x + 3 + i1, y1 - .3, r.right() - 3 - i1, y1 - .3), lighten(slat, .35).alpha(.7), .6);
+    }
+    // The front rail under the seat's edge, its face turned down out of the light.
+    const Rect rail{r.x + 2, seatFront, r.w - 4, 5};
+    wood(cv, roundRect(rail, 1.2), rail, darken(slat, .22), Grain::Across, .8);
+    cv.fill(roundRect({rail.x + 1, rail.y, rail.w - 2, 1}, .5), lighten(slat, .3).alpha(.7));
+    // The near ends: a leg down to the tiles, a scrolled arm and a brace to the back leg.
     for (double side : {0.0, 1.0}) {
       const double x = side ? r.right() - 6 : r.x + 6, s = side ? -1 : 1;
       tube(cv, segment(x, r.y - 2, x, r.bottom()), iron, 2.6);
-      tube(cv, svgPath("M" + std::to_string(x) + " " + std::to_string(r.y + r.h * .5) + " q" + std::to_string(-s * 8) +
+      tube(cv, svgPath("M" + std::to_string(x) + " " + std::to_string(seatFront - 16) + " q" + std::to_string(-s * 8) +
                        " 2 " + std::to_string(-s * 6) + " 10 q" + std::to_string(s * 2) + " 5 " + std::to_string(s * 6) +
                        " 2"),
            iron, 1.6);
-      tube(cv, segment(x, r.y + r.h * .62, x + s * 10, r.bottom()), iron, 2);
+      tube(cv, segment(x, seatFront + 8, x + s * depth, r.bottom() - depth - 4), iron, 1.4);
+      tube(cv, segment(x, r.bottom() - 14, x + s * 9, r.bottom()), iron, 2);
+      // The iron's lit edge on its upper left.
+      cv.stroke(segment(x - .8, r.y, x - .8, r.bottom() - 2), lighten(iron, .5).alpha(.5), .5);
     }
   });
-  // A long cushion in ticking laid along the seat, sagging a little in the middle.
-  const Shape cushion = svgPath("M" + std::to_string(r.x + 14) + " " + std::to_string(r.y + r.h * .5 + 1) + " Q" +
-                                std::to_string(r.centerX()) + " " + std::to_string(r.y + r.h * .5 + 5) + " " +
-                                std::to_string(r.right() - 30) + " " + std::to_string(r.y + r.h * .5 + 1) + " L" +
-                                std::to_string(r.right() - 30) + " " + std::to_string(r.y + r.h * .5 - 7) + " Q" +
-                                std::to_string(r.centerX()) + " " + std::to_string(r.y + r.h * .5 - 3) + " " +
-                                std::to_string(r.x + 14) + " " + std::to_string(r.y + r.h * .5 - 7) + " Z");
-  // The cushion presses into the slats: its shade on the seat under its front edge.
-  softShape(cv, roundRect({r.x + 14, r.y + r.h * .5, r.w - 44, 5}, 2), Color::hex(0x3a2a30, .45), 2.5);
+  // The seat's shade under its front rail on the legs' brace, and the back's shade on the far slats.
+  softShape(cv, roundRect({r.x + 8, seatBack, r.w - 16, 4}, 2), Color::hex(0x2a1e1a, .35), 2);
+  // A cushion in ticking laid along the seat's left end, its top catching the light, sagging a little in the middle.
+  const double cy = seatFront - 5, cr = r.x + r.w * .6;  // the cushion covers the seat as far as cr
+  const Shape cushion = svgPath("M" + std::to_string(r.x + 14) + " " + std::to_string(cy + 2) + " Q" +
+                                std::to_string((r.x + 14 + cr) / 2) + " " + std::to_string(cy + 5) + " " +
+                                std::to_string(cr) + " " + std::to_string(cy + 2) + " L" +
+                                std::to_string(cr - 2) + " " + std::to_string(cy - 7) + " Q" +
+                                std::to_string((r.x + 14 + cr) / 2) + " " + std::to_string(cy - 4) + " " +
+                                std::to_string(r.x + 16) + " " + std::to_string(cy - 7) + " Z");
+  softShape(cv, roundRect({r.x + 14, cy + 1, cr - r.x - 14, 5}, 2), Color::hex(0x3a2a30, .45), 2.5);
   castShadow(cv, 1, 2, 2, .35, [&] {
     shade(cv, cushion, Color::hex(0xe8dcc0), {.bevel = 1.6}, [&] {
-      for (double x = r.x + 16; x < r.right() - 30; x += 6)
-        cv.fill(roundRect({x, r.y + r.h * .5 - 8, 2.4, 14}), Color::hex(0x5a7a8a, .45));
+      for (double x = r.x + 16; x < cr; x += 6)
+        cv.fill(roundRect({x, cy - 8, 2.4, 14}), Color::hex(0x5a7a8a, .45));
+      cv.fill(roundRect({r.x + 14, cy - 8, cr - r.x - 14, 4}), kCream.alpha(.25));
     });
   });
 }
@@ -1022,33 +1075,69 @@ void wall1(Canvas& cv) {
   gardenSeat(cv, {300, 226, 110, 66});
 }
 
-// A gardener's trug of split willow on the floor near the viewer, a trowel and a bunch of cut stems in it.
+// A gardener's trug of split willow on the floor near the viewer, a trowel and a bunch of cut stems in it. Seen from
+// above: its oval mouth shows the far inner side in shade and the near rim lit; the body is woven, the split
+// willow passing over and under the ribs; its belly sits on the tiles in its own dark contact and shadow.
 void trug(Canvas& cv, Rect r) {
-  // Its keel rests on the tiles: a dark contact line under the belly and a soft shadow thrown away from the sun.
-  const double keel = r.y + r.h * .8;
-  softShape(cv, ellipse(r.centerX() + 8, keel + 1, r.w * .58, 6), Color::hex(0x3a2a30, .6), 5);
-  contactShadow(cv, r.centerX(), keel + 1, r.w * .34, 3);
-  for (double dx : {-.22, .22})  // the two little feet it stands on
-    wood(cv, roundRect({r.centerX() + dx * r.w - 4, keel - 3, 8, 4}, 1), r, Color::hex(0x6a4a2a), Grain::Across, .6);
+  const Color willow = Color::hex(0x9a6e3e);
+  const double cx = r.centerX(), rimY = r.y + r.h * .38, rimRy = r.h * .2, base = r.bottom() - 2;
+  softShape(cv, ellipse(cx + 8, base, r.w * .6, 6), Color::hex(0x3a2a30, .55), 5);
+  contactShadow(cv, cx, base, r.w * .4, 3);
+  const Shape body = svgPath("M" + std::to_string(r.x) + " " + std::to_string(rimY) + " Q" + std::to_string(r.x + 4) +
+                             " " + std::to_string(base) + " " + std::to_string(cx) + " " + std::to_string(base) + " Q" +
+                             std::to_string(r.right() - 4) + " " + std::to_string(base) + " " +
+                             std::to_string(r.right()) + " " + std::to_string(rimY) + " Z");
+  const Shape mouth = ellipse(cx, rimY, r.w / 2, rimRy);
   castShadow(cv, 2, 3, 3, .4, [&] {
-    const Shape body = svgPath("M" + std::to_string(r.x) + " " + std::to_string(r.y + r.h * .35) + " Q" +
-                               std::to_string(r.centerX()) + " " + std::to_string(r.bottom() + r.h * .25) + " " +
-                               std::to_string(r.right()) + " " + std::to_string(r.y + r.h * .35) + " Z");
-    wood(cv, body, r, Color::hex(0x9a7448), Grain::Across, 1.2);
+    shade(cv, body, willow, {.bevel = 1});
+    // The weave: rows of short split-willow strokes, each row offset from the last, shaded round the belly.
     cv.clip(body, [&] {
-      for (double x = r.x + 6; x < r.right(); x += 7)
-        cv.stroke(segment(x, r.y, x, r.bottom()), Color::hex(0x6a4a2a, .35), .8);
+      for (int row = 0; row < 7; row++) {
+        const double y = rimY + 2 + row * 3;
+        for (double x = r.x + (row % 2) * 3.5; x < r.right(); x += 7) {
+          cv.fill(ellipse(x + 1.75, y, 3, 1.3), lighten(willow, .08).alpha(.7));
+          cv.fill(ellipse(x + 1.75, y + .7, 3, .6), darken(willow, .25).alpha(.5));
+          cv.stroke(segment(x + 4, y - 1.4, x + 4, y + 1.4), darken(willow, .4).alpha(.6), .6);
+        }
+      }
+      cv.fill(roundRect({r.x, rimY, r.w, base - rimY}),
+              Paint::linear({r.x, 0}, {r.right(), 0}, {{0, kCream.alpha(.12)}, {.4, kCream.alpha(0)}, {1, kPlum.alpha(.35)}}));
+      cv.fill(roundRect({r.x, rimY, r.w, base - rimY}), Paint::vertical({r.x, rimY, r.w, base - rimY},
+                                                                        {{.5, kPlum.alpha(0)}, {1, kPlum.alpha(.35)}}));
     });
-    tube(cv, svgPath("M" + std::to_string(r.x + r.w * .2) + " " + std::to_string(r.y + r.h * .35) + " Q" +
-                     std::to_string(r.centerX()) + " " + std::to_string(r.y - r.h * .55) + " " +
-                     std::to_string(r.right() - r.w * .2) + " " + std::to_string(r.y + r.h * .35)),
+    // The inside: the far wall's weave in shade, the floor of the basket darker still.
+    shade(cv, mouth, darken(willow, .42), {.bevel = -.8}, [&] {
+      for (double x = r.x + 2; x < r.right(); x += 5)
+        cv.stroke(segment(x, rimY - rimRy, x + 1, rimY), darken(willow, .6).alpha(.5), .6);
+    });
+    innerShadow(cv, mouth, 2, 3, .6);
+    // The rim: a bound band of willow round the mouth, lit along its near edge.
+    cv.stroke(mouth, darken(willow, .1), 2.4);
+    cv.stroke(svgPath("M" + std::to_string(r.x + 3) + " " + std::to_string(rimY + 2) + " Q" + std::to_string(cx) + " " +
+                      std::to_string(rimY + rimRy * 2.2) + " " + std::to_string(r.right() - 3) + " " +
+                      std::to_string(rimY + 2)),
+              lighten(willow, .35).alpha(.8), .9);
+  });
+  // What is in it: cut stems and the trowel's handle, rising out of the mouth.
+  // A bunch of cut stems laid in from the left, fanning out to their leaves at different lengths.
+  Rng rng(hashName("room18 trug stems"));
+  for (int k = 0; k < 5; k++) {
+    const Point base{r.x + r.w * .3, rimY + 1};
+    const double a = (-150 + k * 16 + rng.uniform(-5, 5)) * M_PI / 180, len = r.h * rng.uniform(.7, 1.1);
+    const Point tip{base.x + std::cos(a) * len * 1.3, base.y + std::sin(a) * len};
+    tube(cv, segment(base.x + 6, base.y, tip.x, tip.y), Color::hex(0x5a7a3a), .9);
+    for (double t : {.55, 1.0})
+      cv.at(base.x + (tip.x - base.x) * t, base.y + (tip.y - base.y) * t, a * 180 / M_PI + 90 + (t < 1 ? 40 : 0), 1,
+            [&] { veinedLeaf(cv, t < 1 ? 6 : 8.5, t < 1 ? 3 : 4, mix(palette::kLeaf, darken(palette::kLeaf, .3), rng.uniform())); });
+  }
+  tube(cv, segment(cx + 12, rimY + 1, cx + 20, rimY - 12), Color::hex(0x7a4a2a), 2.2);
+  // The handle: a bent hoop of willow over the mouth, its shadow inside.
+  castShadow(cv, 1.5, 2.5, 2, .4, [&] {
+    tube(cv, svgPath("M" + std::to_string(r.x + r.w * .18) + " " + std::to_string(rimY) + " Q" + std::to_string(cx) +
+                     " " + std::to_string(r.y - r.h * .9) + " " + std::to_string(r.right() - r.w * .18) + " " +
+                     std::to_string(rimY)),
          Color::hex(0x9a7446), 2.4);
   });
-  for (int k = 0; k < 4; k++) {
-    const double x = r.x + r.w * (.3 + .1 * k);
-    tube(cv, segment(x, r.y + r.h * .4, x - 8 + k * 4, r.y - r.h * .2), Color::hex(0x5a7a3a), 1);
-    cv.at(x - 8 + k * 4, r.y - r.h * .2, -30 + k * 20, 1, [&] { veinedLeaf(cv, 9, 4, palette::kLeaf); });
-  }
 }
 
 // A wire basket of moss hung by three chains from a roof bar, trailing strands of ivy.
@@ -1094,6 +1183,46 @@ void wall2(Canvas& cv) {
   trug(cv, {110, 262, 80, 34});
 }
 
+// A pair of garden wellingtons stood by the door, in their own units (80 x 90) fitted to r: each a leg rising to a
+// rolled top whose dark mouth shows, an instep running out to a rounded toe, a heel block and a ribbed sole under
+// it; the rubber's shine down the leg's lit side. The far boot stands a little behind and in the near one's shade,
+// and both stand in the shadow they throw forward on the tiles.
+void wellies(Canvas& cv, Rect r, Color rubber) {
+  const DrawnHere drawn(cv, "wellies", r);
+  cv.fit(r, 80, 90, [&] {
+    softShape(cv, polygon({{4, 84}, {70, 84}, {80, 96}, {10, 96}}), Color::hex(0x3a2a30, .45), 4);
+    auto boot = [&](Color c) {
+      const Shape leg = svgPath("M4 6 L28 6 L29 50 Q31 58 40 61 Q55 64 58 73 L58 80 L3 80 Q1 50 4 6Z");
+      shade(cv, leg, c, {.bevel = 1.4, .gloss = .6});
+      cv.clip(leg, [&] {
+        // Round in the leg: light down its left, shade down its right; the instep's top lit where it turns.
+        cv.fill(roundRect({0, 0, 60, 82}), Paint::linear({2, 0}, {30, 0},
+                                                         {{0, kPlum.alpha(.1)}, {.22, kHighlight.alpha(.3)},
+                                                          {.45, kHighlight.alpha(0)}, {1, kPlum.alpha(.4)}}));
+        cv.stroke(svgPath("M31 58 Q40 63 54 67"), kHighlight.alpha(.5), 1.6);
+        cv.fill(roundRect({28, 60, 32, 20}), Paint::vertical({28, 60, 32, 20}, {{0, kCream.alpha(.12)}, {1, kPlum.alpha(.25)}}));
+        // An ankle crease and the rib where the leg meets the foot.
+        cv.stroke(svgPath("M5 58 Q16 61 28 57"), darken(c, .35).alpha(.6), .9);
+      });
+      // The sole: a ribbed band under the foot, a deeper heel block at the back standing on the tiles.
+      shade(cv, svgPath("M2 79 L58 79 Q60 81 58 84 L2 84 Z"), darken(c, .42), {.bevel = .5});
+      for (double x = 20; x < 56; x += 4) cv.stroke(segment(x, 81, x, 84), darken(c, .65), .6);
+      shade(cv, roundRect({1, 76, 15, 10}, 1.5), darken(c, .5), {.bevel = .6});
+      cv.stroke(segment(2, 76.8, 15, 76.8), lighten(c, .2).alpha(.6), .6);
+      // The rolled top: a thick cuff, lit on its upper edge, and the mouth of the boot dark inside it.
+      shade(cv, roundRect({2, 2, 28, 9}, 4), lighten(c, .06), {.bevel = 1, .gloss = .5});
+      cv.fill(ellipse(16, 4, 11, 2.6), darken(c, .75));
+      cv.stroke(segment(6, 8.5, 27, 8.5), darken(c, .4).alpha(.6), .8);
+      // The shine: a long soft streak down the leg and a glint on the toe.
+      cv.stroke(segment(9, 14, 8, 54), kHighlight.alpha(.55), 2);
+      cv.fill(ellipse(49, 66.5, 4, 1.6), kHighlight.alpha(.7));
+    };
+    // The far boot, set back and to the right, in shade.
+    cv.at(20, -2, 0, .95, [&] { boot(darken(rubber, .2)); });
+    castShadow(cv, 3, 1, 3, .4, [&] { cv.at(0, 4, 0, 1, [&] { boot(rubber); }); });
+  });
+}
+
 void wall3(Canvas& cv) {
   shell(cv);
   gardenBeyond(cv, 3);
@@ -1113,8 +1242,8 @@ void wall3(Canvas& cv) {
   softShape(cv, polygon({{388, 244}, {424, 244}, {418, 262}, {376, 262}}), Color::hex(0x3a2a30, .35), 5);  // the sack's
   soilSack(cv, {384, 204, 40, 44});
   // The sun from the roof throws the boots' shadow forward on the tiles.
-  softShape(cv, polygon({{70, 286}, {116, 286}, {104, 306}, {56, 306}}), Color::hex(0x3a2a30, .35), 6);
-  boots(cv, {66, 232, 50, 56}, Color::hex(0x5e8656));  // a mid green, so the boots keep their form in the corner's shade
+  softShape(cv, polygon({{70, 286}, {116, 286}, {104, 306}, {56, 306}}), Color::hex(0x3a2a30, .3), 6);
+  wellies(cv, {66, 232, 50, 56}, Color::hex(0x5e8656));  // a mid green, so the boots keep their form in the corner's shade
   ragRug(cv, 128, 232, .06, .42, {Color::hex(0x7a9a6a), Color::hex(0xd8c8a0), Color::hex(0xc47a4e)});
 }
 

@@ -301,43 +301,66 @@ void loungeChair(Canvas& cv, Rect r) {
     cv.stroke(segment(x - 1.2, body, x + splay - .4, r.bottom()), lighten(kTeak, .2).alpha(.5), .6);
     contactShadow(cv, x + splay, r.bottom(), 3.5, 1.2);
   }
-  const Shape back = roundRect({r.x + 8, r.y, r.w - 16, r.h * .56}, 14);
-  const Shape arms[] = {roundRect({r.x, r.y + r.h * .3, 15, r.h * .5}, 7),
-                        roundRect({r.right() - 15, r.y + r.h * .3, 15, r.h * .5}, 7)};
-  const Rect seatTop{r.x + 12, r.y + r.h * .45, r.w - 24, r.h * .15};
-  const Rect seatFront{r.x + 12, r.y + r.h * .58, r.w - 24, r.h * .2};
+  // The chair's shadow thrown on the boards behind and to the right, away from the floor lamp.
+  softShape(cv, polygon({{r.x + 6, body}, {r.right() - 4, body}, {r.right() + 10, r.bottom() + 2}, {r.x + 14, r.bottom() + 2}}),
+            kPlum.alpha(.35), 5);
+  const Shape back = roundRect({r.x + 10, r.y, r.w - 20, r.h * .56}, 14);
+  // The seat cushion: its top plane runs back between the arms, narrower at the back; its front face below.
+  const double seatBack = r.y + r.h * .44, seatFront = r.y + r.h * .6;
+  const Shape seatTop = polygon({{r.x + 17, seatBack}, {r.right() - 17, seatBack}, {r.right() - 13, seatFront},
+                                 {r.x + 13, seatFront}});
+  const Rect seatFace{r.x + 13, seatFront, r.w - 26, r.h * .18};
   castShadow(cv, 3, 4, 5, .45, [&] {
     wood(cv, roundRect({r.x + 4, body - 4, r.w - 8, 5}, 1.5), {r.x, body - 4, r.w, 5}, kTeak, Grain::Across, .6);
     fabric(cv, back, darken(t.cloth, .08), 2);
-    fabric(cv, roundRect(seatFront, 5), t.cloth, 2);
-    fabric(cv, roundRect(seatTop, 6), lighten(t.cloth, .1), 2);
   });
-  // The seat's top plane: the back's shade along its far edge, the lamp on its front; its front falling into shade.
-  cv.fill(roundRect(seatTop, 6), Paint::vertical(seatTop, {{0, kPlum.alpha(.3)}, {.5, kCream.alpha(.05)},
-                                                            {1, lighten(t.cloth, .25).alpha(.35)}}));
-  cv.fill(roundRect(seatFront, 5), Paint::vertical(seatFront, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.4)}}));
-  cv.stroke(segment(seatFront.x + 3, seatFront.y + 1, seatFront.right() - 3, seatFront.y + 1), lighten(t.cloth, .3).alpha(.5), .8);
   // The back's buttons pull the cloth into folds between them; the head's rest worn pale.
   cv.clip(back, [&] {
     softShape(cv, ellipse(r.centerX(), r.y + r.h * .1, r.w * .22, r.h * .06), lighten(t.cloth, .25).alpha(.4), 3);
     for (int k = 0; k < 3; ++k) {
-      const double x = r.x + r.w * (.32 + .18 * k), y = r.y + r.h * .24;
+      const double x = r.x + r.w * (.32 + .18 * k), y = r.y + r.h * .22;
       cv.fill(ellipse(x, y, 1.6, 1.3), darken(t.cloth, .45));
       for (double dx : {-6.0, 6.0}) cv.stroke(segment(x, y, x + dx, y - 5), darken(t.cloth, .25).alpha(.4), .7);
-      cv.stroke(segment(x, y, x, y + 9), darken(t.cloth, .25).alpha(.35), .7);
+      cv.stroke(segment(x, y, x, y + 8), darken(t.cloth, .25).alpha(.35), .7);
     }
+    // The back goes into shade where it meets the seat.
+    cv.fill(roundRect({r.x, seatBack - 8, r.w, 10}), Paint::vertical({r.x, seatBack - 8, r.w, 10},
+                                                                     {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.45)}}));
   });
-  // The arms, rolled over at the top where the light falls, their inner faces in shade against the seat.
+  castShadow(cv, 0, 2, 3, .4, [&] {
+    fabric(cv, roundRect(seatFace, 4), darken(t.cloth, .06), 1.6);
+    fabric(cv, seatTop, lighten(t.cloth, .12), 1.6);
+  });
+  // The seat's top in the lamp, shaded along the back; its front falls into shade, its piped edge lit.
+  cv.fill(seatTop, Paint::vertical({r.x, seatBack, r.w, seatFront - seatBack},
+                                   {{0, kPlum.alpha(.35)}, {.5, kCream.alpha(.04)}, {1, lighten(t.cloth, .3).alpha(.4)}}));
+  cv.fill(roundRect(seatFace, 4), Paint::vertical(seatFace, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.42)}}));
+  cv.stroke(segment(seatFace.x + 2, seatFront + .6, seatFace.right() - 2, seatFront + .6), lighten(t.cloth, .35).alpha(.7), .9);
+  cv.stroke(segment(r.centerX(), seatFront + 1, r.centerX(), seatFace.bottom() - 1), darken(t.cloth, .3).alpha(.4), .6);
+  // The arms: each a padded block with its rolled top plane, its inner side turned to the seat in shade, and its
+  // front face with a piped scroll.
   for (int k = 0; k < 2; ++k) {
-    const Rect a{k ? r.right() - 15 : r.x, r.y + r.h * .3, 15, r.h * .5};
-    castShadow(cv, k ? -2 : 2, 3, 4, .4, [&] { fabric(cv, arms[k], k ? darken(t.cloth, .04) : t.cloth, 2); });
-    cv.clip(arms[k], [&] {
-      cv.fill(roundRect(a), Paint::vertical(a, {{0, lighten(t.cloth, .22).alpha(.5)}, {.25, kCream.alpha(0)},
-                                                 {1, kPlum.alpha(.4)}}));
-      softShape(cv, roundRect({k ? a.x - 2 : a.right() - 4, a.y + 4, 6, a.h}), kPlum.alpha(.35), 3);
+    const double s = k ? -1 : 1, x0 = k ? r.right() : r.x;  // x0 the arm's outer edge
+    const double armTop = r.y + r.h * .3, front = r.y + r.h * .38;
+    const Shape inner = polygon({{x0 + s * 13, front}, {x0 + s * 17, armTop + 2}, {x0 + s * 17, seatBack + 2},
+                                 {x0 + s * 13, seatFront + 2}});
+    const Shape topPlane = polygon({{x0 + s * 1, front}, {x0 + s * 4, armTop}, {x0 + s * 17, armTop},
+                                    {x0 + s * 14, front}});
+    const Shape face = roundRect({k ? x0 - 14 : x0, front, 14, body - front - 2}, 4);
+    castShadow(cv, s * 2, 3, 4, .4, [&] {
+      fabric(cv, inner, darken(t.cloth, .3), 1);
+      fabric(cv, face, k ? darken(t.cloth, .06) : t.cloth, 1.8);
+      fabric(cv, topPlane, lighten(t.cloth, .18), 1);
     });
-    cv.stroke(svgPath("M" + std::to_string(a.x + 3) + " " + std::to_string(a.y + 4) + " q4.5 -3 9 0"),
-              darken(t.cloth, .3).alpha(.5), .8);
+    cv.clip(face, [&] {
+      cv.fill(roundRect({k ? x0 - 14 : x0, front, 14, body - front}),
+              Paint::vertical({x0, front, 1, body - front}, {{0, lighten(t.cloth, .2).alpha(.35)}, {.3, kCream.alpha(0)},
+                                                              {1, kPlum.alpha(.4)}}));
+    });
+    cv.stroke(svgPath("M" + std::to_string(x0 + s * 3) + " " + std::to_string(front + 5) + " q" + std::to_string(s * 4) +
+                      " -3 " + std::to_string(s * 8) + " 0 q" + std::to_string(s * 1) + " 4 " + std::to_string(-s * 3) +
+                      " 4"),
+              darken(t.cloth, .35).alpha(.55), .8);
   }
 }
 
@@ -424,8 +447,19 @@ void sunburstMirror(Canvas& cv, Point c, double radius) {
     }
     brass(cv, ellipse(c.x, c.y, radius + 3), 1.2);
   });
-  glass(cv, ellipse(c.x, c.y, radius), lighten(t.wall, .12), [&] {
-    softShape(cv, ellipse(c.x + radius * .3, c.y - radius * .2, radius * .35), Color::hex(0xf6e4b4).alpha(.6), 4);
+  // The glass holds the lounge's evening: the lamp's warm glow at its upper right, the teal paper going darker
+  // below; its bevelled edge lit at the upper left, a streak of light across it.
+  const Shape pane = ellipse(c.x, c.y, radius);
+  cv.fill(pane, Paint::linear({c.x + radius * .6, c.y - radius * .7}, {c.x - radius * .5, c.y + radius * .9},
+                              {{0, Color::hex(0xf6e2b4)}, {.4, lighten(t.wall, .1)}, {1, darken(t.wall, .25)}}));
+  cv.clip(pane, [&] {
+    softShape(cv, ellipse(c.x + radius * .32, c.y - radius * .28, radius * .3), Color::hex(0xfff0c8).alpha(.7), 4);
+    cv.fill(polygon({{c.x - radius * .8, c.y + radius * .5}, {c.x + radius * .1, c.y - radius}, {c.x + radius * .42, c.y - radius},
+                     {c.x - radius * .48, c.y + radius * .5}}),
+            kCream.alpha(.26));
+    cv.stroke(ellipse(c.x, c.y, radius - 1), Paint::linear({c.x - radius, c.y - radius}, {c.x + radius, c.y + radius},
+                                                           {{0, kCream.alpha(.7)}, {.5, kCream.alpha(0)}, {1, kPlum.alpha(.5)}}),
+              1.6);
   });
 }
 
@@ -454,12 +488,44 @@ void sideboard(Canvas& cv, Rect r) {
       x += w + .5;
     }
   }
-  // The record player: a case, a black disc and its arm.
-  castShadow(cv, 1, 2, 2, .45, [&] {
-    shade(cv, roundRect({r.x + 14, r.y + 4, 50, 10}, 2), Color::hex(0xe8dcc4), {.bevel = .6});
-    cv.fill(ellipse(r.x + 34, r.y + 6, 16, 3.2), Color::hex(0x2a2228));
-    cv.stroke(segment(r.x + 56, r.y + 4, r.x + 44, r.y + 8), kSteel, 1.2);
+  // The record player on the sideboard's top, seen a little from above: a teak case with its top plane, the smoked
+  // lid propped open behind on its hinges, the platter with a record on it and its red label, the arm on its pivot
+  // reaching over the record, a speed knob at the front.
+  const Rect base{r.x + 8, r.y + 4, 62, 10};
+  const double deck = base.y - 4;  // the case's top plane runs back from its front edge to here
+  castShadow(cv, 2, 3, 4, .45, [&] {
+    // The lid, raised at the back: a tinted pane with its frame, the wall seen dim through it.
+    const Shape lid = polygon({{base.x + 3, deck}, {base.right() - 3, deck}, {base.right() - 6, deck - 18},
+                               {base.x + 6, deck - 18}});
+    cv.fill(lid, Color::hex(0x3a3036, .45));
+    cv.stroke(lid, Color::hex(0x5a4e52, .9), .9);
+    cv.stroke(segment(base.x + 10, deck - 16, base.x + 20, deck - 3), kHighlight.alpha(.45), .8);
+    // The case: its top plane lit, its front in the case's teak.
+    wood(cv, polygon({{base.x + 2, deck}, {base.right() - 2, deck}, {base.right(), base.y}, {base.x, base.y}}),
+         {base.x, deck, base.w, base.y - deck}, lighten(kTeak, .28), Grain::Across, .4);
+    wood(cv, roundRect(base, 1.5), base, darken(kTeak, .05), Grain::Across, .8);
   });
+  cv.stroke(segment(base.x + 1, base.y + .6, base.right() - 1, base.y + .6), lighten(kTeak, .35).alpha(.8), .6);
+  for (double x : {base.x + 8, base.right() - 8}) contactShadow(cv, x, base.bottom(), 4, 1);
+  // The platter and the record, an ellipse on the top plane, its grooves catching the light in an arc.
+  const Point c{base.x + 24, deck + 1.8};
+  shade(cv, ellipse(c.x, c.y + .6, 17, 3.8), Color::hex(0xb8b4ac), {.bevel = .4, .gloss = .5});
+  cv.fill(ellipse(c.x, c.y, 15.5, 3.2), Color::hex(0x1e1a1e));
+  for (double k : {.55, .75, .92}) cv.stroke(ellipse(c.x, c.y, 15.5 * k, 3.2 * k), Color::hex(0x3a343a), .3);
+  cv.stroke(svgPath("M" + std::to_string(c.x - 12) + " " + std::to_string(c.y - 1.6) + " Q" + std::to_string(c.x - 4) +
+                    " " + std::to_string(c.y - 3.4) + " " + std::to_string(c.x + 6) + " " + std::to_string(c.y - 2.6)),
+            kHighlight.alpha(.5), .6);
+  cv.fill(ellipse(c.x, c.y, 4.6, 1.1), t.accent);
+  cv.fill(ellipse(c.x, c.y - .2, .6, .6), kSteel);
+  // The arm: a pivot at the back right, a slim bent tube to the headshell resting at the record's edge.
+  const Point pivot{base.right() - 10, deck + 1};
+  shade(cv, ellipse(pivot.x, pivot.y, 3, 1.6), kSteel, {.bevel = .5, .gloss = .6});
+  tube(cv, svgPath("M" + std::to_string(pivot.x) + " " + std::to_string(pivot.y - .6) + " L" +
+                   std::to_string(pivot.x - 3) + " " + std::to_string(c.y + 2.2) + " L" + std::to_string(c.x + 10) +
+                   " " + std::to_string(c.y + 1.8)),
+       kSteel, .9);
+  shade(cv, roundRect({c.x + 8, c.y + .8, 4, 2}, .5), darken(kSteel, .3), {.bevel = .3});
+  shade(cv, ellipse(base.right() - 6, base.y + 5, 2, 2), kSteel, {.bevel = .5, .gloss = .6});
 }
 
 // A coat stand with a scarf and a hat.
@@ -471,7 +537,9 @@ void coatStand(Canvas& cv, double x, double top, double foot) {
   for (double dx : {-9.0, 9.0}) tube(cv, svgPath("M" + std::to_string(x) + " " + std::to_string(top + 8) + " q" +
                                                  std::to_string(dx) + " -2 " + std::to_string(dx) + " -8"),
                                          darken(kTeak, .1), 1.6);
-  // A camel coat hung by its loop: shoulders, two sleeves, a lapel and a row of buttons down to its hem.
+  // A camel coat hung by its loop from the stand's hook: the cloth falls from the hook in long folds to a flared hem,
+  // its collar turned up round the neck and the lapels folded down into a V, the sleeves hanging in front of the body
+  // to their turned-back cuffs; the coat's shadow lies on the paper behind it.
   const Color camel = Color::hex(0xb07a48);
   auto path = [](const std::vector<double>& v) {
     std::string d;
@@ -479,56 +547,114 @@ void coatStand(Canvas& cv, double x, double top, double foot) {
       d += (i ? " L" : "M") + std::to_string(v[i]) + " " + std::to_string(v[i + 1]);
     return d + "Z";
   };
-  castShadow(cv, 3, 4, 5, .45, [&] {
-    fabric(cv, svgPath(path({x - 4, top + 10, x + 4, top + 10, x + 15, top + 18, x + 18, top + 92, x + 4, top + 98,
-                             x - 4, top + 98, x - 18, top + 92, x - 15, top + 18})),
-           camel, 1.6);
-    for (double side : {-1.0, 1.0})
-      fabric(cv, svgPath(path({x + side * 13, top + 18, x + side * 18, top + 20, x + side * 19, top + 70,
-                               x + side * 13, top + 72})),
-             darken(camel, .14), 1.2);
+  const Shape body = svgPath("M" + std::to_string(x - 5) + " " + std::to_string(top + 11) + " Q" +
+                             std::to_string(x - 15) + " " + std::to_string(top + 14) + " " + std::to_string(x - 16) +
+                             " " + std::to_string(top + 24) + " L" + std::to_string(x - 20) + " " +
+                             std::to_string(top + 94) + " Q" + std::to_string(x) + " " + std::to_string(top + 100) + " " +
+                             std::to_string(x + 20) + " " + std::to_string(top + 94) + " L" + std::to_string(x + 16) +
+                             " " + std::to_string(top + 24) + " Q" + std::to_string(x + 15) + " " +
+                             std::to_string(top + 14) + " " + std::to_string(x + 5) + " " + std::to_string(top + 11) +
+                             " Z");
+  auto sleeve = [&](double s) {
+    return svgPath(path({x + s * 13, top + 17, x + s * 18, top + 22, x + s * 19, top + 66, x + s * 18.5, top + 74,
+                         x + s * 11, top + 74, x + s * 11, top + 30}));
+  };
+  castShadow(cv, 6, 7, 7, .5, [&] {
+    fabric(cv, body, camel, 1.6);
+    for (double s : {-1.0, 1.0}) fabric(cv, sleeve(s), darken(camel, s < 0 ? .04 : .12), 1.4);
   });
-  cv.fill(polygon({{x - 4, top + 10}, {x + 4, top + 10}, {x + 1, top + 40}, {x - 1, top + 40}}), darken(camel, .3));
-  for (double side : {-1.0, 1.0})
-    shade(cv, polygon({{x + side * 4, top + 10}, {x + side * 9, top + 14}, {x + side * 2, top + 42}, {x, top + 40}}),
-          lighten(camel, .08), {.bevel = .6});
-  // The cloth hangs from the shoulders in long folds, each a shaded trough with its lit ridge beside it, flaring
-  // to the hem; a belt gathers it at the waist, and the pockets' flaps sit on the folds.
-  const Shape body = svgPath(path({x - 4, top + 10, x + 4, top + 10, x + 15, top + 18, x + 18, top + 92, x + 4, top + 98,
-                                   x - 4, top + 98, x - 18, top + 92, x - 15, top + 18}));
   cv.clip(body, [&] {
-    for (const auto& [x0, x1] : {std::pair{-10.0, -15.0}, {-5.0, -7.0}, {6.0, 8.0}, {11.0, 16.0}}) {
-      const std::string d = "M" + std::to_string(x + x0 * .6) + " " + std::to_string(top + 40) + " C" +
+    // Folds from the shoulders flaring to the hem: a shaded trough with its lit ridge beside it.
+    for (const auto& [x0, x1] : {std::pair{-7.0, -13.0}, {-2.0, -4.0}, {3.0, 6.0}, {8.0, 13.0}}) {
+      const std::string d = "M" + std::to_string(x + x0 * .6) + " " + std::to_string(top + 44) + " C" +
                             std::to_string(x + x0) + " " + std::to_string(top + 70) + " " + std::to_string(x + x1) +
-                            " " + std::to_string(top + 86) + " " + std::to_string(x + x1) + " " + std::to_string(top + 98);
-      cv.stroke(svgPath(d), darken(camel, .34).alpha(.7), 3);
-      cv.at(1.4, 0, 0, 1, [&] { cv.stroke(svgPath(d), lighten(camel, .2).alpha(.45), .9); });
+                            " " + std::to_string(top + 86) + " " + std::to_string(x + x1) + " " + std::to_string(top + 100);
+      cv.stroke(svgPath(d), darken(camel, .34).alpha(.65), 2.6);
+      cv.at(1.3, 0, 0, 1, [&] { cv.stroke(svgPath(d), lighten(camel, .22).alpha(.45), .9); });
     }
-    for (double side : {-1.0, 1.0})
-      cv.stroke(svgPath("M" + std::to_string(x + side * 12) + " " + std::to_string(top + 20) + " q" +
-                        std::to_string(-side * 2) + " 18 " + std::to_string(-side * 1) + " 36"),
-                darken(camel, .28).alpha(.45), 1.4);
-    cv.fill(roundRect({x - 20, top + 92, 40, 8}), Paint::vertical({x, top + 92, 1, 8}, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.35)}}));
+    cv.fill(roundRect({x - 22, top + 10, 44, 92}), Paint::linear({x - 20, 0}, {x + 20, 0},
+                                                                   {{0, kCream.alpha(.12)}, {.45, kCream.alpha(0)},
+                                                                    {1, kPlum.alpha(.3)}}));
+    cv.fill(roundRect({x - 22, top + 90, 44, 12}), Paint::vertical({x, top + 90, 1, 10}, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.35)}}));
   });
+  // The sleeves: a crease at the elbow, the shade of the body between them, the cuffs turned back.
+  for (double s : {-1.0, 1.0}) {
+    cv.clip(sleeve(s), [&] {
+      cv.stroke(svgPath("M" + std::to_string(x + s * 11) + " " + std::to_string(top + 48) + " q" + std::to_string(s * 4) +
+                        " -2 " + std::to_string(s * 8) + " 1"),
+                darken(camel, .35).alpha(.6), .9);
+      cv.fill(roundRect({x + s * 15 - 4, top + 20, 8, 56}), Paint::linear({x + s * 11, 0}, {x + s * 19, 0},
+                                                                           {{0, kPlum.alpha(.3)}, {1, kPlum.alpha(0)}}));
+    });
+    shade(cv, polygon({{x + s * 11, top + 69}, {x + s * 18.8, top + 68}, {x + s * 18.5, top + 75}, {x + s * 11, top + 75}}),
+          darken(camel, .18), {.bevel = .5});
+    softShape(cv, ellipse(x + s * 15, top + 77, 4, 1.4), kPlum.alpha(.4), 1.2);
+  }
+  // The collar turned up round the neck, and the lapels folding down into a V to the first button.
+  shade(cv, svgPath("M" + std::to_string(x - 7) + " " + std::to_string(top + 7) + " Q" + std::to_string(x) + " " +
+                    std::to_string(top + 4) + " " + std::to_string(x + 7) + " " + std::to_string(top + 7) + " L" +
+                    std::to_string(x + 8) + " " + std::to_string(top + 15) + " Q" + std::to_string(x) + " " +
+                    std::to_string(top + 12) + " " + std::to_string(x - 8) + " " + std::to_string(top + 15) + " Z"),
+        lighten(camel, .06), {.bevel = .7});
+  cv.fill(polygon({{x - 4, top + 14}, {x + 4, top + 14}, {x, top + 34}}), darken(camel, .4));
+  for (double s : {-1.0, 1.0})
+    shade(cv, polygon({{x + s * 8, top + 14}, {x + s * 4, top + 14}, {x, top + 36}, {x + s * 5, top + 30},
+                       {x + s * 11, top + 20}}),
+          s < 0 ? lighten(camel, .1) : darken(camel, .04), {.bevel = .6});
   castShadow(cv, 0, 1.2, 1.5, .45, [&] {
-    fabric(cv, roundRect({x - 16, top + 56, 32, 5}, 2), darken(camel, .12), 1);
-    for (double side : {-1.0, 1.0}) shade(cv, roundRect({x + side * 10 - 5, top + 68, 10, 3.2}, 1), darken(camel, .06), {.bevel = .5});
+    fabric(cv, roundRect({x - 10.5, top + 56, 21, 5}, 2), darken(camel, .12), 1);
   });
   brass(cv, roundRect({x - 3, top + 56.5, 6, 4}, 1), .4);
-  for (int k = 0; k < 2; ++k) cv.fill(ellipse(x, top + 46 + k * 20, 1.3), Color::hex(0x3a2618));
+  for (int k = 0; k < 2; ++k) shade(cv, ellipse(x, top + 42 + k * 24, 1.4), Color::hex(0x3a2618), {.bevel = .3});
+  // The hook the coat hangs on, over its loop.
+  tube(cv, svgPath("M" + std::to_string(x) + " " + std::to_string(top + 6) + " q4 2 3 7"), kBrass, 1.3);
   shade(cv, ellipse(x + 2, top + 4, 15, 3.6), Color::hex(0x4a4250), {.bevel = .8});
   shade(cv, roundRect({x - 7, top - 6, 18, 10}, 4), Color::hex(0x4a4250), {.bevel = .8});
 }
 
-// A bench by the door with a cushion.
+// A teak bench by the door, seen a little from above: its seat's top plane running back to the wall, its front
+// edge lit, two legs at each end (the far ones set in and shorter) joined by a stretcher, a plump teal cushion with
+// its piping on one end; its shadow on the boards.
 void bench(Canvas& cv, Rect r) {
   const DrawnHere drawn(cv, "", r);
-  contactShadow(cv, r.centerX(), r.bottom(), r.w * .5, 4);
-  for (double x : {r.x + 8, r.right() - 8}) cv.fill(roundRect({x - 2.5, r.y + 8, 5, r.h - 8}), darken(kTeak, .2));
+  const double seat = r.y + 6, depth = 7, front = seat + depth;
+  softShape(cv, polygon({{r.x + 2, r.bottom() - 4}, {r.right() - 2, r.bottom() - 4}, {r.right() + 8, r.bottom() + 3},
+                         {r.x + 10, r.bottom() + 3}}),
+            kPlum.alpha(.35), 4);
+  for (double x : {r.x + 10, r.right() - 10}) {
+    const double in = x < r.centerX() ? 4 : -4;
+    cv.fill(roundRect({x + in - 1.8, front, 3.6, r.bottom() - front - 6}), darken(kTeak, .45));
+    contactShadow(cv, x + in, r.bottom() - 6, 3, 1);
+  }
   castShadow(cv, 2, 3, 4, .45, [&] {
-    wood(cv, roundRect({r.x, r.y + 4, r.w, 7}, 2), r, kTeak, Grain::Across, 1);
-    fabric(cv, roundRect({r.x + 6, r.y - 4, r.w * .5, 9}, 4), Color::hex(0x3c6e8e), 1.2);
+    wood(cv, roundRect({r.x + 10, r.bottom() - 14, r.w - 20, 3}, 1), {r.x, r.bottom() - 14, r.w, 3}, darken(kTeak, .2),
+         Grain::Across, .4);
+    for (double x : {r.x + 8, r.right() - 8}) {
+      wood(cv, roundRect({x - 2.5, front + 3, 5, r.bottom() - front - 3}, 1), {x - 3, front, 6, r.h}, darken(kTeak, .12),
+           Grain::Along, .6);
+      contactShadow(cv, x, r.bottom(), 4, 1.2);
+    }
+    wood(cv, polygon({{r.x + 3, seat}, {r.right() - 3, seat}, {r.right(), front}, {r.x, front}}), {r.x, seat, r.w, depth},
+         lighten(kTeak, .22), Grain::Across, .4);
+    wood(cv, roundRect({r.x, front, r.w, 4.5}, 1.5), {r.x, front, r.w, 4.5}, kTeak, Grain::Across, .8);
   });
+  cv.stroke(segment(r.x + 1, front + .5, r.right() - 1, front + .5), lighten(kTeak, .4).alpha(.8), .7);
+  // The cushion: a plump pad whose top swells above the seat, its piped edge lit, its front in shade.
+  const Color teal = Color::hex(0x3c6e8e);
+  const Shape pad = svgPath("M" + std::to_string(r.x + 5) + " " + std::to_string(front) + " Q" + std::to_string(r.x + 3) +
+                            " " + std::to_string(seat - 5) + " " + std::to_string(r.x + 12) + " " +
+                            std::to_string(seat - 5) + " L" + std::to_string(r.x + r.w * .5) + " " +
+                            std::to_string(seat - 5) + " Q" + std::to_string(r.x + r.w * .5 + 8) + " " +
+                            std::to_string(seat - 5) + " " + std::to_string(r.x + r.w * .5 + 6) + " " +
+                            std::to_string(front) + " Z");
+  castShadow(cv, 1, 2, 2, .4, [&] { fabric(cv, pad, teal, 1.4); });
+  cv.clip(pad, [&] {
+    cv.fill(roundRect({r.x, seat - 6, r.w, front - seat + 7}),
+            Paint::vertical({r.x, seat - 6, 1, front - seat + 7}, {{0, lighten(teal, .25).alpha(.5)}, {.5, kCream.alpha(0)},
+                                                                   {1, kPlum.alpha(.35)}}));
+  });
+  cv.stroke(segment(r.x + 7, seat - 1, r.x + r.w * .5 + 3, seat - 1), lighten(teal, .35).alpha(.7), .7);
+  cv.fill(ellipse(r.x + r.w * .28, seat - 2.5, 1.3, .9), darken(teal, .4));
 }
 
 // A wall lamp: a cone shade hung from a brass rose on the wall, capped in brass, the bulb glowing under its rim.
@@ -602,25 +728,52 @@ void cabinetLabelsOnWall(Canvas& cv) {
   }
 }
 
-// A square floor cushion in rust corduroy, tufted at its middle, dropped on the rug near the viewer.
+// A square floor cushion in rust corduroy dropped on the rug near the viewer, seen from above: its plump top
+// swelling between piped seams, its sides bulging out under them, the corners pulled into points, a tuft button
+// drawing the cloth in at its middle; it sits in its own shadow on the rug.
 void floorCushion(Canvas& cv, Rect r) {
   const DrawnHere drawn(cv, "", r);
-  contactShadow(cv, r.centerX(), r.bottom() - 2, r.w * .55, 4);
-  castShadow(cv, 2, 3, 5, .45, [&] {
-    fabric(cv, svgPath("M" + std::to_string(r.x + 4) + " " + std::to_string(r.y + 8) + " Q" +
-                           std::to_string(r.centerX()) + " " + std::to_string(r.y - 2) + " " +
-                           std::to_string(r.right() - 4) + " " + std::to_string(r.y + 6) + " Q" +
-                           std::to_string(r.right() + 2) + " " + std::to_string(r.centerY()) + " " +
-                           std::to_string(r.right() - 2) + " " + std::to_string(r.bottom() - 4) + " Q" +
-                           std::to_string(r.centerX()) + " " + std::to_string(r.bottom() + 2) + " " +
-                           std::to_string(r.x + 2) + " " + std::to_string(r.bottom() - 3) + " Q" +
-                           std::to_string(r.x - 2) + " " + std::to_string(r.centerY()) + " " +
-                           std::to_string(r.x + 4) + " " + std::to_string(r.y + 8) + "Z"),
-           t.accent, 2.4);
+  auto p = [](double x, double y) { return std::to_string(x) + " " + std::to_string(y) + " "; };
+  const double top = r.y, mid = r.y + r.h * .62, foot = r.bottom();
+  softShape(cv, ellipse(r.centerX() + 5, foot - 1, r.w * .56, 5), kPlum.alpha(.55), 4);
+  contactShadow(cv, r.centerX(), foot - 1, r.w * .5, 3);
+  // The side band: the cushion's depth under its front seam, bulging and in shade.
+  const Shape side = svgPath("M" + p(r.x, mid) + "Q" + p(r.centerX(), mid + 4) + p(r.right(), mid - 1) + "Q" +
+                             p(r.right() + 1, foot - 4) + p(r.right() - 4, foot - 2) + "Q" + p(r.centerX(), foot + 2) +
+                             p(r.x + 3, foot - 2) + "Q" + p(r.x - 2, foot - 5) + p(r.x, mid) + "Z");
+  // The top face, swelling up from its seams, the far corners drawn in.
+  const Shape face = svgPath("M" + p(r.x, mid) + "Q" + p(r.x + 6, top + 6) + p(r.x + 10, top + 1) + "Q" +
+                             p(r.centerX(), top - 3) + p(r.right() - 8, top + 1) + "Q" + p(r.right() - 4, top + 6) +
+                             p(r.right(), mid - 1) + "Q" + p(r.centerX(), mid + 4) + p(r.x, mid) + "Z");
+  castShadow(cv, 2, 3, 4, .4, [&] {
+    fabric(cv, side, darken(t.accent, .22), 1.2);
+    fabric(cv, face, t.accent, 2.4);
   });
-  for (double x = r.x + 8; x < r.right() - 6; x += 4.5)
-    cv.stroke(segment(x, r.y + 6, x + 1, r.bottom() - 5), darken(t.accent, .25).alpha(.35), .7);
-  cv.fill(ellipse(r.centerX(), r.centerY(), 2.4, 1.8), darken(t.accent, .45));
+  cv.clip(face, [&] {
+    // Corduroy wales across the top, the light on its near swell and shade towards its far edge.
+    for (double x = r.x + 2; x < r.right(); x += 3.2)
+      cv.stroke(segment(x, top, x + 2, mid + 3), darken(t.accent, .2).alpha(.3), .6);
+    cv.fill(roundRect({r.x, top - 4, r.w, mid - top + 8}),
+            Paint::radial({r.centerX() - r.w * .15, top + (mid - top) * .6}, r.w * .55,
+                          {{0, lighten(t.accent, .25).alpha(.45)}, {.6, kCream.alpha(0)}, {1, kPlum.alpha(.25)}}));
+    // The tuft pulls the cloth in: four soft creases running out from it.
+    const Point c{r.centerX(), top + (mid - top) * .55};
+    for (const auto& [dx, dy] : {std::pair{-1.0, -.5}, {1.0, -.5}, {-1.0, .5}, {1.0, .5}})
+      cv.stroke(segment(c.x + dx * 2, c.y + dy * 2, c.x + dx * r.w * .28, c.y + dy * (mid - top) * .6),
+                darken(t.accent, .35).alpha(.45), .9);
+  });
+  cv.clip(side, [&] {
+    cv.fill(roundRect({r.x - 2, mid - 2, r.w + 4, foot - mid + 4}),
+            Paint::vertical({r.x, mid, r.w, foot - mid}, {{0, kPlum.alpha(.05)}, {1, kPlum.alpha(.4)}}));
+  });
+  // The piped seam round the top, lit on its near edge.
+  cv.stroke(svgPath("M" + p(r.x, mid) + "Q" + p(r.centerX(), mid + 4) + p(r.right(), mid - 1)),
+            lighten(t.accent, .3).alpha(.8), 1.2);
+  cv.stroke(svgPath("M" + p(r.x + .5, mid + 1.2) + "Q" + p(r.centerX(), mid + 5.2) + p(r.right() - .5, mid + .2)),
+            darken(t.accent, .45).alpha(.6), .7);
+  const Point c{r.centerX(), top + (mid - top) * .55};
+  shade(cv, ellipse(c.x, c.y, 2.6, 1.9), darken(t.accent, .3), {.bevel = .6});
+  cv.fill(ellipse(c.x - .7, c.y - .6, .9, .6), lighten(t.accent, .4).alpha(.8));
 }
 
 // A round pouf of tan leather with stitched gores, the lounge's low seat for a game on the floor.
@@ -797,7 +950,10 @@ void potteryShelf(Canvas& cv, Rect r) {
 }
 
 void wall0(Canvas& cv) {
-  rug(cv, t, 130, 390, .35, .95, Color::hex(0x2f6a64), t.cloth, false);
+  // The rug before the sofa: soft-edged bands in teals near its field, quiet under the sofa and the cards.
+  Theme teals = t;
+  teals.accent = Color::hex(0x3f7c70);
+  rug(cv, RugPattern::Ikat, teals, 130, 390, .35, .95, Color::hex(0x2f6a64), Color::hex(0x6a8e6e), false);
   sunPrint(cv, {224, 76, 92, 64});
   onWall(cv, sofaCamera(), [&] {
     sofa(cv);
@@ -822,8 +978,11 @@ void wall0(Canvas& cv) {
 }
 
 void wall1(Canvas& cv) {
-  // A round rug, a quiet oval medallion on a plum field: no check to vie with the shelves of games behind it.
-  rug(cv, RugPattern::Spandrels, t, 210, 460, .4, .98, Color::hex(0x8f4a5c), Color::hex(0xc8a888), true);
+  // A round rug in plum, its border and the faint oval on its field woven in tones of the field itself: calm, nothing
+  // to vie with the shelves of games behind it.
+  Theme quiet = t;
+  quiet.accent = Color::hex(0x74404e);
+  rug(cv, RugPattern::Spandrels, quiet, 210, 460, .4, .98, Color::hex(0x84505c), Color::hex(0x96646a), true);
   gameShelves(cv, {52, 72, 118, 168}, hashName("room20 shelves"));
   floorLamp(cv, 214, 90, 244);
   hangingBasket(cv, {306, 62, 56, 84}, kLeaf, 20);

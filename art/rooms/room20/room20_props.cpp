@@ -149,13 +149,24 @@ void chest(Canvas& cv, bool handle) {
     wood(cv, roundRect({94, 122, 334, 140}, 6), {94, 122, 334, 140}, kTeak, Grain::Across, 2);
     wood(cv, roundRect({90, 112, 342, 14}, 5), {90, 112, 342, 14}, lighten(kTeak, .1), Grain::Across, 1.6);
   });
-  // The drawer front, sunk in its frame, and its two empty screw holes.
+  // The drawer front, sunk in its frame, a fielded panel raised on it with its bevels in the lamp's light, and the
+  // two brass bushes the handle's posts screw into, one under each post: each a turned collar with its lit rim, its
+  // shadow on the panel and its threaded hole.
   const Rect front{110, 132, 302, 82};
   wood(cv, roundRect(front, 4), front, lighten(kTeak, .06), Grain::Across, 1.6);
   innerShadow(cv, roundRect(front, 4), 2, 3, .5);
-  for (double x : {238.0, 284.0}) {
-    shade(cv, ellipse(x, 182, 9), Color::hex(0xc89a58), {.bevel = .8});
-    cv.fill(ellipse(x, 182, 4), kHollowDark);
+  const Rect field = front.inset(12);
+  shade(cv, roundRect(field.inset(-4), 3), darken(kTeak, .06), {.bevel = 2});
+  wood(cv, roundRect(field, 3), field, lighten(kTeak, .1), Grain::Across, 1.2);
+  // Where the handle was, the teak kept out of the light is paler: the bar's outline between the bushes.
+  softShape(cv, roundRect({198, 172, 126, 22}, 8), lighten(kTeak, .3).alpha(.35), 2);
+  for (double x : {208.0, 314.0}) {
+    softShape(cv, ellipse(x + 2.5, 210, 9.5, 8), kPlum.alpha(.5), 3);
+    shade(cv, ellipse(x, 207, 9), Color::hex(0xc89a58), {.bevel = 1.6, .gloss = .6});
+    shade(cv, ellipse(x, 207, 5.6), Color::hex(0xb08446), {.bevel = -1});
+    cv.fill(ellipse(x, 207, 3), kHollowDark);
+    cv.stroke(ellipse(x, 207, 2.1), Color::hex(0x6a4a26, .8), .6);
+    cv.fill(ellipse(x - 3.6, 203.4, 2.2, 1.4), kHighlight.alpha(.8));
   }
   if (handle) cv.fit({186, 166, 150, 60}, 150, 60, [&] { handleBar(cv); });
   // The open shelf below, a few boxed games laid in it.

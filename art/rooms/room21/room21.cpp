@@ -37,6 +37,7 @@ namespace {
 
 const Theme& t = kSeasideTheme;
 constexpr Color kRopeCord = Color::hex(0xd8c08e);
+constexpr Color kBlanket = Color::hex(0xdac8a6);  // the bed's oatmeal wool blanket
 
 // A point of an SVG path, led by its command if one is given.
 std::string pt(double x, double y, const char* command = " ") {
@@ -276,20 +277,49 @@ void floatLamp(Canvas& cv, Rect r) {
   glow(cv, shadeShape);
 }
 
-// A towel rail with a striped towel, and a pair of sandals below: dressing of a room by the beach.
+// A towel rail of driftwood on two brackets, a striped beach towel folded over it: the back half hanging shorter
+// behind, the front falling in soft folds to its fringed hem, the stripes following the folds; its shadow on the
+// boarding.
 void towelRail(Canvas& cv, Rect r) {
-  castShadow(cv, 1, 2, 2, .4, [&] {
+  auto p = [](double x, double y) { return std::to_string(x) + " " + std::to_string(y) + " "; };
+  const double top = r.y + 1, hem = r.bottom() - 2;
+  const double x0 = r.x + 9, x1 = r.right() - 9;
+  // The front of the towel: its sides drawn in a little under the rail, its hem waved by the folds.
+  std::string front = "M" + p(x0, top) + "L" + p(x1, top) + "Q" + p(x1 + 2, (top + hem) / 2) + p(x1 - 1, hem);
+  for (double x = x1 - 1; x > x0 + 1; x -= 11) front += "Q" + p(x - 5.5, hem + 2.5) + p(std::max(x0 + 1, x - 11), hem);
+  front += "Q" + p(x0 - 2, (top + hem) / 2) + p(x0, top) + "Z";
+  const Shape towel = svgPath(front);
+  softShape(cv, roundRect({x0 + 3, top + 4, x1 - x0, hem - top}, 3), kPlum.alpha(.4), 5);
+  castShadow(cv, 1, 2, 2, .35, [&] {
+    // The brackets and the rail.
+    for (double x : {r.x + 1, r.right() - 1}) shade(cv, roundRect({x - 2.5, r.y - 4, 5, 8}, 1.5), darken(kDriftwood, .25),
+                                                      {.bevel = .5});
     tube(cv, segment(r.x, r.y, r.right(), r.y), kDriftwood, 3);
-    const Shape towel = svgPath("M" + std::to_string(r.x + 8) + " " + std::to_string(r.y) + " L" +
-                                std::to_string(r.right() - 8) + " " + std::to_string(r.y) + " L" +
-                                std::to_string(r.right() - 12) + " " + std::to_string(r.bottom()) + " L" +
-                                std::to_string(r.x + 12) + " " + std::to_string(r.bottom()) + " Z");
+    // The back half, shorter, in shade behind the front.
+    fabric(cv, svgPath("M" + p(x0 + 2, top) + "L" + p(x1 - 2, top) + "L" + p(x1 + 1, top + (hem - top) * .6) + "L" +
+                       p(x0 - 1, top + (hem - top) * .6) + "Z"),
+           darken(Color::hex(0xf2e8d6), .25), .8);
     fabric(cv, towel, Color::hex(0xf2e8d6), 1.2);
-    cv.clip(towel, [&] {
-      for (double y : {r.y + r.h * .3, r.y + r.h * .62})
-        cv.fill(roundRect({r.x, y, r.w, r.h * .12}), t.cloth.alpha(.85));
-    });
   });
+  cv.clip(towel, [&] {
+    // The stripes, dipping a little where each fold falls.
+    for (double y : {top + (hem - top) * .34, top + (hem - top) * .64}) {
+      std::string band = "M" + p(x0 - 2, y);
+      for (double x = x0 - 2; x < x1 + 2; x += 11) band += "Q" + p(x + 5.5, y + 1.8) + p(x + 11, y);
+      band += "L" + p(x1 + 2, y + 5) ;
+      for (double x = x1 + 2; x > x0 - 2; x -= 11) band += "Q" + p(x - 5.5, y + 6.8) + p(x - 11, y + 5);
+      cv.fill(svgPath(band + "Z"), t.cloth.alpha(.9));
+    }
+    // The folds: a shaded trough and a lit ridge beside each, from the rail to the dips of the hem.
+    for (double x = x0 + 5.5; x < x1 - 2; x += 11) {
+      const Shape fold = svgPath("M" + p(x, top + 3) + "Q" + p(x + 1, (top + hem) / 2) + p(x + .5, hem + 2));
+      cv.stroke(fold, kPlum.alpha(.2), 2.6);
+      cv.at(2.2, 0, 0, 1, [&] { cv.stroke(fold, kCream.alpha(.3), 1); });
+    }
+    // The roll of cloth over the rail, lit along its top; the shade under it.
+    cv.fill(roundRect({x0 - 2, top, x1 - x0 + 4, 5}), Paint::vertical({x0, top, 1, 5}, {{0, kCream.alpha(.35)}, {1, kPlum.alpha(.2)}}));
+  });
+  for (double x = x0 + 2; x < x1 - 1; x += 2.4) cv.stroke(segment(x, hem - .5, x + .3, hem + 2.6), Color::hex(0xe6dccb), .6);
   for (double x : {r.x, r.right()}) stud(cv, x, r.y, 2.2, darken(kBrass, .1));
 }
 
@@ -354,24 +384,31 @@ void washstand(Canvas& cv, Rect r) {
           Color::hex(0xf4f0ea), {.bevel = .8, .gloss = .5});
   });
   cv.fill(roundRect({jx - 10, r.y - 18, 20, 3}), t.accent.alpha(.8));
-  // The mirror: the room's dusk in it, a rope frame.
+  // The mirror: a turned driftwood frame with its bevel, hung off the paper so that it throws a shadow; in its glass
+  // the room behind us, soft and reversed, warmed by the evening's lamps at its upper left, a highlight streak across.
   const Point m{r.centerX(), r.y - 74};
-  cv.fill(ellipse(m.x, m.y, 30), Paint::vertical({m.x - 30, m.y - 30, 60, 60},
-                                                 {{0, darken(t.wall, .1)}, {1, darken(t.wall, .3)}}));
-  // The room behind us, faint and reversed: the striped paper, the bed's white quilt and coral throw, the dado.
-  cv.clip(ellipse(m.x, m.y, 30), [&] {
-    for (double x = m.x - 30; x < m.x + 30; x += 7) cv.fill(roundRect({x, m.y - 30, 1.2, 60}), t.motif.alpha(.35));
-    cv.fill(roundRect({m.x - 30, m.y + 8, 60, 22}), darken(t.panel, .15).alpha(.8));
-    cv.fill(roundRect({m.x - 26, m.y + 2, 40, 9}, 3), Color::hex(0xe8e4dc).alpha(.85));
-    cv.fill(roundRect({m.x - 30, m.y + 3, 12, 10}, 2), t.cloth.alpha(.8));
-    cv.stroke(segment(m.x + 18, m.y - 6, m.x + 18, m.y + 14), Color::hex(0xe8e0d0).alpha(.8), 1.4);
-    cv.fill(ellipse(m.x + 14, m.y - 14, 4, 3), Color::hex(0xfbeac0).alpha(.7));
+  castShadow(cv, 3, 5, 6, .45, [&] {
+    shade(cv, ellipse(m.x, m.y, 35), lighten(kDriftwood, .12), {.bevel = 2.4, .gloss = .3});
   });
-  cv.fill(ellipse(m.x, m.y, 30), Paint::linear({m.x - 30, m.y - 30}, {m.x + 30, m.y + 30},
-                                               {{0, Color::hex(0xd8e8e4).alpha(.3)}, {1, Color::hex(0x4a6a70).alpha(.25)}}));
-  cv.fill(polygon({{m.x - 18, m.y + 14}, {m.x - 4, m.y - 24}, {m.x + 4, m.y - 24}, {m.x - 10, m.y + 14}}),
-          kCream.alpha(.3));
-  tube(cv, ellipse(m.x, m.y, 32), Color::hex(0xd8c08e), 4);
+  shade(cv, ellipse(m.x, m.y, 31.5), darken(kDriftwood, .12), {.bevel = -1.2});
+  const Shape pane = ellipse(m.x, m.y, 30);
+  cv.fill(pane, Paint::linear({m.x - 26, m.y - 26}, {m.x + 24, m.y + 28},
+                              {{0, Color::hex(0xf2dcc0)}, {.45, mix(t.wall, Color::hex(0xe8d8c4), .5)}, {1, darken(t.wall, .22)}}));
+  // The room behind us, faint and reversed: the striped paper, the dado, the bed's white quilt and coral throw.
+  cv.clip(pane, [&] {
+    for (double x = m.x - 30; x < m.x + 30; x += 7) cv.fill(roundRect({x, m.y - 30, 1.2, 60}), t.motif.alpha(.2));
+    softShape(cv, roundRect({m.x - 34, m.y + 8, 68, 26}), darken(t.panel, .12).alpha(.6), 2);
+    softShape(cv, roundRect({m.x - 26, m.y + 2, 40, 9}, 3), Color::hex(0xf0ebe0).alpha(.7), 1.5);
+    softShape(cv, roundRect({m.x - 32, m.y + 3, 12, 10}, 2), t.cloth.alpha(.6), 1.5);
+    softShape(cv, ellipse(m.x + 14, m.y - 14, 6, 5), Color::hex(0xfff0c8).alpha(.7), 3);
+    // The glass's own bevel: a lit rim on its upper left, a dark one on its lower right.
+    cv.stroke(ellipse(m.x, m.y, 29), Paint::linear({m.x - 30, m.y - 30}, {m.x + 30, m.y + 30},
+                                                   {{0, kCream.alpha(.7)}, {.5, kCream.alpha(0)}, {1, kPlum.alpha(.45)}}),
+              2.2);
+    // Two streaks of light across the glass.
+    cv.fill(polygon({{m.x - 22, m.y + 22}, {m.x + 2, m.y - 30}, {m.x + 12, m.y - 30}, {m.x - 12, m.y + 22}}), kCream.alpha(.28));
+    cv.fill(polygon({{m.x - 6, m.y + 28}, {m.x + 16, m.y - 22}, {m.x + 19, m.y - 22}, {m.x - 3, m.y + 28}}), kCream.alpha(.2));
+  });
   // The oil lamp at the stand's right end, lit: a brass foot, a glass font and a tall chimney.
   const double lx = r.right() - 16;
   contactShadow(cv, lx, r.y + 1, 8, 1.6);
@@ -394,18 +431,22 @@ void bed(Canvas& cv, Rect r) {
   const double mattress = r.y + r.h * .42, edge = mattress + 18, rail = edge + 4;
   const double headX = r.x + 8, footX = r.right() - 8;
   const double hem = edge + 10, sideRail = hem + 4;
-  const double depth = 13;  // how much of the bed's top the eye sees from the room's middle
+  const double depth = 19;  // how much of the bed's top the eye sees from the room's middle
   // The bed's shadow on the boards, and the dark under it between its legs.
   floorShadow(cv, r.centerX(), r.bottom(), r.w * .9, 24, 106, .4);
   softShape(cv, roundRect({r.x + 6, r.bottom() - 8, r.w - 12, 12}, 5), kPlum.alpha(.5), 6);
   softShape(cv, roundRect({headX + 2, sideRail, footX - headX - 4, r.bottom() - sideRail - 2}, 3), kPlum.alpha(.62), 4);
-  for (double x : {headX, headX + 20, footX - 20, footX}) contactShadow(cv, x, r.bottom(), 6, 1.6);
+  for (double x : {headX, footX}) contactShadow(cv, x, r.bottom(), 6, 1.6);
   // One end of the bedstead: two posts with brass knobs, a rail curved between them and spindles, its top at `top`.
-  auto end = [&](double x0, double x1, double top) {
+  // The end runs back to the wall: its far post (`farX`) stands higher on the boards and in shade.
+  auto end = [&](double x0, double x1, double top, double farX) {
     for (double x : {x0, x1}) {
-      tube(cv, segment(x, top, x, r.bottom() - 2), iron, 3.6);
-      shade(cv, ellipse(x, top - 2, 2.8), lighten(kBrass, .1), {.bevel = .6, .gloss = .6});
-      shade(cv, roundRect({x - 2.2, r.bottom() - 3, 4.4, 3}, 1), darken(kBrass, .2), {.bevel = .4});
+      const bool far = x == farX;
+      const double foot = r.bottom() - 2 - (far ? 9 : 0);
+      tube(cv, segment(x, top - (far ? 3 : 0), x, foot), far ? darken(iron, .16) : iron, far ? 3.2 : 3.8);
+      shade(cv, ellipse(x, top - 2 - (far ? 3 : 0), 2.8), lighten(kBrass, .1), {.bevel = .6, .gloss = .6});
+      shade(cv, roundRect({x - 2.2, foot - 1, 4.4, 3}, 1), darken(kBrass, .2), {.bevel = .4});
+      if (far) contactShadow(cv, x, foot + 2, 5, 1.4);
     }
     tube(cv, svgPath("M" + std::to_string(x0) + " " + std::to_string(top + 6) + " Q" +
                      std::to_string((x0 + x1) / 2) + " " + std::to_string(top - 2) + " " + std::to_string(x1) + " " +
@@ -415,8 +456,8 @@ void bed(Canvas& cv, Rect r) {
       tube(cv, segment(x0 + (x1 - x0) * k, top + 6, x0 + (x1 - x0) * k, mattress), iron, 1.4);
   };
   castShadow(cv, 3, 4, 5, .4, [&] {
-    end(headX, headX + 20, r.y);
-    end(footX - 20, footX, r.y + r.h * .3);
+    end(headX, headX + 20, r.y, headX + 20);
+    end(footX - 20, footX, r.y + r.h * .3, footX - 20);
     // The side rail under the mattress, from post to post, and the flat iron of the bedstead's side below the quilt.
     tube(cv, segment(headX + 20, rail, footX - 20, rail), iron, 3);
     shade(cv, roundRect({headX, sideRail, footX - headX, 6}, 1.5), iron, {.bevel = 1, .gloss = .3});
@@ -432,6 +473,13 @@ void bed(Canvas& cv, Rect r) {
     for (double x = side.x + 4; x < side.right(); x += 6) cv.fill(roundRect({x, side.y, 1.6, side.h}), t.motif.alpha(.3));
   });
   for (double y : {side.y + 1, side.bottom() - 1}) tube(cv, segment(side.x + 2, y, side.right() - 2, y), Color::hex(0xd8ccb8), 1.2);
+  // A second pillow behind, against the head rail, in the shade of the first.
+  castShadow(cv, 1, 2, 3, .3, [&] {
+    shade(cv, svgPath(pt(mx0 + 4, mattress - depth, "M") + pt(mx0 + 2, mattress - depth - 20, " C") +
+                      pt(mx0 + 24, mattress - depth - 26) + pt(mx0 + 50, mattress - depth - 20) +
+                      pt(mx0 + 58, mattress - depth - 12, " Q") + pt(mx0 + 40, mattress - depth) + " Z"),
+          Color::hex(0xe4ddd0), {.bevel = 1.2});
+  });
   // The pillow, plump, against the head.
   castShadow(cv, 1, 2, 3, .35, [&] {
     const Shape pillow = svgPath(pt(mx0 + 3, mattress - 3, "M") + pt(mx0 - 2, mattress - 24, " C") +
@@ -443,6 +491,10 @@ void bed(Canvas& cv, Rect r) {
       // The dent where the head lay, and the lit crown of the pillow.
       softShape(cv, ellipse(mx0 + 34, mattress - depth + 2, 16, 5), kPlum.alpha(.16), 3);
       softShape(cv, ellipse(mx0 + 22, mattress - depth - 12, 14, 4), kCream.alpha(.6), 3);
+      // Its fill gathers into the corners, and it is shaded where it rounds down onto the sheet.
+      softShape(cv, ellipse(mx0 + 40, mattress - 2, 28, 5), kPlum.alpha(.22), 3);
+      cv.stroke(svgPath(pt(mx0 + 6, mattress - 6, "M") + pt(mx0 + 30, mattress - 2, " Q") + pt(mx0 + 58, mattress - 5)),
+                Color::hex(0xd8d0c4), .8);
     });
   });
   // The quilt: laid over the top from below the pillow to the foot, falling over the side in folds to a soft hem.
@@ -459,7 +511,7 @@ void bed(Canvas& cv, Rect r) {
                               std::to_string(mattress + 2) + " " + std::to_string(qx0 + 10) + " " +
                               std::to_string(qTop) + " Z");
   castShadow(cv, 1, 3, 4, .4, [&] {
-    shade(cv, quilt, Color::hex(0xf0ebe0), {.bevel = 1.8});
+    shade(cv, quilt, kBlanket, {.bevel = 1.8});
   });
   cv.clip(quilt, [&] {
     // Its turned-down top, a band of stitched squares, and the folds where it falls over the edge.
@@ -478,11 +530,16 @@ void bed(Canvas& cv, Rect r) {
                        std::to_string(x + dx + bend) + " " + std::to_string((from + hem) / 2) + " " +
                        std::to_string(x + dx - 1) + " " + std::to_string(hem + 4));
       };
-      cv.stroke(fold(0), kPlum.alpha(.12), 3.4);
-      cv.stroke(fold(3), kCream.alpha(.3), 1.2);
+      // Feathered, so each fold rounds into the next.
+      for (const auto& [w, a] : {std::pair{8.0, .05}, {5.0, .07}, {2.4, .1}}) cv.stroke(fold(0), kPlum.alpha(a), w);
+      for (const auto& [w, a] : {std::pair{4.0, .12}, {1.6, .18}}) cv.stroke(fold(4.2), kCream.alpha(a), w);
     }
-    cv.stroke(segment(qx0, mattress + 1.5, qx1, mattress + 1.5), t.motif.alpha(.45), 1);
-    cv.stroke(segment(qx0, hem - 4, qx1, hem - 4), t.motif.alpha(.35), .8);
+    // Where it rounds over the mattress's edge: lit along the turn, the shade coming on below it.
+    cv.fill(roundRect({qx0 - 4, mattress - 3, qx1 - qx0 + 8, 6}),
+            Paint::vertical({0, mattress - 3, 1, 6}, {{0, kCream.alpha(0)}, {.45, kCream.alpha(.3)}, {1, kCream.alpha(0)}}));
+    // A blanket stitch along its hem.
+    for (double x = qx0 + 4; x < qx1 - 2; x += 4)
+      cv.stroke(segment(x, hem - 3.5, x, hem - .5), darken(kBlanket, .3).alpha(.6), .6);
   });
   // The coral throw folded over the foot: its top lit, the fall over the edge in shade, one deep fold in it.
   const double tx0 = mx1 - r.w * .26;
@@ -553,15 +610,29 @@ void onSideWall(Canvas& cv, bool right, const Fn& paintFlat) {
     lay();
 }
 
-// A straw sun hat hung on a peg, its ribbon trailing.
+// A straw sun hat hung flat on a peg by its crown: the wide brim a disc of plaited straw, lit on its upper left,
+// its rim curling away on the far side so the shaded underside shows; the crown domed in its middle with a coral
+// band and a bow, the ribbon's tails trailing; its shadow on the paper.
 void sunHat(Canvas& cv) {
-  castShadow(cv, 2, 3, 3, .4, [&] {
-    shade(cv, ellipse(34, 58, 26, 9), Color::hex(0xe2c88a), {.bevel = 1});
-    shade(cv, svgPath("M20 58 C20 40 48 40 48 58 Z"), Color::hex(0xd8bc7c), {.bevel = 1});
-    cv.fill(roundRect({20, 51, 28, 5}, 2), t.accent);
-    fabric(cv, svgPath("M44 54 Q52 66 48 80 L52 80 Q56 66 48 54 Z"), t.accent, .6);
+  const Color straw = Color::hex(0xecd49a);
+  const Point c{38, 60};
+  softShape(cv, ellipse(c.x + 4, c.y + 5, 27, 27), kPlum.alpha(.5), 5);
+  // The brim's underside where it curls away from the wall on the far side.
+  shade(cv, ellipse(c.x + 1.5, c.y + 2, 26, 26), darken(straw, .38), {.bevel = .6});
+  shade(cv, ellipse(c.x, c.y, 26, 26), straw, {.bevel = 1.4}, [&] {
+    for (double k : {.56, .68, .8, .92}) cv.stroke(ellipse(c.x, c.y, 26 * k, 26 * k), darken(straw, .2).alpha(.55), .6);
+    cv.fill(ellipse(c.x, c.y, 26, 26), Paint::linear({c.x - 24, c.y - 24}, {c.x + 24, c.y + 24},
+                                                     {{0, kCream.alpha(.3)}, {.5, kCream.alpha(0)}, {1, kPlum.alpha(.35)}}));
   });
-  stud(cv, 34, 44, 2.2, kDriftwood);
+  // The crown standing out of the brim, its band and bow.
+  softShape(cv, ellipse(c.x + 3, c.y + 3, 14, 14), kPlum.alpha(.45), 3);
+  shade(cv, ellipse(c.x, c.y, 14, 14), t.cloth, {.bevel = .8});
+  shade(cv, ellipse(c.x - .5, c.y - .5, 11, 11), lighten(straw, .04), {.bevel = 1.6, .gloss = .2}, [&] {
+    for (double k : {.4, .7}) cv.stroke(ellipse(c.x, c.y, 11 * k, 11 * k), darken(straw, .16).alpha(.5), .5);
+  });
+  fabric(cv, svgPath("M46 70 Q52 84 47 100 L51 100 Q57 84 49 69 Z"), darken(t.cloth, .08), .6);
+  fabric(cv, svgPath("M43 71 Q45 86 39 96 L42 97 Q49 86 46 70 Z"), t.cloth, .6);
+  shade(cv, ellipse(47, 70, 4, 3.2), lighten(t.cloth, .08), {.bevel = .6});
 }
 
 // A coil of rope hung from a cleat.
@@ -700,24 +771,47 @@ void bucketAndSpade(Canvas& cv, Rect r) {
   });
 }
 
-// An oar hung across the wall on two wooden pegs, its blade painted at the tip.
+// An oar hung across the wall on two turned pegs: a grip worn dark at its end, a leather collar round the loom, and
+// a blade that swells out of the neck in a long curve to a rounded tip, its grain running along it and a spine down
+// its middle, painted at the tip. Drawn along its own length from `from`.
 void hungOar(Canvas& cv, Point from, Point to) {
-  const double dx = to.x - from.x, dy = to.y - from.y, len = std::hypot(dx, dy), ux = dx / len, uy = dy / len;
-  const double nx = -uy, ny = ux;
-  castShadow(cv, 3, 5, 4, .45, [&] {
-    tube(cv, segment(from.x, from.y, from.x + dx * .6, from.y + dy * .6), Color::hex(0xc8a878), 4);
-    const Point b0{from.x + dx * .58, from.y + dy * .58};
-    const Shape blade = polygon({{b0.x + nx * 2, b0.y + ny * 2}, {to.x + nx * 8, to.y + ny * 8},
-                                 {to.x + ux * 3, to.y + uy * 3}, {to.x - nx * 8, to.y - ny * 8},
-                                 {b0.x - nx * 2, b0.y - ny * 2}});
-    wood(cv, blade, {to.x - 30, to.y - 30, 60, 60}, Color::hex(0xc8a878), Grain::Along, 1.2);
-    cv.clip(blade, [&] { cv.fill(ellipse(to.x, to.y, 12), t.timber.alpha(.9)); });
-    tube(cv, segment(from.x - ux * 2, from.y - uy * 2, from.x + ux * 10, from.y + uy * 10), darken(kDriftwood, .3), 5);
-  });
+  const double len = std::hypot(to.x - from.x, to.y - from.y);
+  const double degrees = std::atan2(to.y - from.y, to.x - from.x) * 180 / M_PI;
+  const Color ash = Color::hex(0xcaa676);
+  const double neck = len * .56;
+  const Shape blade = svgPath(pt(neck, -1.6, "M") + pt(neck + 12, -2, " C") + pt(len - 22, -7.5) + pt(len - 6, -7.5) +
+                              pt(len + 1, -7.5, " Q") + pt(len + 1, 0) + pt(len + 1, 7.5, " Q") + pt(len - 6, 7.5) +
+                              pt(len - 22, 7.5, " C") + pt(neck + 12, 2) + pt(neck, 1.6) + " Z");
+  // The pegs it rests on, under the loom, each with its shadow on the paper.
   for (double k : {.16, .52}) {
-    const double x = from.x + dx * k, y = from.y + dy * k + 4;
-    shade(cv, roundRect({x - 2.2, y - 1, 4.4, 6}, 1.5), darken(kDriftwood, .2), {.bevel = .5});
+    const double x = from.x + (to.x - from.x) * k, y = from.y + (to.y - from.y) * k + 1.5;
+    softShape(cv, ellipse(x + 1.5, y + 4, 3.4, 2.4), kPlum.alpha(.4), 2);
+    shade(cv, roundRect({x - 2.4, y - 1, 4.8, 6}, 1.8), darken(kDriftwood, .2), {.bevel = .6, .gloss = .2});
   }
+  cv.at(from.x, from.y, degrees, 1, [&] {
+    castShadow(cv, 3, 5, 4, .45, [&] {
+      // The loom, thickest at the collar, and the grip.
+      shade(cv, polygon({{8, -2}, {neck * .5, -2.6}, {neck + 1, -1.8}, {neck + 1, 1.8}, {neck * .5, 2.6}, {8, 2}}), ash,
+            {.bevel = .8, .gloss = .2});
+      shade(cv, roundRect({-2, -2.2, 12, 4.4}, 2.2), darken(ash, .35), {.bevel = .6, .gloss = .3});
+      wood(cv, blade, {neck, -8, len - neck + 2, 16}, ash, Grain::Along, 1);
+    });
+    cv.clip(blade, [&] {
+      // The blade's spine catching the light and its two faces falling away from it; grain along it; the painted tip.
+      cv.fill(roundRect({neck, -8, len - neck + 2, 16}), Paint::vertical({neck, -8, 1, 16},
+                                                                         {{0, kCream.alpha(.18)}, {.45, kCream.alpha(0)},
+                                                                          {.55, kPlum.alpha(0)}, {1, kPlum.alpha(.3)}}));
+      for (double y : {-4.5, -2.0, 2.5, 5.0})
+        cv.stroke(svgPath(pt(neck + 8, y * .3, "M") + pt(len - 20, y, " Q") + pt(len + 2, y)), darken(ash, .25).alpha(.4), .4);
+      cv.fill(roundRect({len - 14, -9, 16, 18}), t.timber.alpha(.9));
+      cv.stroke(segment(len - 14, -9, len - 14, 9), lighten(t.timber, .3).alpha(.6), .6);
+    });
+    cv.stroke(svgPath(pt(neck + 4, 0, "M") + pt(len - 16, 0, " L")), lighten(ash, .3).alpha(.7), .7);
+    cv.stroke(segment(10, -1.6, neck, -1.2), kHighlight.alpha(.4), .6);
+    // The leather collar and its button.
+    shade(cv, roundRect({neck * .42, -3.2, 9, 6.4}, 1.2), Color::hex(0x7a4a2a), {.bevel = .5});
+    shade(cv, roundRect({neck * .42 + 8, -3.8, 2.2, 7.6}, .8), darken(Color::hex(0x7a4a2a), .2), {.bevel = .4});
+  });
 }
 
 // A cushioned window seat in the white of the window's reveal: a boxed seat with two fielded panels along its front,

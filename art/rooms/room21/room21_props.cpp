@@ -1,5 +1,6 @@
 // Room 21's props in their close-ups' coordinates: the ball lock's board, the door, the beach bag, the hamper, the two
 // chests and the crayon frieze, with the marks that tie the balls to their sockets.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -289,25 +290,24 @@ void beachBag(Canvas& cv) {
 
 void hamper(Canvas& cv) {
   picnicHamper(cv, {140, 70, 220, 160}, true, Color::hex(0xc85a4a), [&] {
-    // The cold box inside: a tin liner, its back wall in shade under the rim, heaped with crushed ice round the
-    // block's place, the lumps lit from the window and blue in their hollows.
+    // Inside, the lining's coral cloth in the box's shade, and on it a mound of crushed ice heaped in the middle
+    // round the block's place: its lumps lit warm by the lamp on their tops, lilac in their hollows, wet and glinting.
     const Rect box{150, 120, 200, 70};
-    cv.fill(roundRect(box), Paint::vertical(box, {{0, Color::hex(0x5a6a78)}, {.3, Color::hex(0x8aa4b4)}, {1, Color::hex(0xa8c4d0)}}));
+    cv.fill(roundRect(box), Paint::vertical(box, {{0, darken(Color::hex(0xc85a4a), .55)}, {1, darken(Color::hex(0xc85a4a), .25)}}));
     Rng rng(2121);
-    for (int i = 0; i < 120; i++) {
-      const double x = rng.uniform(150, 350), y = 130 + 62 * std::sqrt(rng.uniform()), rr = rng.uniform(4, 9);
-      const double a = rng.uniform(0, 6.28);
+    for (int i = 0; i < 70; i++) {
+      const double u = rng.uniform(-1, 1), x = 260 + u * 78, rr = rng.uniform(4, 8);
+      const double y = 190 - (1 - u * u) * rng.uniform(20, 50), a = rng.uniform(0, 6.28);
       std::vector<Point> lump;
       for (int k = 0; k < 5; ++k) {
         const double b = a + k * 1.2566 + rng.uniform(-.3, .3), d = rr * rng.uniform(.7, 1.1);
         lump.push_back({x + std::cos(b) * d, y + std::sin(b) * d * .8});
       }
-      const Color ice = mix(Color::hex(0xc4dce6), Color::hex(0xeef6f8), (y - 134) / 58);
+      const Color ice = mix(Color::hex(0xb8b4cc), Color::hex(0xf4ecdc), std::clamp((y - 140) / 50, 0.0, 1.0));
       shade(cv, polygon(lump), ice, {.bevel = .8, .gloss = .7, .outline = false});
     }
+    softShape(cv, ellipse(260, 192, 90, 6), Color::hex(0x6a3a34, .5), 4);
     innerShadow(cv, roundRect(box), 6, 8, .55);
-    // The liner's rolled tin lip along the back.
-    metal(cv, roundRect({box.x, box.y, box.w, 4}, 1.5), Color::hex(0xb8c0c4), .6);
   });
 }
 
