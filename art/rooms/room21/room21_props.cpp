@@ -126,21 +126,20 @@ void socketRing(Canvas& cv, const Socket& s) {
   const double r = kBallRadius * kBallInSocketScale;
   const Color col = ballColor(s.item);
   // A turned brass cup screwed to the board, standing proud of it: its shadow on the paint below and to the right,
-  // a collar round the rim glazed in its ball's colour, three screws in the flange.
+  // a thin ring round the rim glazed in its ball's colour, three screws in the flange.
   castShadow(cv, 1.6, 2.4, 2.6, .55, [&] { brass(cv, ellipse(c.x, c.y, r + 6.5), .9); });
-  shade(cv, ellipse(c.x, c.y, r + 4.2), col, {.bevel = .9, .gloss = .5});
+  cv.stroke(ellipse(c.x, c.y, r + 2.9), col, 2.4);
   for (int k = 0; k < 3; k++) {
     const double a = -M_PI / 2 + k * 2 * M_PI / 3 + .5;
     stud(cv, c.x + std::cos(a) * (r + 5.4), c.y + std::sin(a) * (r + 5.4), .8, darken(kBrass, .2));
   }
-  // The bowl of the cup, a ball's width: its lining in a pale tint of the colour, lit where the lamp reaches its
-  // far side, its near wall in shade under the lip.
+  // The bowl of the cup, a ball's width, standing empty: a deep hollow in shade under the lip, its far wall catching
+  // a little light, so that it reads as waiting for its ball and never as a ball already in it.
   const Shape bowl = ellipse(c.x, c.y, r + .8);
-  const Color lining = mix(col, Color::hex(0xf0e4c8), .45);
-  cv.fill(bowl, Paint::radial({c.x + r * .25, c.y + r * .3}, r * 1.3,
-                              {{0, lining}, {.7, darken(lining, .25)}, {1, darken(col, .45)}}));
-  // The socket's mark on the floor of the cup, the same pattern as its ball, which covers it.
-  cv.clip(bowl, [&] { ballMark(cv, s.item, c, r * .95, darken(col, .2).alpha(.9)); });
+  cv.fill(bowl, Paint::radial({c.x + r * .3, c.y + r * .35}, r * 1.3,
+                              {{0, darken(col, .45)}, {.65, darken(col, .68)}, {1, darken(col, .8)}}));
+  // The socket's mark cut in the floor of the cup, the same pattern as its ball, which covers it.
+  cv.clip(bowl, [&] { ballMark(cv, s.item, c, r * .95, lighten(col, .15).alpha(.75)); });
   innerShadow(cv, bowl, 2.2, 2.6, .6);
   cv.stroke(bowl, darken(col, .5).alpha(.7), .6);
   cv.recordMatch("ball lock", s.item == kBlueBall ? "blue" : s.item == kGreenBall ? "green" : "yellow", "socket",
