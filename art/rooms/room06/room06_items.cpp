@@ -62,8 +62,8 @@ void bottle(Canvas& cv) {
 }
 
 // The red paper: a thin red gel, translucent, a little creased. Four round marks lie in it like a watermark; dry they
-// are a ghost too faint to show more than that something is there. Wet, they come through as rings and the lantern
-// then shows them whole.
+// are a ghost too faint to show more than that something is there, but for the one a drop has fallen on. Wet, they
+// come through as rings and the lantern then shows them whole.
 Shape sheet() {
   return svgPath("M32 30 L150 24 L156 150 L38 158Z");
 }
@@ -88,6 +88,13 @@ void redPaper(Canvas& cv) {
       cv.stroke(svgPath("M30 122 Q90 116 158 121"), Color::hex(0x9a2a1e, .35), 2);
       cv.stroke(svgPath("M96 22 Q92 90 98 160"), Color::hex(0xffa090, .4), 2);
       watermark(cv, Color::hex(0xffd8c8), .16);
+      // One drop has already fallen on it, over the last mark: there the sheet is wet through, darker and glossy,
+      // and the mark's rings come up plain under it, as all four do when the sheet is soaked.
+      const Shape spot = svgPath("M116 84 C120 76 134 75 140 81 C146 87 143 99 135 102 C126 106 114 101 113 93 C112 89 113 87 116 84Z");
+      cv.fill(spot, Color::hex(0xa02c22, .85));
+      cv.clip(spot, [&] { watermark(cv, Color::hex(0xffc8a8), .6); });
+      cv.stroke(spot, Color::hex(0x7a1e16, .5), .8);
+      cv.fill(ellipse(121, 83, 3.2, 1.8), Color::hex(0xffffff, .55));
     });
     cv.stroke(sheet(), Color::hex(0xa83424, .7), 1);
   });
