@@ -607,10 +607,9 @@ void seascape(Canvas& cv, Rect r) {
   innerShadow(cv, roundRect(c), 1.5, 2.5, .5);
 }
 
-// A pair of quilted slippers left on the boards near the viewer, toes apart.
+// A pair of hotel mules left on the rug near the viewer, toes apart: claret velvet on leather soles, seen from above
+// the heel, the quilted insole showing behind the vamp, whose edge turns in to its lining.
 void slippers(Canvas& cv, double x, double y) {
-  // Hotel mules of claret velvet on cream felt soles, seen from above the heel: the padded insole shows behind the
-  // vamp, whose edge turns in to its lining; the pair lies toes apart.
   for (double k : {-1.0, 1.0}) {
     const double cx = x + k * 15;
     contactShadow(cv, cx + 1, y + 9, 13, 3.4);
