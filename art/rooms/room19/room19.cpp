@@ -179,34 +179,69 @@ void footstool(Canvas& cv, Rect r) {
   for (double x = r.x + 8; x < r.right() - 4; x += 8) stud(cv, x, r.y + 10, 1, kBrass);
 }
 
-// A tall sash window at night, the street lamp's glow in the snow beyond and velvet curtains drawn back.
+// A tall sash window at night, set deep in the wall: its reveals, a stone sill, the street lamp's glow in the snow
+// beyond, the roofs of the town across the valley, and velvet curtains drawn back.
 void nightWindow(Canvas& cv, Rect r) {
-  castShadow(cv, 2, 3, 4, .4, [&] { shade(cv, roundRect(r.inset(-5), 2), Color::hex(0xece4d4), {.bevel = 1.2}); });
+  const double d = 5;  // the reveal's depth
+  castShadow(cv, 2, 3, 4, .4, [&] { shade(cv, roundRect(r.inset(-d - 4), 2), Color::hex(0xece4d4), {.bevel = 1.2}); });
+  // The reveals: the left one facing the lamp across the room, the right one and the head in shade.
+  shade(cv, polygon({{r.x - d, r.y - d}, {r.x, r.y}, {r.x, r.bottom()}, {r.x - d, r.bottom() + d}}),
+        Color::hex(0xd8ccb8), {.bevel = .4, .outline = false});
+  shade(cv, polygon({{r.right(), r.y}, {r.right() + d, r.y - d}, {r.right() + d, r.bottom() + d}, {r.right(), r.bottom()}}),
+        Color::hex(0xa89ca8), {.bevel = .4, .outline = false});
+  shade(cv, polygon({{r.x - d, r.y - d}, {r.right() + d, r.y - d}, {r.right(), r.y}, {r.x, r.y}}), Color::hex(0x8a8094),
+        {.bevel = .3, .outline = false});
   const Rect glass = r;
   cv.fill(roundRect(glass), Paint::vertical(glass, {{0, Color::hex(0x18203e)}, {.7, Color::hex(0x2c3a62)},
                                                      {1, Color::hex(0x8a98b8)}}));
   cv.clip(roundRect(glass), [&] {
+    // The far side of the valley: a ridge, and the town's roofs under snow with a few windows still lit.
+    cv.fill(svgPath("M" + n(r.x) + " " + n(r.bottom() - 40) + " Q" + n(r.x + r.w * .3) + " " + n(r.bottom() - 52) + " " +
+                    n(r.x + r.w * .6) + " " + n(r.bottom() - 44) + " T" + n(r.right()) + " " + n(r.bottom() - 48) +
+                    " L" + n(r.right()) + " " + n(r.bottom()) + " L" + n(r.x) + " " + n(r.bottom()) + " Z"),
+            Color::hex(0x3e4a72));
+    Rng town(hashName("room19 town"));
+    for (double x = r.x + 1; x < r.right() - 2; x += town.uniform(11, 15)) {
+      const double w = town.uniform(8, 11), h = town.uniform(7, 11), y = r.bottom() - 36 - town.uniform(0, 5);
+      cv.fill(polygon({{x, y}, {x + w / 2, y - 5}, {x + w, y}, {x + w, y + h}, {x, y + h}}), Color::hex(0x2a3454));
+      cv.fill(polygon({{x - .6, y + .5}, {x + w / 2, y - 5}, {x + w + .6, y + .5}, {x + w / 2, y - 3}}), Color::hex(0xc8d0e8));
+      if (town.uniform() < .6) shine(cv, roundRect({x + w / 2 - 1.2, y + 2.6, 2.4, 2.6}, .3));
+    }
+    // The near slope under snow, the street lamp on it.
     cv.fill(svgPath("M" + n(r.x) + " " + n(r.bottom() - 18) + " Q" + n(r.centerX()) + " " + n(r.bottom() - 30) + " " +
                     n(r.right()) + " " + n(r.bottom() - 16) + " L" + n(r.right()) + " " + n(r.bottom()) + " L" + n(r.x) +
                     " " + n(r.bottom()) + " Z"),
             Color::hex(0xc8d0e4));
-    lightPatch(cv, ellipse(r.centerX() + 8, r.bottom() - 40, 22, 22), Color::hex(0xffd890), .8, 6);
-    tube(cv, segment(r.centerX() + 8, r.bottom() - 36, r.centerX() + 8, r.bottom()), Color::hex(0x202430), 1.6);
+    lightPatch(cv, ellipse(r.centerX() + 10, r.bottom() - 40, 22, 22), Color::hex(0xffd890), .8, 6);
+    tube(cv, segment(r.centerX() + 10, r.bottom() - 36, r.centerX() + 10, r.bottom()), Color::hex(0x202430), 1.6);
     Rng rng(hashName("room19 snow"));
-    for (int i = 0; i < 40; i++)
+    for (int i = 0; i < 54; i++)
       cv.fill(ellipse(rng.uniform(r.x, r.right()), rng.uniform(r.y, r.bottom()), rng.uniform(.4, 1)),
               Color::hex(0xffffff, .8));
   });
-  shade(cv, roundRect({r.x - 3, r.centerY() - 2, r.w + 6, 5}), Color::hex(0xece4d4), {.bevel = .8});
+  innerShadow(cv, roundRect(glass), 1.5, 3, .4);
+  // The sashes' meeting rail and their glazing bars.
+  shade(cv, roundRect({r.x - 1, r.centerY() - 2, r.w + 2, 5}), Color::hex(0xece4d4), {.bevel = .8});
   shade(cv, roundRect({r.centerX() - 1.5, r.y, 3, r.h}), Color::hex(0xece4d4), {.bevel = .5});
+  // The stone sill, its top plane lit and its nose casting a shadow on the dado.
+  castShadow(cv, 0, 3, 3, .45, [&] {
+    shade(cv, polygon({{r.x - d, r.bottom() + d}, {r.right() + d, r.bottom() + d}, {r.right() + d + 6, r.bottom() + d + 4},
+                       {r.x - d - 6, r.bottom() + d + 4}}),
+          Color::hex(0xe6dccc), {.bevel = .5});
+    shade(cv, roundRect({r.x - d - 6, r.bottom() + d + 4, r.w + 2 * d + 12, 4}, 1), Color::hex(0xcabeae), {.bevel = .6});
+  });
   for (double side : {-1.0, 1.0}) {
-    const double x = side < 0 ? r.x - 12 : r.right() - 6;
-    velvet(cv, svgPath("M" + n(x) + " " + n(r.y - 10) + " L" + n(x + 18) + " " + n(r.y - 10) + " Q" +
-                       n(x + 9 + side * -6) + " " + n(r.centerY()) + " " + n(x + 16) + " " + n(r.bottom() + 40) + " L" +
+    // Drawn right back beyond the reveals, so the whole sash shows.
+    const double x = side < 0 ? r.x - d - 13 : r.right() + d - 1;
+    velvet(cv, svgPath("M" + n(x) + " " + n(r.y - 12) + " L" + n(x + 14) + " " + n(r.y - 12) + " Q" +
+                       n(x + 7 + side * -4) + " " + n(r.centerY()) + " " + n(x + 12) + " " + n(r.bottom() + 40) + " L" +
                        n(x) + " " + n(r.bottom() + 40) + " Z"),
            t.cloth, 2);
+    // The tie-back gathering each curtain at the sill's height.
+    brass(cv, ellipse(x + (side < 0 ? 3 : 11), r.bottom() - 2, 2.4), .6);
   }
-  brass(cv, roundRect({r.x - 16, r.y - 14, r.w + 32, 4}, 2), .6);
+  brass(cv, roundRect({r.x - 20, r.y - 16, r.w + 40, 4}, 2), .6);
+  for (double x : {r.x - 20, r.right() + 20}) brass(cv, ellipse(x, r.y - 14, 3.4), .8);
 }
 
 // A tall walnut wardrobe with a mirrored door.
@@ -572,14 +607,33 @@ void seascape(Canvas& cv, Rect r) {
   innerShadow(cv, roundRect(c), 1.5, 2.5, .5);
 }
 
-// A pair of quilted slippers left on the boards near the viewer, toes apart.
+// A pair of hotel mules left on the rug near the viewer, toes apart: claret velvet on leather soles, seen from above
+// the heel, the quilted insole showing behind the vamp, whose edge turns in to its lining.
 void slippers(Canvas& cv, double x, double y) {
   for (double k : {-1.0, 1.0}) {
-    const double cx = x + k * 16;
-    contactShadow(cv, cx, y + 8, 14, 3);
-    cv.at(cx, y, k * 12, 1, [&] {
-      velvet(cv, svgPath("M-10 8 Q-12 -14 0 -18 Q12 -14 10 8 Q0 14 -10 8 Z"), t.cloth, 1.6);
-      shade(cv, svgPath("M-8 -4 Q0 -12 8 -4 Q0 0 -8 -4 Z"), darken(t.cloth, .3), {.bevel = -.6});
+    const double cx = x + k * 15;
+    contactShadow(cv, cx + 1, y + 9, 13, 3.4);
+    cv.at(cx, y, k * 14, 1, [&] {
+      const std::string sole = "M-8 -15 Q0 -20 8 -15 Q10 -4 10 4 Q9 12 0 13 Q-9 12 -10 4 Q-10 -4 -8 -15 Z";
+      softShape(cv, svgPath(sole), kPlum.alpha(.5), 2.4);
+      // The sole's edge, its thickness showing all round.
+      cv.at(0, 2, 0, 1, [&] { shade(cv, svgPath(sole), Color::hex(0x7a5a44), {.bevel = .5}); });
+      shade(cv, svgPath(sole), Color::hex(0xb8a08a), {.bevel = .6});
+      // The insole, quilted in a diamond stitch, darker where the heel has pressed it.
+      cv.clip(svgPath("M-6.5 -13 Q0 -17 6.5 -13 Q8 -6 8 0 L-8 0 Q-8 -6 -6.5 -13 Z"), [&] {
+        cv.fill(roundRect({-9, -18, 18, 20}), Color::hex(0xb89aa0));
+        for (double d = -20; d < 20; d += 4) {
+          cv.stroke(segment(d, -18, d + 14, 2), Color::hex(0x6a4a58, .35), .4);
+          cv.stroke(segment(d, -18, d - 14, 2), Color::hex(0x6a4a58, .35), .4);
+        }
+        softShape(cv, ellipse(0, -11, 4, 3), kPlum.alpha(.3), 2);
+      });
+      // The vamp: a rounded toe of velvet over the front half, lit on its crown.
+      velvet(cv, svgPath("M-9.6 -1 Q0 -5 9.6 -1 Q10 5 8.6 8 Q5 12 0 12 Q-5 12 -8.6 8 Q-10 5 -9.6 -1 Z"), t.cloth, 1.6);
+      // Its lining where the edge turns in, in the opening's shade.
+      cv.stroke(svgPath("M-9.2 -.6 Q0 -4.4 9.2 -.6"), Color::hex(0xe8d8c4), 1.2);
+      cv.fill(svgPath("M-8.6 .2 Q0 -3.4 8.6 .2 Q0 -1.4 -8.6 .2 Z"), kPlum.alpha(.5));
+      cv.fill(ellipse(-2, 5, 3.6, 2.2), lighten(t.cloth, .35).alpha(.55));
     });
   }
 }
@@ -603,27 +657,45 @@ void valise(Canvas& cv, Rect r) {
 // corner. Its wings and roll arms stand proud of the back; turned walnut feet.
 void wingChair(Canvas& cv, Rect r) {
   const Color silk = Color::hex(0x6a8070);
-  contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 4);
-  floorShadow(cv, r.centerX(), r.bottom(), r.w * .9, 20, 412);
-  for (double x : {r.x + 10, r.right() - 12})
-    wood(cv, roundRect({x, r.bottom() - 12, 5, 12}, 2), r, kWalnut, Grain::Along, .6);
+  // Points in a 70 x 88 box, seen a little from above: the seat's top plane and the arms' tops and inner sides show.
+  const double sx = r.w / 70, sy = r.h / 88;
+  auto P = [&](double u, double v) { return Point{r.x + u * sx, r.y + v * sy}; };
+  auto box = [&](double u, double v, double w, double h) { return Rect{r.x + u * sx, r.y + v * sy, w * sx, h * sy}; };
+  contactShadow(cv, r.centerX(), r.bottom() - 2, r.w * .55, 4);
+  floorShadow(cv, r.centerX(), r.bottom() - 2, r.w * .9, 20, 412);
+  // The back legs stand behind the front ones, shorter and in the seat's shade.
+  for (double u : {15.0, 51.0}) wood(cv, roundRect(box(u, 74, 4, 9), 1.5), r, darken(kWalnut, .35), Grain::Along, .5);
   castShadow(cv, 3, 4, 6, .5, [&] {
-    velvet(cv, archedBack(r, 12, 16, 40), darken(silk, .06), 2.4);
-    for (double side : {-1.0, 1.0}) {
-      const double x = side < 0 ? r.x : r.right() - 20;
-      velvet(cv, svgPath("M" + n(x) + " " + n(r.bottom() - 16) + " L" + n(x + 2) + " " + n(r.y + 30) + " Q" +
-                         n(x + 10) + " " + n(r.y + 16) + " " + n(x + 20) + " " + n(r.y + 26) + " L" + n(x + 20) + " " +
-                         n(r.bottom() - 16) + " Z"),
-             silk, 2.2);
+    velvet(cv, svgPath("M" + n(P(13, 60).x) + " " + n(P(13, 60).y) + " L" + n(P(11, 22).x) + " " + n(P(11, 22).y) +
+                       " Q" + n(P(35, -4).x) + " " + n(P(35, -4).y) + " " + n(P(59, 22).x) + " " + n(P(59, 22).y) +
+                       " L" + n(P(57, 60).x) + " " + n(P(57, 60).y) + " Z"),
+           darken(silk, .06), 2.4);
+    // The wings, each curving forward from the back to meet its arm.
+    for (double s : {-1.0, 1.0}) {
+      auto W = [&](double u, double v) { return s < 0 ? P(u, v) : P(70 - u, v); };
+      velvet(cv, polygon({W(12, 20), W(5, 24), W(3, 36), W(5, 50), W(14, 50)}), darken(silk, s < 0 ? .02 : .2), 2);
     }
-    velvet(cv, roundRect({r.x + 12, r.bottom() - 44, r.w - 24, 22}, 6), lighten(silk, .08), 2);
-    shade(cv, roundRect({r.x + 2, r.bottom() - 20, r.w - 4, 8}, 3), darken(silk, .18), {.bevel = .8});
+    // The seat cushion: its top plane, lit, and its front edge below it.
+    velvet(cv, polygon({P(16, 56), P(54, 56), P(59, 64), P(11, 64)}), lighten(silk, .14), 1.6);
+    velvet(cv, roundRect(box(11, 63, 48, 9), 2.5), darken(silk, .08), 1.6);
+    // The roll arms: the inner side facing the seat in shade, the top catching the lamp, the scrolled front.
+    for (double s : {-1.0, 1.0}) {
+      auto A = [&](double u, double v) { return s < 0 ? P(u, v) : P(70 - u, v); };
+      velvet(cv, polygon({A(16, 44), A(16, 57), A(11, 65), A(11, 52)}), darken(silk, .3), 1.2);
+      velvet(cv, polygon({A(5, 42), A(16, 44), A(11, 52), A(0, 50)}), lighten(silk, s < 0 ? .1 : .18), 1.4);
+      const Rect front = s < 0 ? box(0, 50, 11, 28) : box(59, 50, 11, 28);
+      velvet(cv, roundRect(front, 4), darken(silk, s < 0 ? .02 : .12), 1.6);
+      cv.stroke(ellipse(front.centerX(), front.y + 5 * sy, 3.4 * sx, 3.4 * sy), darken(silk, .35).alpha(.6), .8);
+    }
+    // The seat rail under the cushion, a walnut apron.
+    wood(cv, roundRect(box(10, 72, 50, 5), 1.5), r, kWalnut, Grain::Across, .8);
   });
+  // Turned front feet standing on the boards.
+  for (double u : {3.0, 62.0}) wood(cv, roundRect(box(u, 77, 5, 10), 2), r, kWalnut, Grain::Along, .6);
   // The damask's sprig, faint, and the piping along the wings.
   for (int k = 0; k < 6; k++)
-    cv.fill(ellipse(r.x + 26 + (k % 3) * 14, r.y + 14 + (k / 3) * 18, 2.4, 3.2), lighten(silk, .18).alpha(.5));
-  for (double x : {r.x + 10, r.right() - 10})
-    cv.stroke(segment(x, r.y + 30, x, r.bottom() - 18), darken(silk, .3).alpha(.5), .8);
+    cv.fill(ellipse(r.x + 26 + (k % 3) * 9, r.y + 16 + (k / 3) * 16, 2, 2.8), lighten(silk, .18).alpha(.5));
+  cv.stroke(segment(P(11, 64).x, P(11, 64).y, P(59, 64).x, P(59, 64).y), lighten(silk, .3).alpha(.6), .7);
 }
 
 // A spindle-backed walnut chair drawn up to the desk, its back to us.
@@ -771,7 +843,12 @@ void wallShelf(Canvas& cv, Rect r) {
 
 void wall0(Canvas& cv) {
   shell(cv);
-  nightWindow(cv, {56, 90, 44, 96});
+  nightWindow(cv, {54, 90, 54, 90});
+  // The tile picture is let into the wall: a moulded plaster surround holds its frame, and shades the paper below.
+  castShadow(cv, 2, 4, 5, .45, [&] {
+    shade(cv, roundRect(panelNear().onWall.inset(-3.5), 2), Color::hex(0xbcaab4), {.bevel = 1.2});
+  });
+  innerShadow(cv, roundRect(panelNear().onWall.inset(-1.5), 1.5), 2, 3, .55);
   fitCentered(cv, panelNear().near, panelNear().onWall, [&] { tilePanelOnWall(cv); });
   valleyPrint(cv, {276, 88, 78, 60});
   washstand(cv, {134, 206, 112, 34});
@@ -844,7 +921,8 @@ Near doorNear() {
   return nearOf(1, {-40, -260, 560, 1500}, {346, 84, 58, 156});
 }
 Near clockNear() {
-  return nearOf(2, {40, 40, 400, 270}, {162, 66, 166, 108});
+  // A tambour clock a third of its shelf's length, its feet on the marble.
+  return nearOf(2, {40, 40, 400, 270}, {196, 106.5, 100, 67.5});
 }
 
 void wallScene(Canvas& cv, int wall) {

@@ -221,6 +221,14 @@ void panelFrame(Canvas& cv) {
   });
   // A moulded lip round the opening, lit along its top and left, and a brass rosette pinning each mitred corner.
   shade(cv, roundRect(kPanelFrame.inset(6), 3), lighten(kWalnut, .1), {.bevel = 1.6});
+  // The frame's depth inside the moulding: its upper inner face in shade, its lower one lit, a gilt fillet between.
+  const Rect lip = kPanelFrame.inset(9);
+  cv.fill(polygon({{lip.x, lip.y}, {lip.right(), lip.y}, {lip.right() - 4, lip.y + 5}, {lip.x + 4, lip.y + 5}}),
+          darken(kWalnut, .45));
+  cv.fill(polygon({{lip.x, lip.bottom()}, {lip.right(), lip.bottom()}, {lip.right() - 4, lip.bottom() - 4},
+                   {lip.x + 4, lip.bottom() - 4}}),
+          lighten(kWalnut, .25));
+  cv.stroke(roundRect(kPanelFrame.inset(11.5), 2), kBrass.alpha(.85), 1.4);
   for (const Point& c : {Point{kPanelFrame.x + 6, kPanelFrame.y + 6}, Point{kPanelFrame.right() - 6, kPanelFrame.y + 6},
                          Point{kPanelFrame.x + 6, kPanelFrame.bottom() - 6},
                          Point{kPanelFrame.right() - 6, kPanelFrame.bottom() - 6}})
@@ -239,7 +247,7 @@ void tilePanelOnWall(Canvas& cv) {
     const Rect p = tilePlace(k);
     // Each tile stands proud of its grout, casts a shadow into it and catches the lamp in a streak of glaze.
     castShadow(cv, 2, 3, 4, .55, [&] {
-      shade(cv, roundRect(p, 3), mix(kGlaze, Color::hex(0xa8c4e0), .45), {.bevel = 2.4, .gloss = .6});
+      shade(cv, roundRect(p, 1.6), mix(kGlaze, Color::hex(0xa8c4e0), .3), {.bevel = 1.4, .gloss = .5});
     });
     cv.clip(roundRect(p, 3), [&] {
       cv.fill(polygon({{p.x + p.w * .1, p.y}, {p.x + p.w * .3, p.y}, {p.x + p.w * .1, p.bottom()}, {p.x, p.bottom()}}),
@@ -412,11 +420,20 @@ void hotelDoor(Canvas& cv) {
 void mantelClock(Canvas& cv) {
   const Point c{kClockCentre.x, kClockCentre.y};
   const double r = kClockRadius;
+  // Its shadow on the marble behind and to the right, away from the fire's glow below the shelf.
+  softShape(cv, ellipse(252, 306, 214, 12), kPlum.alpha(.55), 8);
   castShadow(cv, 4, 6, 8, .55, [&] {
+    // The case's right side, turned away and in shade, shows its depth behind the front.
+    wood(cv, svgPath("M354 186 Q422 212 426 286 L446 280 Q442 206 372 178 Q360 60 258 44 Q342 52 354 186 Z"),
+         {354, 44, 92, 242}, darken(kWalnut, .4), Grain::Across, 1);
     // The case: a hump of walnut over the dial, wide scrolls down to its base.
     wood(cv, svgPath("M54 286 Q58 212 126 186 Q138 52 240 44 Q342 52 354 186 Q422 212 426 286 Z"), {54, 44, 372, 242},
          kWalnut, Grain::Across, 2.4);
+    // The plinth: its top plane lit, stepped out from the case, and its front.
+    shade(cv, polygon({{44, 280}, {436, 280}, {456, 270}, {60, 270}}), lighten(kWalnut, .22), {.bevel = .8});
     wood(cv, roundRect({40, 280, 400, 22}, 4), {40, 280, 400, 22}, lighten(kWalnut, .1), Grain::Across, 1.6);
+    wood(cv, polygon({{440, 282}, {458, 272}, {458, 292}, {440, 302}}), {440, 272, 18, 30}, darken(kWalnut, .35),
+         Grain::Along, .6);
   });
   // A moulding where the case meets its plinth.
   cv.stroke(segment(60, 280, 420, 280), darken(kWalnut, .4).alpha(.7), 1.6);

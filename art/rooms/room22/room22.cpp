@@ -247,11 +247,14 @@ void beanbag(Canvas& cv, Rect r) {
   auto Y = [&](double k) { return r.y + r.h * k; };
   floorShadow(cv, r.centerX() + 4, r.bottom() - 2, r.w * 1.05, 14, 250, .3);
   contactShadow(cv, r.centerX(), r.bottom() - 2, r.w * .5, 5);
-  const Shape sack = svgPath("M" + pt(X(.02), Y(.9)) + " C" + pt(X(-.04), Y(.6)) + " " + pt(X(.06), Y(.1)) + " " +
-                             pt(X(.32), Y(.04)) + " C" + pt(X(.5), Y(0)) + " " + pt(X(.62), Y(.14)) + " " + pt(X(.7), Y(.26)) +
-                             " C" + pt(X(.86), Y(.3)) + " " + pt(X(1.02), Y(.5)) + " " + pt(X(.99), Y(.82)) + " C" +
-                             pt(X(.97), Y(.98)) + " " + pt(X(.7), Y(1.02)) + " " + pt(X(.5), Y(1)) + " C" + pt(X(.28), Y(1.02)) +
-                             " " + pt(X(.05), Y(1)) + " " + pt(X(.02), Y(.9)) + " Z");
+  // A soft sack slumped under its own weight: wide and bulging at the foot, a hollow pressed into its front where it
+  // was sat in, the filling heaped up behind it into a rounded back.
+  const Shape sack = svgPath("M" + pt(X(.02), Y(.9)) + " C" + pt(X(-.02), Y(.6)) + " " + pt(X(.08), Y(.4)) + " " +
+                             pt(X(.24), Y(.36)) + " C" + pt(X(.36), Y(.33)) + " " + pt(X(.44), Y(.32)) + " " + pt(X(.52), Y(.22)) +
+                             " C" + pt(X(.62), Y(.06)) + " " + pt(X(.8), Y(.02)) + " " + pt(X(.9), Y(.18)) + " C" +
+                             pt(X(1.02), Y(.36)) + " " + pt(X(1.04), Y(.66)) + " " + pt(X(.99), Y(.86)) + " C" +
+                             pt(X(.97), Y(.99)) + " " + pt(X(.7), Y(1.02)) + " " + pt(X(.5), Y(1.01)) + " C" + pt(X(.28), Y(1.02)) +
+                             " " + pt(X(.06), Y(1)) + " " + pt(X(.02), Y(.9)) + " Z");
   castShadow(cv, 2, 3, 5, .4, [&] { fabric(cv, sack, cloth, 2.4); });
   cv.clip(sack, [&] {
     // Round and soft: the lit upper left, the shade gathering low on the right and where it meets the boards.
@@ -260,7 +263,7 @@ void beanbag(Canvas& cv, Rect r) {
     cv.fill(roundRect({r.x - 4, Y(.7), r.w + 8, r.h * .34}),
             Paint::vertical({r.x, Y(.7), r.w, r.h * .34}, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.3)}}));
     // The seat: a hollow pressed into the front, its far rim caught by the light, creases running out of it.
-    const Point dip{X(.56), Y(.44)};
+    const Point dip{X(.4), Y(.52)};
     softShape(cv, ellipse(dip.x, dip.y + 2, r.w * .24, r.h * .16), darken(cloth, .4).alpha(.65), 5);
     cv.stroke(svgPath("M" + pt(dip.x - r.w * .22, dip.y - 2) + " Q" + pt(dip.x, dip.y - r.h * .2) + " " +
                       pt(dip.x + r.w * .22, dip.y - 1)),
@@ -274,16 +277,22 @@ void beanbag(Canvas& cv, Rect r) {
                 lighten(cloth, .2).alpha(.45), .7);
     }
     // The panel seams, stitched, curving from the cap over the back and down the sides.
-    for (const auto& [x1, bend] : {std::pair{.04, -.14}, std::pair{.36, -.04}, std::pair{.94, .1}}) {
-      const std::string seam = "M" + pt(X(.3), Y(.08)) + " Q" + pt(X(x1 + bend), Y(.4)) + " " + pt(X(x1), Y(.96));
+    for (const auto& [x1, bend] : {std::pair{.6, .56}, std::pair{.94, .98}}) {
+      const std::string seam = "M" + pt(X(.74), Y(.07)) + " Q" + pt(X(x1 + bend), Y(.4)) + " " + pt(X(x1), Y(.96));
       cv.stroke(svgPath(seam), darken(cloth, .3).alpha(.7), 1.1);
       cv.at(.9, .5, 0, 1, [&] { cv.stroke(svgPath(seam), lighten(cloth, .22).alpha(.4), .6); });
     }
   });
-  // The round cap where the panels meet, and the sheen on the lit shoulder.
-  shade(cv, ellipse(X(.3), Y(.08), r.w * .07, r.h * .04), darken(cloth, .08), {.bevel = .8});
-  softShape(cv, ellipse(X(.2), Y(.26), r.w * .1, r.h * .12), kHighlight.alpha(.22), 5);
-  softShape(cv, ellipse(X(.18), Y(.22), r.w * .04, r.h * .05), kHighlight.alpha(.34), 2);
+  // The piped seam round its foot where the base panel joins, the weight bulging over it.
+  cv.clip(sack, [&] {
+    cv.stroke(svgPath("M" + pt(X(.02), Y(.86)) + " Q" + pt(X(.5), Y(.96)) + " " + pt(X(1), Y(.8))), darken(cloth, .35), 1.6);
+    cv.stroke(svgPath("M" + pt(X(.02), Y(.845)) + " Q" + pt(X(.5), Y(.945)) + " " + pt(X(1), Y(.785))),
+              lighten(cloth, .2).alpha(.5), .6);
+  });
+  // The sheen on the lit shoulder of the heaped back and on the front roll.
+  softShape(cv, ellipse(X(.64), Y(.2), r.w * .1, r.h * .1), kHighlight.alpha(.26), 5);
+  softShape(cv, ellipse(X(.62), Y(.17), r.w * .04, r.h * .04), kHighlight.alpha(.4), 2);
+  softShape(cv, ellipse(X(.16), Y(.5), r.w * .08, r.h * .1), kHighlight.alpha(.2), 4);
 }
 
 // A round paper lantern hanging by the door, lit.
@@ -342,16 +351,25 @@ void rainyRoofs(Canvas& cv, Rect r) {
       cv.fill(roundRect({wx, row.eave + 5, 7, 9}, .6), wx > r.x + r.w * .5 && wx < r.x + r.w * .7
                                                           ? Color::hex(0xf0d8a0, .8)
                                                           : darken(row.slate, .1));
-    // The stack stands in the slope: its lit front, its side in shade, the shadow it drops on the slates.
-    const double cx = r.x + r.w * row.chimney, foot = row.ridge + 10;
-    cv.fill(polygon({{cx + 7, foot - 4}, {cx + 17, foot - 2}, {cx + 17, foot + 4}, {cx + 7, foot + 4}}), darken(row.slate, .35).alpha(.6));
-    cv.fill(roundRect({cx - 7, row.ridge - 14, 11, foot - row.ridge + 14}), Color::hex(0xa86a52));
-    cv.fill(roundRect({cx + 4, row.ridge - 14, 4, foot - row.ridge + 14}), Color::hex(0x6e4434));
-    for (double y = row.ridge - 10; y < foot; y += 4) cv.stroke(segment(cx - 7, y, cx + 4, y), Color::hex(0x7a4a3a, .5), .4);
-    cv.fill(roundRect({cx - 8.5, row.ridge - 17, 17.5, 3.4}, .6), Color::hex(0xc8b8a8));
-    for (double dx : {-3.5, 3.0}) {
-      cv.fill(roundRect({cx + dx - 2, row.ridge - 23, 4, 6}, .6), Color::hex(0xc07a58));
-      cv.fill(roundRect({cx + dx + .6, row.ridge - 23, 1.4, 6}), Color::hex(0x8a5440));
+    // The stack stands on the ridge, small with the distance and paler in the far row's rain: its front, its side
+    // in shade, the lead flashing where it meets the slates and the shadow it drops on them.
+    const bool far = row.chimney < .5;
+    const double k = far ? .62 : .86, cx = r.x + r.w * row.chimney, ridge = row.ridge + (far ? 0 : 4);
+    const Color air = Color::hex(0xb8c0cc);
+    auto hazed = [&](Color c) { return mix(c, air, far ? .4 : .15); };
+    const double top = ridge - 13 * k, foot = ridge + 4 * k;
+    cv.fill(polygon({{cx + 3 * k, foot - 1}, {cx + 12 * k, foot + 1}, {cx + 12 * k, foot + 4 * k}, {cx + 3 * k, foot + 4 * k}}),
+            darken(row.slate, .35).alpha(.55));
+    cv.fill(roundRect({cx - 5 * k, top, 8 * k, foot - top}), hazed(Color::hex(0xa86a52)));
+    cv.fill(roundRect({cx + 3 * k, top, 3 * k, foot - top}), hazed(Color::hex(0x6e4434)));
+    for (double yy = top + 3 * k; yy < foot - 1; yy += 3 * k)
+      cv.stroke(segment(cx - 5 * k, yy, cx + 3 * k, yy), hazed(Color::hex(0x7a4a3a)).alpha(.5), .4);
+    cv.fill(polygon({{cx - 6 * k, foot}, {cx + 6.5 * k, foot}, {cx + 7.5 * k, foot + 2 * k}, {cx - 7 * k, foot + 2 * k}}),
+            hazed(Color::hex(0x6a7480)));
+    cv.fill(roundRect({cx - 6 * k, top - 2.4 * k, 12.5 * k, 2.4 * k}, .5), hazed(Color::hex(0xc8b8a8)));
+    for (double dx : {-2.6, 2.0}) {
+      cv.fill(roundRect({cx + dx * k - 1.5 * k, top - 6.4 * k, 3 * k, 4 * k}, .5), hazed(Color::hex(0xc07a58)));
+      cv.fill(roundRect({cx + dx * k + .4 * k, top - 6.4 * k, 1.1 * k, 4 * k}), hazed(Color::hex(0x8a5440)));
     }
   }
   Rng rng(2202);
@@ -577,17 +595,31 @@ void bedsideTable(Canvas& cv, Rect r) {
 
 // A pair of red wellingtons by the door, still wet from the walk to school.
 void wellies(Canvas& cv, double x, double y) {
-  const Color rubber = Color::hex(0xc8423a);
-  for (double dx : {0.0, 13.0}) {
-    contactShadow(cv, x + dx + 5, y, 8, 2);
+  const Color rubber = Color::hex(0xc8423a), sole = Color::hex(0x3a2a2c);
+  auto pt = [](double px, double py) { return std::to_string(px) + " " + std::to_string(py); };
+  // The far boot a step behind the near one, each a shaft with its open top, a heel and a treaded sole.
+  for (double dx : {13.0, 0.0}) {
+    const double bx = x + dx, by = y - (dx > 0 ? 2 : 0);
+    const Color c = dx > 0 ? darken(rubber, .14) : rubber;
+    contactShadow(cv, bx + 7, by, 9, 2.2);
     castShadow(cv, 1, 2, 2, .4, [&] {
-      shade(cv, svgPath("M" + std::to_string(x + dx) + " " + std::to_string(y - 30) + " L" + std::to_string(x + dx + 9) +
-                        " " + std::to_string(y - 30) + " L" + std::to_string(x + dx + 9) + " " + std::to_string(y - 6) +
-                        " L" + std::to_string(x + dx + 14) + " " + std::to_string(y - 4) + " L" +
-                        std::to_string(x + dx + 14) + " " + std::to_string(y) + " L" + std::to_string(x + dx) + " " +
-                        std::to_string(y) + " Z"),
-            rubber, {.bevel = .8, .gloss = .7});
+      // The shaft flaring a little to its top, the ankle and the rounded toe.
+      shade(cv, svgPath("M" + pt(bx - .6, by - 31) + " L" + pt(bx + 9.6, by - 31) + " L" + pt(bx + 9, by - 10) + " Q" +
+                        pt(bx + 10, by - 6.5) + " " + pt(bx + 13, by - 6) + " Q" + pt(bx + 15.4, by - 5.4) + " " +
+                        pt(bx + 15.4, by - 2.6) + " L" + pt(bx, by - 2.6) + " Z"),
+            c, {.bevel = .8, .gloss = .7});
+      // The sole and its heel, the tread cut into the sole's edge.
+      shade(cv, roundRect({bx - .4, by - 3, 16.2, 3}, 1), sole, {.bevel = .5});
+      shade(cv, roundRect({bx - .6, by - 3.4, 5.4, 3.6}, .8), sole, {.bevel = .5});
     });
+    for (double tx = bx + 6; tx < bx + 15; tx += 2) cv.stroke(segment(tx, by - 1.6, tx, by), Color::hex(0x1e1618), .4);
+    // The open top: the rim rolled over and the dark inside of the shaft.
+    shade(cv, ellipse(bx + 4.5, by - 31, 5.4, 1.7), lighten(c, .1), {.bevel = .4});
+    cv.fill(ellipse(bx + 4.6, by - 30.8, 4.2, 1.1), Color::hex(0x2a1a1c));
+    // The rubber's shine running down the shaft, and a moulded band round the ankle.
+    cv.fill(roundRect({bx + 1.6, by - 28, 1.4, 16}, .7), kHighlight.alpha(.55));
+    cv.fill(ellipse(bx + 12, by - 5.2, 1.8, .7), kHighlight.alpha(.5));
+    cv.stroke(segment(bx, by - 8, bx + 9.2, by - 8.4), darken(c, .3).alpha(.6), .6);
   }
   cv.fill(ellipse(x + 12, y + 2, 16, 2.4), Color::hex(0x9ab0c0, .35));
 }

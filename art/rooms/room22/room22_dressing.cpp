@@ -493,30 +493,43 @@ void pullDuck(Canvas& cv, Rect r) {
             Color::hex(0xc8503e), .9);
 }
 
-// A pair of felt slippers kicked off on the rug: each a rubber sole under a rounded felt upper, the opening showing its
-// cream lining; the second lies turned, its sole towards us.
+// A pair of felt bootee slippers kicked off on the rug: each a rubber sole under a rounded felt upper with a pompom on
+// its toe, the opening showing its cream lining inside; the second lies turned over, its treaded sole towards us.
 void slippers(Canvas& cv, Point at) {
   const Color felt = Color::hex(0x8eaccc), sole = Color::hex(0x6a5a58), lining = Color::hex(0xf0e2c6);
   auto pt = [](double x, double y) { return std::to_string(x) + " " + std::to_string(y); };
-  // One slipper in its own box, toe to the right, its heel at the origin's left.
+  // One slipper in its own box, toe to the right, its heel at the left.
   auto slipper = [&](Color c) {
-    shade(cv, roundRect({-12, -1.6, 25, 3.6}, 1.8), sole, {.bevel = .5});
-    const Shape upper = svgPath("M" + pt(-12, 0) + " C" + pt(-12, -6) + " " + pt(-4, -7) + " " + pt(2, -6.5) + " C" +
-                                pt(9, -7.5) + " " + pt(13, -4) + " " + pt(13, 0) + " Z");
+    shade(cv, roundRect({-12.5, -2, 26.5, 4}, 2), sole, {.bevel = .5});
+    cv.fill(roundRect({-12, -.4, 25.5, 1.2}, .6), lighten(sole, .25).alpha(.6));
+    // The upper: a high heel counter, a dip at the opening, the toe rising round and full.
+    const Shape upper = svgPath("M" + pt(-12.4, -1) + " C" + pt(-13, -7) + " " + pt(-10, -10.5) + " " + pt(-7, -10) +
+                                " Q" + pt(-2, -7.6) + " " + pt(3, -8.6) + " C" + pt(10, -10) + " " + pt(14, -5.4) + " " +
+                                pt(13.6, -1) + " Z");
     fabric(cv, upper, c, 1.2);
-    cv.fill(ellipse(-4, -5.6, 6, 1.8), darken(c, .45));
-    cv.fill(ellipse(-4, -5.2, 4.6, 1.1), lining);
-    cv.stroke(svgPath("M" + pt(3, -6.4) + " Q" + pt(4.4, -3) + " " + pt(3.6, 0)), darken(c, .25).alpha(.6), .7);
-    cv.fill(ellipse(8, -4.4, 2.6, 1.2), kHighlight.alpha(.3));
+    cv.clip(upper, [&] {
+      cv.fill(roundRect({-14, -11, 28, 10}), Paint::vertical({-14, -11, 28, 10}, {{0, kHighlight.alpha(.2)}, {1, kPlum.alpha(.25)}}));
+    });
+    // The opening: its far lining wall lit inside, its near rim of felt turned over it.
+    cv.fill(ellipse(-3.4, -9, 4.6, 1.9), darken(c, .5));
+    cv.fill(svgPath("M" + pt(-7.8, -9.2) + " Q" + pt(-3.4, -11.6) + " " + pt(1, -9.2) + " Q" + pt(-3.4, -9.8) + " " +
+                    pt(-7.8, -9.2) + " Z"),
+            lining);
+    cv.stroke(svgPath("M" + pt(-8, -8.8) + " Q" + pt(-3.4, -6.6) + " " + pt(1.2, -8.8)), lighten(c, .2), 1);
+    // The toe seam and the pompom on the toe, its light on the top.
+    cv.stroke(svgPath("M" + pt(4, -8.6) + " Q" + pt(5.6, -4.4) + " " + pt(4.4, -1)), darken(c, .25).alpha(.6), .7);
+    shade(cv, ellipse(9.4, -8.4, 2.6), lining, {.bevel = .6});
+    cv.fill(ellipse(8.6, -9.2, 1, .8), kHighlight.alpha(.6));
   };
-  contactShadow(cv, at.x + 14, at.y, 24, 3);
+  contactShadow(cv, at.x + 20, at.y + 1, 34, 3.6);
   castShadow(cv, 1, 2, 3, .4, [&] {
-    cv.at(at.x + 6, at.y - 1, 0, 1, [&] { slipper(felt); });
-    cv.at(at.x + 32, at.y - 3, -16, 1, [&] {
-      // Kicked over: the tread of the sole, its grooves, and the felt rim beyond it.
-      fabric(cv, roundRect({-12, -8, 25, 4}, 2), darken(felt, .08), 1);
-      shade(cv, roundRect({-12, -5, 25, 7}, 3.2), sole, {.bevel = .7});
-      for (double x = -8; x < 11; x += 4) cv.stroke(segment(x, -3.4, x + 1, .6), darken(sole, .3).alpha(.7), .6);
+    cv.at(at.x + 4, at.y - 1, 0, 1.5, [&] { slipper(felt); });
+    cv.at(at.x + 44, at.y - 4, -16, 1.5, [&] {
+      // Kicked over: the tread of the sole, its grooves and its heel, the felt rim beyond it.
+      fabric(cv, roundRect({-12, -9, 25, 5}, 2.4), darken(felt, .08), 1);
+      shade(cv, roundRect({-12.5, -5.4, 26, 7.4}, 3.4), sole, {.bevel = .7});
+      shade(cv, roundRect({-12.5, -5.4, 7, 7.4}, 3), darken(sole, .15), {.bevel = .5});
+      for (double x = -4; x < 12; x += 3.2) cv.stroke(segment(x, -4, x + 1, 1), darken(sole, .35).alpha(.7), .6);
     });
   });
 }

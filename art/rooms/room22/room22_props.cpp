@@ -278,17 +278,30 @@ void painting(Canvas& cv) {
 
 void plateLock(Canvas& cv) {
   const Rect plinth{180, 216, 186, 40};
+  const Color caseTin = Color::hex(0x2f5a8c);
   contactShadow(cv, plinth.centerX(), plinth.bottom(), plinth.w * .55, 5);
+  // Its shadow thrown up and to the right on the boards of the dado behind the desk.
+  softShape(cv, roundRect({196, 128, 186, 110}, 12), kPlum.alpha(.4), 8);
   castShadow(cv, 3, 4, 5, .45, [&] {
     wood(cv, roundRect(plinth, 4), plinth, Color::hex(0x8a5a3a), Grain::Across, 1.6);
+    // A deep tin case of blue enamel holds the plate: its top seen from above, its right side in shade.
+    shade(cv, polygon({{180, 136}, {366, 136}, {374, 127}, {190, 127}}), lighten(caseTin, .2), {.bevel = .8});
+    shade(cv, polygon({{366, 136}, {374, 127}, {374, 214}, {366, 222}}), darken(caseTin, .3), {.bevel = .6});
+    shade(cv, roundRect({178, 134, 190, 94}, 11), caseTin, {.bevel = 1.6, .gloss = .3});
     shade(cv, roundRect({182, 138, 182, 90}, 10), kPlateYellow, {.bevel = 2.2, .gloss = .3});
   });
+  paintedTin(cv, polygon({{180, 136}, {366, 136}, {374, 127}, {190, 127}}), {180, 127, 194, 10}, caseTin, 2242);
   paintedTin(cv, roundRect({182, 138, 182, 90}, 10), {182, 138, 182, 90}, kPlateYellow, 2241);
   // The plate's edge rolled over, catching the light along its top and in shade along its foot.
   cv.stroke(roundRect(Rect{182, 138, 182, 90}.inset(1.5), 9), darken(kPlateYellow, .3).alpha(.5), 1.2);
   cv.stroke(svgPath("M194 140.5 L352 140.5"), kHighlight.alpha(.5), 1.2);
   cv.stroke(roundRect({188, 144, 170, 78}, 7), kPlateInk, 3);
-  for (Point p : {Point{193, 150}, Point{353, 150}, Point{193, 216}, Point{353, 216}}) metal(cv, ellipse(p.x, p.y, 3.2), kSteel, .8);
+  // Slotted screws hold the plate in its case, each sunk in a little countersink.
+  for (Point p : {Point{193, 150}, Point{353, 150}, Point{193, 216}, Point{353, 216}}) {
+    cv.fill(ellipse(p.x + .4, p.y + .6, 4.2), darken(kPlateYellow, .4).alpha(.6));
+    metal(cv, ellipse(p.x, p.y, 3.2), kSteel, .8);
+    cv.stroke(segment(p.x - 2.4, p.y + 1.2, p.x + 2.4, p.y - 1.2), Color::hex(0x3a3440), .9);
+  }
   for (int b = 0; b < 3; b++) {
     const room::Rect& s = kBarLock.wheels[b];
     shade(cv, roundRect({s.x1 + 3, s.y1 + 2, s.width() - 6, s.height() - 4}, 5), lighten(kPlateYellow, .12),
