@@ -663,14 +663,27 @@ void barberMirror(Canvas& cv, Rect spot) {
     metal(cv, ellipseIn(g.inset(-2)), kChrome, 1);
     glass(cv, ellipseIn(g), Color::hex(0xcfe4de), [&] {
       cv.clip(ellipseIn(g), [&] {
-        // The silvered glass gives back the shop behind the viewer, left for right, as its close-up shows it:
-        // wall 1's chair, basin and shelf, darkened by the old silvering and warmed on the lamp's side.
-        const double k = .72 * g.w / 276;
-        cv.flipped(g.centerX(), [&] {
-          cv.at(g.centerX() - 238 * k, g.centerY() - 116 * k, 0, k, [&] { shopBehind(cv); });
-        });
-        // Clear glass, as its close-up shows it: a pale wash over the reflection, brightest at the top.
-        cv.fill(roundRect(g), kCream.alpha(.26));
+        // The silvered glass gives back the shop behind the viewer, left for right, where its close-up shows it:
+        // wall 1's plaster and banded frieze, its tiles and boards, the red chair in the middle, the basin and
+        // shelf beside it and the corner lamp's glow at the left. Seen across the room they are soft masses of colour,
+        // not the fittings themselves, which at this size would break up into specks.
+        cv.fill(roundRect(g), Paint::vertical(g, {{0, lighten(kPlaster, .08)}, {.5, kPlaster}, {1, darken(kPlaster, .1)}}));
+        softShape(cv, roundRect({g.x, 34.4, g.w, 2.4}), kLeather, .6);
+        softShape(cv, roundRect({g.x, 37, g.w, 16}), darken(kBarberTheme.wall, .08), 1);
+        softShape(cv, roundRect({g.x, 47, g.w, 6}), kBorderTile, 1);
+        softShape(cv, roundRect({g.x, 53.4, g.w, 6}), Color::hex(0xa87a50), 1);
+        softShape(cv, roundRect({22, 32.4, 28, 1.6}), lighten(kChrome, .2).alpha(.8), .6);  // the shelf
+        softShape(cv, ellipse(20, 40.5, 5, 2.2), Color::hex(0xf4efe4), .8);                  // the basin
+        softShape(cv, roundRect({19, 41, 2.4, 12}), Color::hex(0xe8e0d0), .6);
+        softShape(cv, roundRect({35.6, 46, 2, 7.4}), kChrome.alpha(.9), .6);                 // the chair
+        softShape(cv, ellipse(36.6, 53, 5, 1.2), darken(kChrome, .2), .6);
+        softShape(cv, roundRect({31, 35.5, 11.2, 9.5}, 3), darken(kLeather, .1), .9);
+        softShape(cv, roundRect({29, 43.6, 15, 4.2}, 1.8), kLeather, .8);
+        cv.fill(roundRect(g), Paint::radial({9, 32.5}, 16, {{0, Color::hex(0xfff0c8, .75)}, {.3, Color::hex(0xffd890, .4)},
+                                                         {1, Color::hex(0xffd090, 0)}}));  // the lamp's glow
+        // Clear glass, as its close-up shows it: a pale wash over the reflection, brightest at the top (thinner than
+        // near, since across the room the wall's own vignette already softens it).
+        cv.fill(roundRect(g), kCream.alpha(.12));
         cv.fill(roundRect(g), Paint::vertical(g, {{0, Color::hex(0xfff4e0, .24)}, {.5, Color::hex(0xd8e8e2, .08)},
                                                   {1, Color::hex(0x3e5650, .24)}}));
         cv.fill(roundRect(g), Paint::radial({g.centerX() - 20, g.centerY() - 5}, 30,
