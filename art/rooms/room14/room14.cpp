@@ -1364,7 +1364,8 @@ void wallLight(Canvas& cv, int wall) {
   // The shop after closing is lit by its lamps alone: an amber ambient, so the mint glaze reads warm, not grey.
   // Wall 0's coir mat and pendant already burn orange, so it takes the amber a little less.
   const double amber[] = {.18, .32, .32, .32};
-  ambient(cv, mix(darken(kBarberTheme.ambient, .14), Color::hex(0xd89a5c), amber[wall]));
+  // After closing the room round the lamps sinks a little deeper, and each lamp's pool burns the warmer for it.
+  ambient(cv, mix(darken(kBarberTheme.ambient, .21), Color::hex(0xd89a5c), amber[wall]));
   const KeyLight keys[] = {{KeySource::Lamp, {263, 98}},
                            {KeySource::Lamp, {411, 104}},
                            {KeySource::Lamp, {74, 102}},
@@ -1389,7 +1390,7 @@ void wallLight(Canvas& cv, int wall) {
              24);
   lightPool(cv, std::clamp(at.x, 90.0, 390.0), 262, 110, 30, kLamplight, .3);
   // Each lamp throws a bright pool on the glaze round itself and a second on the boards straight under it.
-  lightPool(cv, at.x, at.y + 34, 70, 54, Color::hex(0xffcf94), .26);
+  lightPool(cv, at.x, at.y + 34, 70, 54, Color::hex(0xffcf94), .36);
   lightPool(cv, std::clamp(at.x, 60.0, 420.0), 250, 90, 22, kLamplight, .26);
 }
 
