@@ -1278,8 +1278,9 @@ void fallOff(Canvas& cv, Point source, double reach) {
 void wall0(Canvas& cv) {
   watchShell(cv);
   fallOff(cv, {163, 214}, 250);
-  // A worn madder-red rug under the chart table, where the keeper's feet rest while he writes up the log.
-  rug(cv, kWatchTheme, 112, 372, .12, .86, Color::hex(0x8a4034), Color::hex(0xd8c090), false);
+  // A worn madder-red rug under the chart table, where the keeper's feet rest while he writes up the log: a woven
+  // field of guls inside a border, its near edge lit by the lamp, fringed at its ends.
+  rug(cv, RugPattern::Guls, kWatchTheme, 112, 372, .12, .86, Color::hex(0x9a5a40), Color::hex(0xd8c090), false);
   const Rect spot = kComputerOnWall;
   // The chart table stands out in the room, its feet on the tiles short of the frame's foot, so it stands whole.
   chartTable(cv, {spot.x - 52, spot.bottom() - 6, spot.w + 104, 8}, 312);
@@ -1562,6 +1563,8 @@ void wallLight(Canvas& cv, int wall) {
     // The lamp's light on the table top and spilling past its front onto the tiles.
     lightPatch(cv, ellipse(163, 292, 110, 26), kLamplight, .28, 14);
     lightPatch(cv, ellipse(163, 222, 46, 40), kLamplight, .14, 12);
+    // and along the rug's near edge and fringe before the table.
+    lightPatch(cv, ellipse(190, 300, 170, 12), kLamplight, .16, 10);
   }
   if (wall == 3) {
     // The lantern's light falls down the wall under it and onto the tiles before it.
