@@ -99,6 +99,29 @@ void barberFace(Canvas& cv, Rect area) {
       cv.fill(roundRect({x + 1.6, y + 1.8, 4, 1.2}, .6), kHighlight.alpha(.26));  // the glaze's sheen
       cv.fill(roundRect({x + .9, y + 11.3, 10.6, .9}), kPlum.alpha(.28));
     }
+  // Years of use on the glaze, from a sequence of their own so that the tiles lie as they were: here a tile glazed a
+  // touch warmer or cooler than its neighbours, a few crazed with hairlines, a corner chipped to the pale body, and
+  // the grout going grey with the mop's water towards the skirting.
+  Rng wear(static_cast<uint32_t>(Rng(rng).uniform() * 4e9) ^ 0x14c3u);
+  for (double y = kTileTop + 8; y < bottom; y += 12)
+    for (double x = area.x + (static_cast<int>((y - kTileTop) / 12) % 2) * -6; x < area.right(); x += 12) {
+      const double roll = wear.uniform();
+      if (roll < .16)
+        cv.fill(roundRect({x + 1.2, y + 1.2, 9.6, 9.6}, 1),
+                (wear.uniform() < .5 ? Color::hex(0xd8c890) : Color::hex(0x5a8aa0)).alpha(.12));
+      else if (roll < .2) {
+        std::string d = "M" + std::to_string(x + wear.uniform(2, 9)) + " " + std::to_string(y + 1.5);
+        for (double cy = y + 4; cy < y + 11; cy += 3)
+          d += " L" + std::to_string(x + wear.uniform(2, 10)) + " " + std::to_string(cy);
+        cv.stroke(svgPath(d), darken(kBarberTheme.wall, .4).alpha(.45), .35);
+      } else if (roll < .23) {
+        const double cx = wear.uniform() < .5 ? x + 1.6 : x + 10.4, cy = wear.uniform() < .5 ? y + 1.6 : y + 10.4;
+        cv.fill(polygon({{cx - 1.8, cy}, {cx, cy - 1.8}, {cx + 1.8, cy}, {cx, cy + 1.8}}), Color::hex(0xe8dcc4));
+        cv.stroke(polygon({{cx - 1.8, cy}, {cx, cy - 1.8}, {cx + 1.8, cy}, {cx, cy + 1.8}}), kPlum.alpha(.35), .3);
+      }
+    }
+  cv.fill(roundRect({area.x, bottom - 26, area.w, 26}),
+          Paint::vertical({area.x, bottom - 26, area.w, 26}, {{0, Color::hex(0x6a604a, 0)}, {1, Color::hex(0x6a604a, .2)}}));
   // Broad soft streaks of sheen across the glaze, the way lamplight slides over a tiled wall.
   cv.clip(roundRect({area.x, kTileTop, area.w, bottom - kTileTop}), [&] {
     for (double x = std::floor(area.x / 150) * 150 + 40; x < area.right(); x += 150)
@@ -422,17 +445,50 @@ void bench(Canvas& cv, Rect r) {
   });
 }
 
-// A chrome coat stand with a bowler hat on its top hook.
+// A walnut coat stand on a turned foot of three splayed legs: a crown of chrome hooks, a second ring of hooks lower
+// down, the bowler hung on one of the crown's hooks, and the stand's shadow thrown to the right on the tiles.
 void coatStand(Canvas& cv, Rect r) {
   cv.fit(r, 44, 146, [&] {
-    contactShadow(cv, 22, 144, 18, 3);
-    metal(cv, ellipse(22, 142, 16, 4), kChrome, 1);
-    metal(cv, roundRect({20.5, 14, 3, 128}, 1.5), kChrome, 1);
-    for (double s : {-1.0, 1.0})
-      cv.stroke(svgPath(s < 0 ? "M21 20 C14 20 10 16 9 12" : "M23 20 C30 20 34 16 35 12"), kChrome, 2);
-    shade(cv, ellipse(22, 12, 15, 3.5), Color::hex(0x2e2a30), {.bevel = .8});
-    shade(cv, svgPath("M12 12 C12 0 32 0 32 12Z"), Color::hex(0x2e2a30), {.bevel = 1, .gloss = .4});
-    cv.fill(roundRect({12.5, 8.5, 19, 2.4}), kLeather);
+    // Its shadow: a long soft lean up the tiles and a pool round the feet.
+    softShape(cv, polygon({{26, 142}, {30, 142}, {42, 40}, {38, 38}}), kPlum.alpha(.22), 4);
+    contactShadow(cv, 22, 144, 20, 3.2);
+    // The three legs, the near one straight at us, the others splayed to the sides, each on a chrome shoe.
+    for (const auto& [fx, fy] : {std::pair{6.0, 140.0}, std::pair{38.0, 140.0}, std::pair{22.0, 144.0}}) {
+      const Shape leg = svgPath("M20.5 118 C" + std::to_string((20.5 + fx) / 2) + " 126 " + std::to_string(fx - 1.5) +
+                                " " + std::to_string(fy - 8) + " " + std::to_string(fx - 1.6) + " " +
+                                std::to_string(fy) + " L" + std::to_string(fx + 1.6) + " " + std::to_string(fy) +
+                                " C" + std::to_string(fx + 1.5) + " " + std::to_string(fy - 8) + " " +
+                                std::to_string((23.5 + fx) / 2) + " 126 23.5 118Z");
+      wood(cv, leg, {std::min(fx, 20.0) - 2, 118, std::abs(fx - 22) + 6, fy - 118}, kWalnut, Grain::Along, .7);
+      metal(cv, roundRect({fx - 2.2, fy - 2.4, 4.4, 2.6}, 1), kChrome, .6);
+    }
+    // The turned column: a pole with a collar, a bulb and a foot ring, each lit along its left.
+    wood(cv, roundRect({20, 14, 4, 106}, 2), {20, 14, 4, 106}, kWalnut, Grain::Along, .8);
+    cv.stroke(segment(20.8, 16, 20.8, 118), kHighlight.alpha(.35), .6);
+    for (const Rect& turn : {Rect{17.5, 108, 9, 5}, Rect{18.5, 113, 7, 8}, Rect{18, 58, 8, 4}, Rect{18.5, 18, 7, 4}})
+      wood(cv, roundRect(turn, 2.2), turn, lighten(kWalnut, .08), Grain::Across, .6);
+    // Two rings of chrome hooks: four curled ones in the crown, two smaller ones at the collar.
+    for (double s : {-1.0, 1.0}) {
+      for (const auto& [y, reach, curl] : {std::tuple{20.0, 12.0, 6.0}, std::tuple{24.0, 7.0, 4.0},
+                                           std::tuple{60.0, 8.0, 4.0}}) {
+        const double x0 = s < 0 ? 20 : 24, x1 = 22 + s * (2 + reach);
+        const std::string d = "M" + std::to_string(x0) + " " + std::to_string(y) + " C" + std::to_string(x1) + " " +
+                              std::to_string(y) + " " + std::to_string(x1) + " " + std::to_string(y - curl) + " " +
+                              std::to_string(x1 - s * 2) + " " + std::to_string(y - curl);
+        cv.stroke(svgPath(d), darken(kChrome, .45), 2.2);
+        cv.stroke(svgPath(d), kChrome, 1.3);
+        stud(cv, x1 - s * 2, y - curl, 1, kChrome);
+      }
+    }
+    shade(cv, ellipse(22, 13, 3, 2.4), lighten(kWalnut, .1), {.bevel = .6});
+    // The bowler on the crown's left hook, tipped a little, its shadow on the pole.
+    softShape(cv, ellipse(14, 19, 7, 2.4), kPlum.alpha(.3), 1.5);
+    cv.at(9, 12, -10, 1, [&] {
+      shade(cv, ellipse(0, 4, 10.5, 2.6), Color::hex(0x2e2a30), {.bevel = .8});
+      shade(cv, svgPath("M-6.5 4 C-6.5 -6 6.5 -6 6.5 4Z"), Color::hex(0x2e2a30), {.bevel = 1, .gloss = .4});
+      cv.fill(roundRect({-6.2, 1, 12.4, 2}), kLeather);
+      cv.stroke(svgPath("M-4.5 -1 C-4 -3.6 -1 -4.6 1 -4.6"), kHighlight.alpha(.35), .7);
+    });
   });
 }
 
@@ -607,14 +663,27 @@ void barberMirror(Canvas& cv, Rect spot) {
     metal(cv, ellipseIn(g.inset(-2)), kChrome, 1);
     glass(cv, ellipseIn(g), Color::hex(0xcfe4de), [&] {
       cv.clip(ellipseIn(g), [&] {
-        // The silvered glass gives back the shop behind the viewer, left for right, as its close-up shows it:
-        // wall 1's chair, basin and shelf, darkened by the old silvering and warmed on the lamp's side.
-        const double k = .72 * g.w / 276;
-        cv.flipped(g.centerX(), [&] {
-          cv.at(g.centerX() - 238 * k, g.centerY() - 116 * k, 0, k, [&] { shopBehind(cv); });
-        });
-        // Clear glass, as its close-up shows it: a pale wash over the reflection, brightest at the top.
-        cv.fill(roundRect(g), kCream.alpha(.26));
+        // The silvered glass gives back the shop behind the viewer, left for right, where its close-up shows it:
+        // wall 1's plaster and banded frieze, its tiles and boards, the red chair in the middle, the basin and
+        // shelf beside it and the corner lamp's glow at the left. Seen across the room they are soft masses of colour,
+        // not the fittings themselves, which at this size would break up into specks.
+        cv.fill(roundRect(g), Paint::vertical(g, {{0, lighten(kPlaster, .08)}, {.5, kPlaster}, {1, darken(kPlaster, .1)}}));
+        softShape(cv, roundRect({g.x, 34.4, g.w, 2.4}), kLeather, .6);
+        softShape(cv, roundRect({g.x, 37, g.w, 16}), darken(kBarberTheme.wall, .08), 1);
+        softShape(cv, roundRect({g.x, 47, g.w, 6}), kBorderTile, 1);
+        softShape(cv, roundRect({g.x, 53.4, g.w, 6}), Color::hex(0xa87a50), 1);
+        softShape(cv, roundRect({22, 32.4, 28, 1.6}), lighten(kChrome, .2).alpha(.8), .6);  // the shelf
+        softShape(cv, ellipse(20, 40.5, 5, 2.2), Color::hex(0xf4efe4), .8);                  // the basin
+        softShape(cv, roundRect({19, 41, 2.4, 12}), Color::hex(0xe8e0d0), .6);
+        softShape(cv, roundRect({35.6, 46, 2, 7.4}), kChrome.alpha(.9), .6);                 // the chair
+        softShape(cv, ellipse(36.6, 53, 5, 1.2), darken(kChrome, .2), .6);
+        softShape(cv, roundRect({31, 35.5, 11.2, 9.5}, 3), darken(kLeather, .1), .9);
+        softShape(cv, roundRect({29, 43.6, 15, 4.2}, 1.8), kLeather, .8);
+        cv.fill(roundRect(g), Paint::radial({9, 32.5}, 16, {{0, Color::hex(0xfff0c8, .75)}, {.3, Color::hex(0xffd890, .4)},
+                                                         {1, Color::hex(0xffd090, 0)}}));  // the lamp's glow
+        // Clear glass, as its close-up shows it: a pale wash over the reflection, brightest at the top (thinner than
+        // near, since across the room the wall's own vignette already softens it).
+        cv.fill(roundRect(g), kCream.alpha(.12));
         cv.fill(roundRect(g), Paint::vertical(g, {{0, Color::hex(0xfff4e0, .24)}, {.5, Color::hex(0xd8e8e2, .08)},
                                                   {1, Color::hex(0x3e5650, .24)}}));
         cv.fill(roundRect(g), Paint::radial({g.centerX() - 20, g.centerY() - 5}, 30,
@@ -1295,7 +1364,8 @@ void wallLight(Canvas& cv, int wall) {
   // The shop after closing is lit by its lamps alone: an amber ambient, so the mint glaze reads warm, not grey.
   // Wall 0's coir mat and pendant already burn orange, so it takes the amber a little less.
   const double amber[] = {.18, .32, .32, .32};
-  ambient(cv, mix(darken(kBarberTheme.ambient, .14), Color::hex(0xd89a5c), amber[wall]));
+  // After closing the room round the lamps sinks a little deeper, and each lamp's pool burns the warmer for it.
+  ambient(cv, mix(darken(kBarberTheme.ambient, .21), Color::hex(0xd89a5c), amber[wall]));
   const KeyLight keys[] = {{KeySource::Lamp, {263, 98}},
                            {KeySource::Lamp, {411, 104}},
                            {KeySource::Lamp, {74, 102}},
@@ -1320,12 +1390,12 @@ void wallLight(Canvas& cv, int wall) {
              24);
   lightPool(cv, std::clamp(at.x, 90.0, 390.0), 262, 110, 30, kLamplight, .3);
   // Each lamp throws a bright pool on the glaze round itself and a second on the boards straight under it.
-  lightPool(cv, at.x, at.y + 34, 70, 54, Color::hex(0xffcf94), .26);
+  lightPool(cv, at.x, at.y + 34, 70, 54, Color::hex(0xffcf94), .36);
   lightPool(cv, std::clamp(at.x, 60.0, 420.0), 250, 90, 22, kLamplight, .26);
 }
 
 const RoomWalls kRoom{
-    .files = kWalls, .walls = kWallPainters, .light = wallLight, .vignette = .52, .beyond = beyondTheWalls};
+    .files = kWalls, .walls = kWallPainters, .light = wallLight, .vignette = .62, .beyond = beyondTheWalls};
 
 constexpr const char* kCloseupNames[kCloseupEnd] = {nullptr,  "cabinet", "door",      "drawer",
                                                     "mirror", "light",   "wall panel"};

@@ -287,6 +287,8 @@ void shopDoor(Canvas& cv, Rect r) {
     const Rect blind{18, 18, 64, 56};
     fabric(cv, roundRect(blind), Color::hex(0xeedcb8), 1.2);
     for (double y = 28; y < 74; y += 11) cv.stroke(segment(19, y, 81, y), Color::hex(0xc8b08a).alpha(.5), .6);
+    // The night outside shows through the blind's cloth: cool blue, deepest at the top, away from the street lamp.
+    cv.fill(roundRect(blind), Paint::vertical(blind, {{0, Color::hex(0x4a5a8a, .42)}, {1, Color::hex(0x6a7aa8, .22)}}));
     metal(cv, roundRect({17, 72, 66, 3.4}, 1.5), kBrass, .6);
     cv.stroke(segment(50, 75, 50, 80), Color::hex(0x8a6a40), .8);
     cv.stroke(ellipse(50, 82, 2.2), kBrass, 1);

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "kit/light.h"
 #include "kit/materials.h"
@@ -33,6 +34,8 @@ namespace {
 
 const FloorStyle kQuarryTiles{QuietFloor::Terracotta, hashName("room34")};
 constexpr double kDado = 176;
+// The dusk sky's light through the round window: cool against the lamps' amber.
+constexpr Color kDuskLight = Color::hex(0xa8b8e8);
 
 std::string n(double v) {
   return std::to_string(v);
@@ -107,7 +110,7 @@ void stoneWall(Canvas& cv, Rect area) {
       h = rng.uniform(14.5, 19.5);
       double x = area.x - (row % 2 ? 14 : 0) - rng.uniform(0, 10);
       while (x < area.right()) {
-        double w = rng.uniform(28, 44);
+        double w = rng.uniform(0, 1) < .14 ? rng.uniform(16, 24) : rng.uniform(28, 54);
         Rect block{x + .8, y + .8, w - 1.6, h - 1.6};
         // Each stone its own: limewash worn thin to the warm stone on some, greyed by damp on a few, a little proud
         // or sunk so the mortar reads as a joint with depth (the stone's shadow lies in the joint under it).
@@ -117,16 +120,18 @@ void stoneWall(Canvas& cv, Rect area) {
         tone = v > 0 ? lighten(tone, v * .12) : darken(tone, -v * .2);
         if (rng.uniform(0, 1) < .16) tone = mix(tone, Color::hex(0xa49c94), .4);
         if (rng.uniform(0, 1) < .1) tone = mix(tone, Color::hex(0xc89070), .3);
-        const double r = rng.uniform(2, 4.5);
+        // Squared stones, dressed flat: the arrises only just eased, and each face catching the light its own way.
+        const double r = rng.uniform(.6, 2.2), lit = rng.uniform(.35, 1.15);
         softShape(cv, roundRect(block.moved(.6, 1.6), r), kPlum.alpha(.4), 1);
         shade(cv, roundRect(block, r), tone, {.bevel = .6}, [&] {
           cv.fill(
               roundRect(block),
-              Paint::vertical(block, {{0, kHighlight.alpha(.3)},
-                                      {.16, kHighlight.alpha(.1)},
-                                      {.45, kHighlight.alpha(0)},
-                                      {.78, kPlum.alpha(.1)},
-                                      {1, kPlum.alpha(.36)}}));
+              Paint::linear({block.x, block.y}, {block.x + block.w * .3, block.bottom()},
+                            {{0, kHighlight.alpha(.26 * lit)},
+                             {.12, kHighlight.alpha(.08 * lit)},
+                             {.5, kHighlight.alpha(0)},
+                             {.85, kPlum.alpha(.12 * lit)},
+                             {1, kPlum.alpha(.3 * lit)}}));
           for (int k = 0; k < 4; k++)
             softShape(cv,
                       ellipse(rng.uniform(block.x, block.right()), rng.uniform(block.y, block.bottom()),
@@ -702,17 +707,28 @@ void netOnTrestle(Canvas& cv, double x, double foot, double w) {
     const double y = bar - 2 + v * len + (v > .8 ? (v - .8) * 36 * (1 + .3 * fold) : 0);
     return Point{x + w * gx + v * v * (u - .5) * 20, std::min(y, foot + 2 + 5 * v)};
   };
-  // Behind the mesh the gathered troughs read as dark tar, the ridges as open mesh in the light.
-  cv.clip(roundRect({x - 10, bar - 2, w + 20, drop + 10}), [&] {
-    for (int k = 0; k < 4; k++) {
-      const double u = (k + .75) / 4;
-      const Point p = at(u, 0), q = at(u, .95);
-      softShape(cv, polygon({{p.x - 2.5, p.y}, {p.x + 2.5, p.y}, {q.x + 4, q.y}, {q.x - 4, q.y}}),
-                darken(cord, .5).alpha(.45), 2.5);
+  // The net's body: layer on layer of tarred mesh hanging in folds reads as a dark mass, shaded from its lit ridges
+  // into its troughs, with the open mesh showing only along its hem and sides where a single layer hangs.
+  std::vector<Point> body;
+  for (int i = 0; i <= 32; i++) body.push_back(at(i / 32.0, 0));
+  for (int i = 32; i >= 0; i--) body.push_back(at(i / 32.0, .78 + .06 * std::sin(i * .9)));
+  const Shape mass = polygon(body);
+  castShadow(cv, -4, 3, 4, .45, [&] { fabric(cv, mass, darken(cord, .42), 1); });
+  cv.clip(mass, [&] {
+    for (int k = 0; k < 8; k++) {
+      const double u = (k + .25) / 8;
+      const Point p = at(u, 0), q = at(u, .9);
+      const bool ridge = k % 2 == 0;
+      softShape(cv, polygon({{p.x - 3, p.y}, {p.x + 3, p.y}, {q.x + 5, q.y}, {q.x - 5, q.y}}),
+                ridge ? lighten(cord, .18).alpha(.5) : darken(cord, .62).alpha(.6), 3);
     }
+    // The mesh in the mass: knots and cords catching the light on the ridges only.
+    netMesh(cv, at, 16, 9, lighten(cord, .12).alpha(.35), .5);
+    cv.fill(mass, Paint::vertical({x, bar, w, drop}, {{0, kHighlight.alpha(.08)}, {.6, kPlum.alpha(0)},
+                                                      {1, kPlum.alpha(.35)}}));
   });
   castShadow(cv, -3, 3, 3, .4, [&] {
-    netMesh(cv, at, 16, 9, cord, .7);
+    cv.clip(roundRect({x - 30, bar - 10, w + 60, drop + 20}) + mass, [&] { netMesh(cv, at, 16, 9, cord, .7); });
     // The rest of the net lies gathered along the bar in a dark roll of tarred mesh, the head rope over it.
     const Rect roll{x - 3, bar - 7, w + 6, 7};
     fabric(cv, roundRect(roll, 3.5), darken(cord, .35), 1.2);
@@ -1262,8 +1278,9 @@ void fallOff(Canvas& cv, Point source, double reach) {
 void wall0(Canvas& cv) {
   watchShell(cv);
   fallOff(cv, {163, 214}, 250);
-  // A worn madder-red rug under the chart table, where the keeper's feet rest while he writes up the log.
-  rug(cv, kWatchTheme, 112, 372, .12, .86, Color::hex(0x8a4034), Color::hex(0xd8c090), false);
+  // A worn madder-red rug under the chart table, where the keeper's feet rest while he writes up the log: a woven
+  // field of guls inside a border, its near edge lit by the lamp, fringed at its ends.
+  rug(cv, RugPattern::Guls, kWatchTheme, 112, 372, .12, .86, Color::hex(0x9a5a40), Color::hex(0xd8c090), false);
   const Rect spot = kComputerOnWall;
   // The chart table stands out in the room, its feet on the tiles short of the frame's foot, so it stands whole.
   chartTable(cv, {spot.x - 52, spot.bottom() - 6, spot.w + 104, 8}, 312);
@@ -1534,7 +1551,10 @@ void wallLight(Canvas& cv, int wall) {
   const std::vector<LightPool> pools[] = {
       {{220, 225, 70, 45, .2}, {163, 196, 64, 52, .32}, {163, 262, 70, 18, .22}},
       // The sunset lies warm on the stones round the window's bezel and on the dado under it.
-      {{257, 150, 120, 96, .3, kWarmLight}, {257, 214, 90, 30, .22, kWarmLight}},
+      // The dusk sky's cool light lies round that on the reveal, the stones and the dado, against the warm lamps.
+      {{257, 150, 120, 96, .26, kWarmLight},
+       {257, 150, 150, 120, .16, kDuskLight},
+       {257, 214, 90, 30, .22, kDuskLight}},
       {{396, 163, 60, 60, .3}, {88, 267, 70, 50, .3}},
       {{301, 178, 60, 100, .25}, {173, 238, 44, 28, .12}},
   };
@@ -1543,6 +1563,8 @@ void wallLight(Canvas& cv, int wall) {
     // The lamp's light on the table top and spilling past its front onto the tiles.
     lightPatch(cv, ellipse(163, 292, 110, 26), kLamplight, .28, 14);
     lightPatch(cv, ellipse(163, 222, 46, 40), kLamplight, .14, 12);
+    // and along the rug's near edge and fringe before the table.
+    lightPatch(cv, ellipse(190, 300, 170, 12), kLamplight, .16, 10);
   }
   if (wall == 3) {
     // The lantern's light falls down the wall under it and onto the tiles before it.
@@ -1552,7 +1574,7 @@ void wallLight(Canvas& cv, int wall) {
   if (wall == 1) {
     // The sunset through the round window, thrown across the floor.
     lightPatch(cv, ellipse(257, 268, 70, 16), kWarmLight, .35, 8);
-    lightPatch(cv, polygon({{212, 246}, {304, 246}, {350, 306}, {166, 306}}), kWarmLight, .3, 12);
+    lightPatch(cv, polygon({{212, 246}, {304, 246}, {350, 306}, {166, 306}}), kDuskLight, .26, 12);
   }
   if (wall == 2) {
     // The stove's fire through its door lies warm on the rug and the tiles before it and on the stones behind.

@@ -1,6 +1,7 @@
 // The watch room's props, each designed in its own box: the round window, the two locks, the terminal, the door.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "kit/light.h"
 #include "kit/materials.h"
@@ -169,17 +170,20 @@ void glassKnob(Canvas& cv, Point c, double knob) {
 // with one amber pane of its lock mark's shape where that mark must be turned to.
 double roundWindowRim(Rect r) {
   const double R = std::min(r.w, r.h) / 2;
-  return R * (.86 + .14 * .5);
+  return R;
 }
 
 void roundWindow(Canvas& cv, Rect r) {
   const Point c = r.center();
   const double R = std::min(r.w, r.h) / 2;
   const double outer = R * .86, knob = outer * kKnob, rim = roundWindowRim(r);
-  // The frame is old brass gone dark with salt, set into the stones: a slim band round the glass.
-  castShadow(cv, 2, 4, 5, .55, [&] { metal(cv, annulus(c, outer, rim), darken(kBrass, .55), 1.6); });
+  // The frame is a heavy cast brass rim, salted dull, set into the stones: rounded on its face, lit along its upper
+  // left and in shade at its lower right, a lip stepping down to the glass.
+  castShadow(cv, 2, 4, 5, .6, [&] { shade(cv, annulus(c, outer, rim), darken(kBrass, .3), {.bevel = R * .04}); });
   cv.fill(annulus(c, outer, rim), Paint::linear({c.x - R, c.y - R}, {c.x + R, c.y + R},
-                                              {{0, kHighlight.alpha(.05)}, {.5, kPlum.alpha(.15)}, {1, kPlum.alpha(.4)}}));
+                                              {{0, kHighlight.alpha(.16)}, {.5, kPlum.alpha(.08)}, {1, kPlum.alpha(.42)}}));
+  cv.stroke(ellipse(c.x, c.y, outer + R * .025), darken(kBrass, .6), R * .02);
+  rimLight(cv, c, rim - R * .03, R * .025, .45);
   duskGlass(cv, c, outer);
   // Old glass, salted and a little milky: the dusk behind it is quieter than the sky itself.
   cv.fill(ellipse(c.x, c.y, outer), Color::hex(0x6a6470, .22));
@@ -213,11 +217,15 @@ void roundWindow(Canvas& cv, Rect r) {
                     std::to_string(c.x - outer * .2) + " " + std::to_string(c.y - outer * .9) + " " +
                     std::to_string(c.x + outer * .2) + " " + std::to_string(c.y - outer * .85)),
             kHighlight.alpha(.3), R * .03);
-  // The frame's rivets.
-  for (int k = 0; k < 16; k++) {
-    Point p = around(c, (outer + rim) / 2, k * 22.5);
-    softShape(cv, ellipse(p.x + R * .01, p.y + R * .015, R * .024), kPlum.alpha(.5), R * .01);
-    stud(cv, p.x, p.y, R * .024, darken(kBrass, .4));
+  // The rim's bolts, hexagon heads each with its shadow on the brass.
+  for (int k = 0; k < 10; k++) {
+    const Point p = around(c, (outer + rim) / 2 + R * .005, k * 36 + 18);
+    const double b = R * .034;
+    std::vector<Point> hex;
+    for (int h = 0; h < 6; h++) hex.push_back(around(p, b, h * 60 + k * 11));
+    softShape(cv, ellipse(p.x + R * .012, p.y + R * .018, b * 1.1), kPlum.alpha(.55), R * .012);
+    shade(cv, polygon(hex), darken(kBrass, .25), {.bevel = std::max(.4, b * .3)});
+    cv.fill(ellipse(p.x - b * .25, p.y - b * .3, b * .3), kHighlight.alpha(.4));
   }
 }
 
