@@ -211,11 +211,12 @@ void globeLamp(Canvas& cv, Rect r, bool bracketRight, bool near, std::optional<d
       part(roundRect({2, 22, 10, 24}, 3), 1);
       for (double y : {26.0, 42.0}) stud(cv, 7, y, 1.2);
     }
-    // A small dish under the globe that catches what falls in, its bowl dark so a coin in it shows.
+    // A small dish under the globe that catches what falls in, its bowl lined in pale enamel so that the copper coin
+    // lying in it shows dark-rimmed against it.
     part(svgPath("M27 85 C31 96 73 96 77 85 Z"), 1.2);
     part(ellipse(52, 85, 25, bowl + 2), 1.4);
     cv.fill(ellipse(52, 85, 21, bowl),
-            Paint::radial({52, 86}, 22, {{0, Color::hex(0x24160e)}, {1, Color::hex(0x4a3018)}}));
+            Paint::radial({50, 84}, 22, {{0, Color::hex(0xf4ecd8)}, {.7, Color::hex(0xd8cbb0)}, {1, Color::hex(0x9a8a6a)}}));
     cv.stroke(ellipse(52, 85, 21, bowl), darken(kBrass, .5), .8);
     part(roundRect({49.5, gy + gr - 2, 5, 85 - bowl - gy - gr + 2}, 1.5), .6);  // the stem that holds the dish
     part(roundRect({45, gy - gr - 8, 14, 10}, 2), 1);                           // the gallery the globe hangs from
