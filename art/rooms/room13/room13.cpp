@@ -1445,10 +1445,13 @@ void wall3(Canvas& cv) {
       const std::string loop = "M" + pt(x - 2.6, front.y + 7.5) + " C" + pt(x - 5, front.y + 17) + " " +
                                pt(x + 5, front.y + 17) + " " + pt(x + 2.6, front.y + 7.5);
       cv.at(1, 2, 0, 1, [&] { cv.stroke(svgPath(loop), kPlum.alpha(.45), 2.2); });
-      tube(cv, svgPath(loop), Color::hex(0xc8b080), 1.8);
-      for (double f : {.3, .5, .7})
-        cv.stroke(segment(x - 4 + 8 * f, front.y + 13.5 - std::abs(f - .5) * 6, x - 3 + 8 * f, front.y + 15 - std::abs(f - .5) * 6),
-                  Color::hex(0x7a6440, .7), .5);
+      tube(cv, svgPath(loop), Color::hex(0xa08a5c), 2.2);
+      // The rope's lay: short twists across it all round the loop.
+      for (double f = .1; f < .95; f += .13) {
+        const double u = 1 - f, px = u * u * u * (x - 2.6) + 3 * u * u * f * (x - 5) + 3 * u * f * f * (x + 5) + f * f * f * (x + 2.6);
+        const double py = u * u * u * 7.5 + 3 * u * u * f * 17 + 3 * u * f * f * 17 + f * f * f * 7.5;
+        cv.stroke(segment(px - .8, front.y + py - .6, px + .8, front.y + py + .6), Color::hex(0x5a4a30, .6), .45);
+      }
       shade(cv, ellipse(x - 2.6, front.y + 7.5, 1.2), lighten(kIronWork, .2), {.bevel = .3});
       shade(cv, ellipse(x + 2.6, front.y + 7.5, 1.2), lighten(kIronWork, .2), {.bevel = .3});
     }
