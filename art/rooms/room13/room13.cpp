@@ -680,24 +680,49 @@ void digBasket(Canvas& cv, Rect r, Color c) {
 
 // A sheet of pot drawings pinned to the adobe: a jar's outline, its half drawn in section, and a rim sherd below.
 void potDrawing(Canvas& cv, Rect r) {
-  castShadow(cv, 1.5, 2, 2.5, .4, [&] {
-    paper(cv, polygon({{r.x, r.y}, {r.right(), r.y + 1.5}, {r.right() - 1, r.bottom()}, {r.x + 1, r.bottom() - 1}}),
-          Color::hex(0xece0c4));
+  // A sheet of squared field paper, its lower corner curling off the adobe, its shadow on the wall under it.
+  const Shape sheet = svgPath("M" + pt(r.x, r.y) + " L" + pt(r.right(), r.y + 1.5) + " L" + pt(r.right() - 1, r.bottom() - 6) +
+                              " Q" + pt(r.right() - 3, r.bottom() - 1) + " " + pt(r.right() - 9, r.bottom()) + " L" +
+                              pt(r.x + 1, r.bottom() - 1) + "Z");
+  castShadow(cv, 1.5, 2.5, 3, .45, [&] { paper(cv, sheet, Color::hex(0xe8dabc)); });
+  cv.clip(sheet, [&] {
+    for (double y = r.y + 5; y < r.bottom(); y += 5) cv.stroke(segment(r.x, y, r.right(), y + .2), Color::hex(0x8aa0b0, .18), .3);
+    for (double x = r.x + 5; x < r.right(); x += 5) cv.stroke(segment(x, r.y, x + .2, r.bottom()), Color::hex(0x8aa0b0, .14), .3);
+    Rng rng(hashName("room13 sketch"));
+    for (int i = 0; i < 5; ++i)
+      softShape(cv, ellipse(rng.uniform(r.x, r.right()), rng.uniform(r.y, r.bottom()), rng.uniform(2, 5)),
+                Color::hex(0xa87a4a, .14), 2);
+    cv.fill(roundRect(r), Paint::vertical(r, {{0, Color::hex(0xfff4dc, .15)}, {1, kPlum.alpha(.1)}}));
   });
-  const Color ink = Color::hex(0x5a4a60, .75);
+  // The curl: the sheet's back in a fold, shading the corner beneath it.
+  softShape(cv, polygon({{r.right() - 1, r.bottom() - 8}, {r.right() - 10, r.bottom()}, {r.right() + 1, r.bottom() + 2}}),
+            kPlum.alpha(.35), 1.5);
+  shade(cv, svgPath("M" + pt(r.right() - 1, r.bottom() - 7) + " Q" + pt(r.right() - 6, r.bottom() - 5) + " " +
+                    pt(r.right() - 9, r.bottom()) + " Q" + pt(r.right() - 3, r.bottom() - 1) + " " + pt(r.right() - 1, r.bottom() - 7) + "Z"),
+        Color::hex(0xf4ead2), {.bevel = .3});
+  // The pot drawn in sepia ink: a brown wash laid in its shaded side first, then the pen's line over it, pressed
+  // harder on the downstrokes.
+  const Color ink = Color::hex(0x4a3428, .85);
   const double cx = r.centerX(), top = r.y + 6, bot = r.y + r.h * .72;
   const std::string side = " Q" + pt(cx + r.w * .36, top + (bot - top) * .35) + " " + pt(cx + r.w * .16, bot);
-  cv.stroke(svgPath("M" + pt(cx + r.w * .1, top) + side), ink, .7);
+  softShape(cv, svgPath("M" + pt(cx + r.w * .02, top + 2) + side + " L" + pt(cx, bot) + "Z"), Color::hex(0x8a6040, .28), 1.5);
+  cv.stroke(svgPath("M" + pt(cx + r.w * .1, top) + side), ink, 1);
   cv.stroke(svgPath("M" + pt(cx - r.w * .1, top) + " Q" + pt(cx - r.w * .36, top + (bot - top) * .35) + " " +
                     pt(cx - r.w * .16, bot)),
-            ink, .7);
+            ink, 1);
   cv.fill(svgPath("M" + pt(cx + r.w * .1, top) + side + " L" + pt(cx + r.w * .12, bot) + " Q" +
                   pt(cx + r.w * .3, top + (bot - top) * .35) + " " + pt(cx + r.w * .07, top) + "Z"),
-          ink.alpha(.45));
+          ink.alpha(.5));
+  for (double f = .2; f < .9; f += .14)
+    cv.stroke(segment(cx + r.w * .14, top + (bot - top) * f, cx + r.w * .26, top + (bot - top) * (f - .06)), ink.alpha(.35), .35);
   cv.stroke(segment(cx, top - 2, cx, bot + 2), ink.alpha(.4), .4);
-  cv.stroke(segment(cx - r.w * .16, bot, cx + r.w * .16, bot), ink, .6);
-  cv.stroke(svgPath("M" + pt(r.x + r.w * .25, r.bottom() - 5) + " q" + pt(r.w * .25, -5) + " " + pt(r.w * .5, 0)), ink, .6);
-  for (Point p : {Point{r.x + 3, r.y + 3}, Point{r.right() - 3, r.y + 4}}) cv.fill(ellipse(p.x, p.y, 1.3), kIronWork);
+  cv.stroke(segment(cx - r.w * .16, bot, cx + r.w * .16, bot), ink, .8);
+  cv.stroke(svgPath("M" + pt(r.x + r.w * .25, r.bottom() - 5) + " q" + pt(r.w * .25, -5) + " " + pt(r.w * .5, 0)), ink, .8);
+  // Pinned at its top corners with iron-headed tacks.
+  for (Point p : {Point{r.x + 3, r.y + 3}, Point{r.right() - 3, r.y + 4}}) {
+    softShape(cv, ellipse(p.x + 1, p.y + 1.4, 1.8), kPlum.alpha(.5), .8);
+    shade(cv, ellipse(p.x, p.y, 1.6), kIronWork, {.bevel = .5, .gloss = .5});
+  }
 }
 
 // A low palm-wood stool on three splayed legs, a folded striped cloth on its seat.
@@ -1305,7 +1330,8 @@ void wall3(Canvas& cv) {
             Color::hex(0xfff4e0).alpha(.4));
   });
   cv.clip(roundRect(w, 3), [&] {
-    cv.fill(roundRect(w), Paint::vertical(w, {{0, Color::hex(0x6e9ccc)}, {.45, Color::hex(0xb4cce0)}, {1, Color::hex(0xe8d4a8)}}));
+    cv.fill(roundRect(w), Paint::vertical(w, {{0, Color::hex(0x5a8ac4)}, {.25, Color::hex(0x86acd4)}, {.5, Color::hex(0xc4d6e4)},
+                                               {.62, Color::hex(0xf2e6cc)}, {1, Color::hex(0xf0dcb0)}}));
     // Far off, two ranges of dunes lost in the noon haze, paler and bluer the further they lie.
     const auto ridge = [&](double base, double amp, double phase, Color c) {
       std::string d = "M" + pt(w.x, w.bottom());
@@ -1313,30 +1339,30 @@ void wall3(Canvas& cv) {
         d += " L" + pt(w.x + w.w * f, w.y + w.h * (base - amp * (.5 + .5 * std::sin(f * 7 + phase))));
       cv.fill(svgPath(d + " L" + pt(w.right(), w.bottom()) + "Z"), c);
     };
-    ridge(.56, .1, 1.2, Color::hex(0xa894ac));
-    ridge(.62, .08, 3.4, Color::hex(0xc89c74));
-    softShape(cv, roundRect({w.x, w.y + w.h * .42, w.w, 12}), Color::hex(0xf4ecdc).alpha(.4), 6);
+    ridge(.53, .1, 1.2, Color::hex(0xbcaec4));
+    ridge(.6, .08, 3.4, Color::hex(0xd4ac8c));
+    softShape(cv, roundRect({w.x, w.y + w.h * .42, w.w, 8}), Color::hex(0xf4ecdc).alpha(.25), 6);
     cv.fill(svgPath("M" + pt(w.x, w.y + w.h * .7) + " Q" + pt(w.x + w.w * .3, w.y + w.h * .5) + " " +
                     pt(w.x + w.w * .6, w.y + w.h * .68) + " T" + pt(w.right(), w.y + w.h * .6) + " L" +
                     pt(w.right(), w.bottom()) + " L" + pt(w.x, w.bottom()) + "Z"),
-            Color::hex(0xe0b880));
+            Paint::vertical({w.x, w.y + w.h * .55, w.w, w.h * .45}, {{0, Color::hex(0xeec47e)}, {1, Color::hex(0xcc8a4c)}}));
     cv.fill(svgPath("M" + pt(w.x, w.y + w.h * .84) + " Q" + pt(w.x + w.w * .5, w.y + w.h * .7) + " " +
                     pt(w.right(), w.y + w.h * .86) + " L" + pt(w.right(), w.bottom()) + " L" + pt(w.x, w.bottom()) + "Z"),
-            Color::hex(0xc89a68));
+            Paint::vertical({w.x, w.y + w.h * .75, w.w, w.h * .25}, {{0, Color::hex(0xd08c50)}, {1, Color::hex(0xa86438)}}));
     // The wind's ripples on the dunes, each a sunlit crest with its blue shade on the lee side.
     Rng rng(hashName("room13 dunes"));
     for (int i = 0; i < 16; ++i) {
       const double y = w.y + w.h * rng.uniform(.7, .98), x = w.x + rng.uniform(-10, w.w), len = rng.uniform(18, 40);
       const std::string d = "M" + pt(x, y) + " q" + pt(len / 2, -2.5) + " " + pt(len, 0);
       cv.stroke(svgPath(d), Color::hex(0xa87850).alpha(.45), .8);
-      cv.at(0, -.9, 0, 1, [&] { cv.stroke(svgPath(d), Color::hex(0xfff0d0).alpha(.5), .6); });
+      cv.at(0, -.9, 0, 1, [&] { cv.stroke(svgPath(d), Color::hex(0xfff0d0).alpha(.25), .6); });
     }
     // The far dune's shaded flank, and a haze along the horizon.
     cv.fill(svgPath("M" + pt(w.x + w.w * .6, w.y + w.h * .68) + " Q" + pt(w.x + w.w * .8, w.y + w.h * .66) + " " +
                     pt(w.right(), w.y + w.h * .6) + " L" + pt(w.right(), w.y + w.h * .8) + " Q" +
                     pt(w.x + w.w * .8, w.y + w.h * .78) + " " + pt(w.x + w.w * .6, w.y + w.h * .68) + "Z"),
             Color::hex(0xb8865a).alpha(.5));
-    softShape(cv, roundRect({w.x, w.y + w.h * .52, w.w, 8}), Color::hex(0xfff4e0).alpha(.5), 4);
+    softShape(cv, roundRect({w.x, w.y + w.h * .52, w.w, 5}), Color::hex(0xfff4e0).alpha(.3), 4);
     // A grove on the near dune, below the window's transom: two palms and a young one far off, paler and bluer in
     // the haze the further they stand.
     distantPalm(cv, {w.x + w.w * .88, w.y + w.h * .69}, 14, 1.5, .5, 3);
@@ -1375,44 +1401,60 @@ void wall3(Canvas& cv) {
     for (double y : {w.y + 12, w.bottom() - 12}) metal(cv, roundRect({x0 - 3, y, 6, 3}, 1), kIronWork, .4);
   }
   shade(cv, roundRect({w.x - 14, w.bottom() + 8, w.w + 28, 6}, 2), lighten(t.wall, .12), {.bevel = 1});
-  // The finds crate under it, the paper's half on its lid: a box of palm boards nailed to corner posts, its lid's top
-  // lit by the window, its right end in shade, its shadow thrown down onto the earth.
+  // The finds chest under it, the paper's half on its lid: palm planks the colour of the house's beams, bound in iron
+  // straps at each end, a rope handle hanging from an iron eye on each side, its lid's top lit by the window, its right
+  // end in shade, its shadow thrown down onto the earth.
   {
     const Rect c = kCrate;
-    const Color board = Color::hex(0xa8804e);
+    const Color board = darken(kPalm, .3);
     contactShadow(cv, c.centerX(), c.bottom(), c.w * .54, 4);
-    floorShadow(cv, c.centerX() + 4, c.bottom(), c.w * .9, 26, 240, .34);
-    castShadow(cv, 3, 4, 5, .5, [&] {
-      const Rect front{c.x, c.y + 7, c.w - 10, c.h - 7};
+    floorShadow(cv, c.centerX() + 4, c.bottom(), c.w * .9, 26, 240, .38);
+    const Rect front{c.x, c.y + 7, c.w - 10, c.h - 7};
+    castShadow(cv, 3, 4, 5, .55, [&] {
       wood(cv, roundRect(front, 1), front, board, Grain::Across, 1.2);
       // The right end, turned from the light.
       const Shape end = polygon({{front.right(), front.y}, {c.right(), c.y + 2}, {c.right(), c.bottom() - 5}, {front.right(), front.bottom()}});
-      wood(cv, end, {front.right(), c.y, 10, c.h}, darken(board, .32), Grain::Across, .6);
-      // The lid's top in the sun, bevelled along its front edge.
+      wood(cv, end, {front.right(), c.y, 10, c.h}, darken(board, .35), Grain::Across, .6);
+      // The lid's top in the sun, its boards running back, bevelled along its front edge.
       const Shape lid = polygon({{c.x + 4, c.y}, {c.right(), c.y}, {front.right(), front.y}, {c.x, front.y}});
-      wood(cv, lid, {c.x, c.y, c.w, 7}, lighten(board, .2), Grain::Across, .6);
-      cv.fill(roundRect({c.x, front.y - .6, front.w, 1.4}), lighten(board, .45).alpha(.8));
-      cv.fill(roundRect({c.x, front.y + .8, front.w, 2}), kPlum.alpha(.3));
+      wood(cv, lid, {c.x, c.y, c.w, 7}, lighten(board, .12), Grain::Across, .6);
+      cv.clip(lid, [&] {
+        for (double f : {.34, .67}) cv.stroke(segment(c.x + 2, c.y + 7 * f, c.right() - 4, c.y + 7 * f), kPlum.alpha(.35), .5);
+      });
+      cv.fill(roundRect({c.x, front.y - .6, front.w, 1.4}), lighten(board, .4).alpha(.8));
+      cv.fill(roundRect({c.x, front.y + .8, front.w, 2}), kPlum.alpha(.35));
       cv.clip(roundRect(front, 1), [&] {
-        // Three boards, their joins dark, their ends nailed to the posts; worn pale where they are lifted.
+        // Three planks, their joins dark, each lit along its top edge, worn pale where hands have lifted it.
         for (double y : {front.y + 10, front.y + 20}) {
-          cv.fill(roundRect({front.x, y - .6, front.w, 1.4}), kPlum.alpha(.55));
+          cv.fill(roundRect({front.x, y - .6, front.w, 1.4}), kPlum.alpha(.6));
           cv.fill(roundRect({front.x, y + .8, front.w, .8}), lighten(board, .3).alpha(.5));
         }
-        for (double x : {front.x, front.right() - 9}) {
-          wood(cv, roundRect({x, front.y, 9, front.h}), {x, front.y, 9, front.h}, darken(board, .12), Grain::Along, .8);
-          for (double y = front.y + 4; y < front.bottom(); y += 10) cv.fill(ellipse(x + 4.5, y, 1), darken(kIronWork, .2));
-        }
-        softShape(cv, roundRect({front.x, front.bottom() - 6, front.w, 6}), darken(t.floor, .3).alpha(.4), 3);
-        // Stencilled, faded, the dig's mark on the boards: a pot in a ring.
-        cv.stroke(ellipse(front.centerX() + 28, front.centerY() + 2, 7, 7), Color::hex(0x5a3a30).alpha(.35), 1);
-        cv.stroke(svgPath("M" + pt(front.centerX() + 25, front.centerY() - 2) + " q-3 5 0 8 h6 q3 -3 0 -8z"),
-                  Color::hex(0x5a3a30).alpha(.35), .8);
+        softShape(cv, roundRect({front.x, front.bottom() - 6, front.w, 6}), darken(t.floor, .3).alpha(.45), 3);
       });
-      // Rope handles at each end.
-      tube(cv, svgPath("M" + pt(c.right() - 7, c.y + 14) + " q5 5 0 10"), Color::hex(0xc8b080), 1.4);
-      tube(cv, svgPath("M" + pt(c.x + 3, c.y + 14) + " q-5 5 0 10"), Color::hex(0xc8b080), 1.4);
+      // Iron straps round each end, over the lid and down the front, riveted through the planks.
+      for (double x : {front.x + 8, front.right() - 14}) {
+        metal(cv, roundRect({x, c.y + .5, 6, 6.5}, .8), kIronWork, .4);
+        metal(cv, roundRect({x, front.y, 6, front.h}, .8), kIronWork, .6);
+        for (double y = front.y + 4; y < front.bottom() - 1; y += 9.5)
+          shade(cv, ellipse(x + 3, y, 1), lighten(kIronWork, .25), {.bevel = .3, .gloss = .4});
+      }
     });
+    // The rope handles: a loop of rope hanging from an iron eye plate near each end of the front, its shadow under it.
+    for (double x : {front.x + 24, front.right() - 30}) {
+      metal(cv, roundRect({x - 4, front.y + 4, 8, 5}, 1), kIronWork, .5);
+      const std::string loop = "M" + pt(x - 2.6, front.y + 7.5) + " C" + pt(x - 5, front.y + 17) + " " +
+                               pt(x + 5, front.y + 17) + " " + pt(x + 2.6, front.y + 7.5);
+      cv.at(1, 2, 0, 1, [&] { cv.stroke(svgPath(loop), kPlum.alpha(.45), 2.2); });
+      tube(cv, svgPath(loop), Color::hex(0xa08a5c), 2.2);
+      // The rope's lay: short twists across it all round the loop.
+      for (double f = .1; f < .95; f += .13) {
+        const double u = 1 - f, px = u * u * u * (x - 2.6) + 3 * u * u * f * (x - 5) + 3 * u * f * f * (x + 5) + f * f * f * (x + 2.6);
+        const double py = u * u * u * 7.5 + 3 * u * u * f * 17 + 3 * u * f * f * 17 + f * f * f * 7.5;
+        cv.stroke(segment(px - .8, front.y + py - .6, px + .8, front.y + py + .6), Color::hex(0x5a4a30, .6), .45);
+      }
+      shade(cv, ellipse(x - 2.6, front.y + 7.5, 1.2), lighten(kIronWork, .2), {.bevel = .3});
+      shade(cv, ellipse(x + 2.6, front.y + 7.5, 1.2), lighten(kIronWork, .2), {.bevel = .3});
+    }
   }
   // A potted agave in the corner and a rolled rug.
   contactShadow(cv, 353, 240, 20, 2.5);
@@ -1540,6 +1582,44 @@ void litStud(Canvas& cv, Point c, double r) {
   cv.fill(ellipse(c.x - r * .3, c.y - r * .35, r * .3, r * .2), kHighlight.alpha(.8));
 }
 
+// The paper of the tiles' cards: rag card gone yellow on the wall.
+constexpr Color kCardPaper = Color::hex(0xdcc496);
+
+// A card target pinned inside its mount, centred on c, `size` across: rag paper aged to straw, foxed and stained,
+// browned at its edges, its two lower corners curling off the mount with their shadow under them, its upper ones
+// pinned.
+void agedCard(Canvas& cv, Point c, double size, int make) {
+  const double h = size / 2;
+  const Rect r{c.x - h, c.y - h, size, size};
+  softShape(cv, roundRect({r.x + 1, r.y + 1.6, r.w, r.h}, 1.5), kPlum.alpha(.5), 1.6);
+  const Shape card = roundRect(r, 1.2);
+  paper(cv, card, kCardPaper);
+  Rng rng(hashName("room13 card") + static_cast<uint32_t>(make));
+  cv.clip(card, [&] {
+    // Foxing and a stain of old damp, then the edges browned by the years on the wall.
+    for (int i = 0; i < 12; ++i)
+      softShape(cv, ellipse(c.x + rng.uniform(-h, h), c.y + rng.uniform(-h, h), rng.uniform(1, 3.5)),
+                Color::hex(0x9a6a3a, rng.uniform(.2, .4)), 1.2);
+    const double tx = c.x + rng.uniform(-h * .6, h * .6);
+    softShape(cv, ellipse(tx, r.bottom() - 2, h * .7, h * .45), Color::hex(0xa87a4a, .3), 3);
+    softShape(cv, roundRect(r, 1.2) + roundRect(r.inset(3), 1), Color::hex(0x8a5a34, .6), 2);
+    cv.fill(roundRect(r), Paint::vertical(r, {{0, Color::hex(0xfff4dc, .18)}, {.5, Color::hex(0xfff4dc, 0)}, {1, kPlum.alpha(.12)}}));
+  });
+  // The lower corners lifting: the card's back shows pale in a fold, its shadow falls on the mount under it.
+  for (double s : {-1.0, 1.0}) {
+    const double x = s < 0 ? r.x : r.right(), y = r.bottom(), d = size * .16;
+    softShape(cv, polygon({{x, y - d}, {x - s * d, y}, {x + s * 1.2, y + 1.8}}), kPlum.alpha(.45), 1.2);
+    cv.fill(polygon({{x, y - d}, {x - s * d, y}, {x, y}}), lighten(kCardPaper, .1));
+    shade(cv, polygon({{x, y - d}, {x - s * d, y}, {x - s * d * .35, y - d * .35}}), darken(kCardPaper, .08),
+          {.bevel = .3});
+  }
+  // Its upper corners pinned down: brass domes with their shadows.
+  for (double x : {r.x + 3, r.right() - 3}) {
+    softShape(cv, ellipse(x + .8, r.y + 4, 1.6), kPlum.alpha(.5), .8);
+    shade(cv, ellipse(x, r.y + 3, 1.5), kBrass, {.bevel = .5, .gloss = .5});
+  }
+}
+
 void rosetteTile(Canvas& cv, Point c, double size, TileStud stud, int make) {
   const double h = size / 2;
   const Rect outer{c.x - h - 3, c.y - h - 3, size + 6, size + 6};
@@ -1555,7 +1635,7 @@ void rosetteTile(Canvas& cv, Point c, double size, TileStud stud, int make) {
               Color::hex(0xe8c878));
     }
     innerShadow(cv, roundRect({c.x - h - 1, c.y - h - 1, size + 2, size + 2}, 1.5), 1.5, 2.5, .5);
-    shade(cv, roundRect({c.x - h, c.y - h, size, size}, 1.5), Color::hex(0xf6eedc), {.bevel = .6, .gloss = .3});
+    agedCard(cv, c, size, make);
   } else if (make == 2) {
     // Hung by a cord from a nail, in a shallow tray of beaten copper, its dents catching the light.
     const Point nail{c.x, c.y - h - 15};
@@ -1572,27 +1652,17 @@ void rosetteTile(Canvas& cv, Point c, double size, TileStud stud, int make) {
       const double y = std::clamp(c.y + d * 1.3 * std::sin(a), outer.y + 1, outer.bottom() - 1);
       cv.fill(ellipse(x, y, 1.1, .8), (i % 2 ? lighten(Color::hex(0xb0683e), .35) : darken(Color::hex(0xb0683e), .3)).alpha(.7));
     }
-    shade(cv, roundRect({c.x - h, c.y - h, size, size}, 1.5), Color::hex(0xf6eedc), {.bevel = .6, .gloss = .3});
+    agedCard(cv, c, size, make);
   } else {
     castShadow(cv, 1.5, 2.2, 2.4, .5, [&] {
       // A palm-wood frame round a plain glazed ground, pegged at its corners.
       wood(cv, roundRect(outer, 2), outer, kPalm, Grain::Across, .8);
-      shade(cv, roundRect({c.x - h, c.y - h, size, size}, 1.5), Color::hex(0xf6eedc), {.bevel = .6, .gloss = .3});
     });
+    agedCard(cv, c, size, make);
     for (Point p : {Point{outer.x + 1.5, outer.y + 1.5}, Point{outer.right() - 1.5, outer.y + 1.5},
                     Point{outer.x + 1.5, outer.bottom() - 1.5}, Point{outer.right() - 1.5, outer.bottom() - 1.5}})
       cv.fill(ellipse(p.x, p.y, 1), darken(kPalm, .45));
   }
-  // The glaze crazed with age.
-  cv.clip(roundRect({c.x - h, c.y - h, size, size}, 1.5), [&] {
-    Rng rng(hashName("room13 glaze") + static_cast<uint32_t>(make));
-    for (int i = 0; i < 5; ++i) {
-      const double x = c.x + rng.uniform(-h, h), y = c.y + rng.uniform(-h, h);
-      cv.stroke(svgPath("M" + pt(x, y) + " l" + pt(rng.uniform(-8, 8), rng.uniform(-8, 8)) + " l" +
-                        pt(rng.uniform(-6, 6), rng.uniform(-6, 6))),
-                Color::hex(0xb8a888).alpha(.35), .35);
-    }
-  });
   // The circle in small: three rings spaced wide and bold, four fine arms, a small open dot at every crossing but the
   // one filled, which is large.
   const double rings[3] = {h * .84, h * .56, h * .28};
@@ -1602,14 +1672,22 @@ void rosetteTile(Canvas& cv, Point c, double size, TileStud stud, int make) {
                       c.y + h * .92 * std::sin(a)),
               kTileBlue.alpha(.55), size * .025);
   }
-  for (double ring : rings) cv.stroke(ellipse(c.x, c.y, ring), kTileBlue, size * .05);
+  for (double ring : rings) {
+    cv.stroke(ellipse(c.x, c.y, ring), kTileBlue, size * .05);
+    // The brush's second pass, a hair off the first, and the paint thinning where the stroke ran dry.
+    cv.stroke(ellipse(c.x + size * .008, c.y - size * .01, ring + size * .016, ring + size * .004), kTileBlue.alpha(.45),
+              size * .02);
+    cv.clip(roundRect({c.x - h, c.y + ring * .3, size, h}), [&] {
+      cv.stroke(ellipse(c.x, c.y, ring), kCardPaper.alpha(.3), size * .012);
+    });
+  }
   // Arms in the lock's order: left, right, top, bottom.
   const Point dir[4] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
   for (int ring = 0; ring < 3; ++ring)
     for (int arm = 0; arm < 4; ++arm) {
       if (ring == stud.ring && arm == stud.arm) continue;
       const Point p{c.x + dir[arm].x * rings[ring], c.y + dir[arm].y * rings[ring]};
-      cv.fill(ellipse(p.x, p.y, size * .035), Color::hex(0xf6eedc));
+      cv.fill(ellipse(p.x, p.y, size * .035), kCardPaper);
       cv.stroke(ellipse(p.x, p.y, size * .035), kTileBlue, size * .02);
     }
   const Point red{c.x + dir[stud.arm].x * rings[stud.ring], c.y + dir[stud.arm].y * rings[stud.ring]};
@@ -1820,7 +1898,7 @@ void lampTable(Canvas& cv, Rect r) {
   // adobe behind it first.
   const double base = top - 2 * k;
   const Point flame{cx, base - 23 * k};
-  softShape(cv, ellipse(cx, flame.y - 18 * k, 70 * k, 56 * k), Color::hex(0xffe0a8, .22), 24 * k);
+  softShape(cv, ellipse(cx, flame.y - 10 * k, 40 * k, 34 * k), Color::hex(0xffe0a8, .18), 16 * k);
   castShadow(cv, 1.5 * k, 2 * k, 2 * k, .4, [&] {
     const Shape foot = svgPath("M" + pt(cx - 12 * k, base) + " L" + pt(cx - 8 * k, base - 10 * k) + " L" + pt(cx + 8 * k, base - 10 * k) +
                                " L" + pt(cx + 12 * k, base) + "Z");
@@ -2037,14 +2115,14 @@ void wallLight(Canvas& cv, int wall) {
   ambient(cv, darken(t.ambient, .2));
   const KeyLight keys[] = {{KeySource::Lamp, {300, 172}, 1.3},
                            {KeySource::Lamp, {362, 106}, 1.45},
-                           {KeySource::Lamp, {218, 196}, 1.5},
+                           {KeySource::Lamp, {218, 196}, 1.1},
                            {KeySource::Window, {240, 132}, 1.15}};
   keyLight(cv, keys[wall]);
   const std::vector<LightPool> pools[] = {
       {{94, 130, 52, 46, .42}, {237, 130, 48, 44, .34}, {393, 130, 48, 44, .3}, {90, 220, 50, 30, .3},
        {184, 272, 50, 20, .3}},
       {{226, 115, 60, 54, .22}, {240, 210, 100, 30, .2}, {362, 110, 46, 50, .3}, {362, 250, 70, 22, .25}},
-      {{108, 170, 50, 60, .25}, {347, 104, 50, 44, .3}, {218, 176, 64, 56, .2}, {218, 262, 70, 22, .28}},
+      {{108, 170, 50, 60, .25}, {347, 104, 50, 44, .3}, {218, 170, 38, 34, .22}, {218, 262, 70, 22, .28}},
       {{225, 215, 90, 30, .25}, {240, 270, 140, 40, .15, Color::hex(0xfff4e0)},
        {240, 132, 110, 80, .18, Color::hex(0xfff0d8)}},
   };
@@ -2054,6 +2132,10 @@ void wallLight(Canvas& cv, int wall) {
     lightPatch(cv, polygon({{200, 206}, {300, 206}, {330, 300}, {190, 300}}), Color::hex(0xfff4e8), .42, 10);
     // The glare off the reveal and the sill lights the adobe round the window.
     lightPool(cv, 240, 132, 92, 70, Color::hex(0xfff0d8), .16);
+    // The sun lies on the sill and the reveal's lit jamb, and hangs in the dusty air between the window and the earth.
+    lightPatch(cv, polygon({{174, 178}, {306, 178}, {310, 195}, {170, 195}}), Color::hex(0xfff4e0), .32, 3);
+    lightPatch(cv, polygon({{176, 76}, {186, 84}, {186, 180}, {176, 188}}), Color::hex(0xfff4e0), .25, 2);
+    haze(cv, polygon({{192, 182}, {292, 182}, {326, 300}, {194, 300}}), Color::hex(0xfff0d8, .07), 10);
     // and the cross of its bars lies in shade across the patch.
     lightPatch(cv, polygon({{246, 244}, {254, 244}, {262, 300}, {250, 300}}), Color::hex(0xfff4e8), -.16, 3);
   }
