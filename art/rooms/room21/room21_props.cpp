@@ -65,8 +65,19 @@ void ballMark(Canvas& cv, int item, Point c, double r, Color ink) {
 void ball(Canvas& cv, int item, Point c, double r) {
   const Color col = ballColor(item);
   castShadow(cv, r * .05, r * .1, r * .1, .45, [&] { shade(cv, ellipse(c.x, c.y, r), col, {.bevel = r * .1, .gloss = .7}); });
-  cv.clip(ellipse(c.x, c.y, r), [&] { ballMark(cv, item, c, r, kCream.alpha(.92)); });
-  cv.fill(ellipse(c.x - r * .38, c.y - r * .42, r * .2, r * .13), kHighlight.alpha(.7));
+  cv.clip(ellipse(c.x, c.y, r), [&] {
+    // Round: lit from the upper left, turning into its own shade towards the lower right, with a little light
+    // thrown back from the ground along its lower rim. The mark stays clear over it, so it reads in grey.
+    cv.fill(ellipse(c.x, c.y, r), Paint::radial({c.x - r * .38, c.y - r * .42}, r * 1.75,
+                                                {{0, kCream.alpha(.42)}, {.28, kCream.alpha(0)}, {.62, kPlum.alpha(.1)},
+                                                 {1, kPlum.alpha(.62)}}));
+    cv.stroke(ellipse(c.x + r * .06, c.y + r * .1, r * .9), Paint::linear({c.x, c.y}, {c.x + r, c.y + r},
+                                                                          {{0, kCream.alpha(0)}, {1, kCream.alpha(.22)}}),
+              r * .08);
+    ballMark(cv, item, c, r, kCream.alpha(.92));
+  });
+  cv.fill(ellipse(c.x - r * .38, c.y - r * .42, r * .22, r * .15), kHighlight.alpha(.85));
+  cv.fill(ellipse(c.x - r * .42, c.y - r * .46, r * .08, r * .06), kHighlight);
 }
 
 // ---- the drawer emblems ----
@@ -318,7 +329,7 @@ void chestCarcass(Canvas& cv, Rect body, Color paint) {
   castShadow(cv, 4, 6, 8, .5, [&] {
     wood(cv, roundRect(body, 3), body, paint, Grain::Along, 2);
     // The top overhangs the carcass: its front edge moulded, lit along its upper face, a bead under it.
-    wood(cv, roundRect({body.x - 8, body.y - 14, body.w + 16, 16}, 3), body, kDriftwood, Grain::Across, 1.6);
+    wood(cv, roundRect(chestTopBoard(body), 3), body, kDriftwood, Grain::Across, 1.6);
     // The plinth, a shade darker, standing a little proud of the carcass.
     wood(cv, roundRect({body.x - 4, body.bottom() - 9, body.w + 8, 9}, 2), body, darken(paint, .18), Grain::Across, 1);
   });
@@ -370,9 +381,9 @@ void drawerOut(Canvas& cv, Rect front, Color paint) {
        3);
 }
 
-constexpr Rect kKnobBody{146, 128, 224, 172};
+constexpr Rect kKnobBody = kKnobChestBody;
 constexpr Rect kKnobFront{166, 168, 184, 84};
-constexpr Rect kWheelBody{156, 138, 214, 160};
+constexpr Rect kWheelBody = kWheelChestBody;
 constexpr Rect kWheelFront{172, 170, 182, 90};
 }  // namespace
 
