@@ -75,6 +75,9 @@ void ball(Canvas& cv, int item, Point c, double r) {
                                                                           {{0, kCream.alpha(0)}, {1, kCream.alpha(.22)}}),
               r * .08);
     ballMark(cv, item, c, r, kCream.alpha(.92));
+    // The mark bends round with the ball: a little of the same shade over it towards the lower right.
+    cv.fill(ellipse(c.x, c.y, r), Paint::radial({c.x - r * .38, c.y - r * .42}, r * 1.75,
+                                                {{0, kCream.alpha(0)}, {.55, kPlum.alpha(0)}, {1, kPlum.alpha(.3)}}));
   });
   cv.fill(ellipse(c.x - r * .38, c.y - r * .42, r * .22, r * .15), kHighlight.alpha(.85));
   cv.fill(ellipse(c.x - r * .42, c.y - r * .46, r * .08, r * .06), kHighlight);
