@@ -324,24 +324,30 @@ void towelRail(Canvas& cv, Rect r) {
 }
 
 void sandals(Canvas& cv, double cx, double y) {
-  // Rubber beach sandals left side by side, toes to the room: each sole a footprint seen from above and foreshortened,
-  // its thick edge in shade below, a toe post and a cord strap forking back to the sides.
-  const Color rubber = Color::hex(0xe8b454), strap = Color::hex(0xf2e4c6);
+  // Towelling slippers left side by side, toes to the room, seen at the floor's angle: each sole foreshortened with
+  // its thick edge in shade below, the domed toe cap standing up off it and the opening behind, dark inside.
+  const Color cloth = Color::hex(0xe8b454), sole = Color::hex(0xc89a6a);
+  auto P = [](double x, double y, const char* c = " ") { return pt(x, y * .55, c); };
   for (double dx : {-11.0, 11.0}) {
     const double x = cx + dx;
-    const double turn = dx < 0 ? -8 : 10;
-    contactShadow(cv, x, y + 3.4, 11, 2.2);
+    const double turn = dx < 0 ? -6 : 8;
+    contactShadow(cv, x, y + 3, 12, 2.2);
     cv.at(x, y, turn, 1.6, [&] {
-      const Shape sole = svgPath(pt(-3.4, -5.6, "M") + pt(-2, -7.4, " C") + pt(2, -7.4) + pt(3.4, -5.6) + pt(5.6, -2, " C") +
-                                 pt(5.2, 2.4) + pt(3.2, 3.2) + pt(0, 3.8, " Q") + pt(-3.2, 3.2) + pt(-5.2, 2.4, " C") +
-                                 pt(-5.6, -2) + pt(-3.4, -5.6) + " Z");
-      cv.at(0, 1.6, 0, 1, [&] { shade(cv, sole, darken(rubber, .35), {.bevel = .4}); });
-      shade(cv, sole, rubber, {.bevel = .8, .gloss = .3});
-      cv.clip(sole, [&] { softShape(cv, ellipse(-1.5, -2.6, 3, 2.4), kCream.alpha(.25), 1.5); });
-      // The strap from the post between the toes to each side of the heel, raised a little off the sole.
-      for (double side : {-1.0, 1.0})
-        tube(cv, svgPath(pt(0, 2.6, "M") + pt(side * 4.6, 0, " Q") + pt(side * 4.8, -3.6)), strap, 1.3);
-      shade(cv, ellipse(0, 2.6, 1, .8), darken(strap, .1), {.bevel = .4});
+      const Shape outline = svgPath(P(-3.4, -6.4, "M") + P(-2, -8, " C") + P(2, -8) + P(3.4, -6.4) + P(5.8, -2, " C") +
+                                    P(5.4, 2.8) + P(3.2, 3.8) + P(0, 4.4, " Q") + P(-3.2, 3.8) + P(-5.4, 2.8, " C") +
+                                    P(-5.8, -2) + P(-3.4, -6.4) + " Z");
+      cv.at(0, 1.4, 0, 1, [&] { shade(cv, outline, darken(sole, .3), {.bevel = .4}); });
+      shade(cv, outline, cloth, {.bevel = .6});
+      // The opening: the insole in the slipper's own shade, deepest under the toe cap's edge.
+      const Shape opening = ellipse(0, -3.4 * .55, 3.6, 2.2);
+      shade(cv, opening, darken(cloth, .45), {.bevel = -.5, .outline = false});
+      cv.clip(opening, [&] { softShape(cv, ellipse(0, -.6, 4, 1.4), kPlum.alpha(.35), 1); });
+      // The toe cap, domed up off the sole, lit on its top, its edge rolled over the opening.
+      const Shape cap = svgPath(P(-5.4, 0, "M") + pt(0, -3.2, " Q") + P(5.4, 0) + P(5.2, 2.8, " C") + P(3, 4.2) +
+                                P(0, 4.2) + P(-3, 4.2, " C") + P(-5.2, 2.8) + P(-5.4, 0) + " Z");
+      shade(cv, cap, lighten(cloth, .06), {.bevel = .8});
+      cv.clip(cap, [&] { softShape(cv, ellipse(-1.4, -.6, 3, 1.3), kCream.alpha(.35), 1); });
+      cv.stroke(svgPath(P(-5, .2, "M") + pt(0, -2.8, " Q") + P(5, .2)), lighten(cloth, .3).alpha(.8), .7);
     });
   }
 }
@@ -772,9 +778,20 @@ void bucketAndSpade(Canvas& cv, Rect r) {
     const Shape pail = svgPath(pt(r.x, r.y + r.h * .38, "M") + pt(r.right(), r.y + r.h * .38, " L") +
                                pt(r.right() - r.w * .14, r.bottom(), " L") + pt(r.x + r.w * .14, r.bottom(), " L") + " Z");
     metal(cv, pail, Color::hex(0xd88a6a), 1.4);
-    cv.clip(pail, [&] { cv.fill(roundRect({r.x, r.y + r.h * .56, r.w, r.h * .12}), Color::hex(0xf2e4c6, .75)); });
-    shade(cv, ellipse(r.centerX(), r.y + r.h * .38, r.w / 2, 3.6), Color::hex(0xe09a7a), {.bevel = .7});
-    cv.fill(ellipse(r.centerX(), r.y + r.h * .38, r.w / 2 - 2.4, 2.2), Color::hex(0xd8c096));
+    cv.clip(pail, [&] {
+      cv.fill(roundRect({r.x, r.y + r.h * .56, r.w, r.h * .12}), Color::hex(0xf2e4c6, .75));
+      // Round tin: lit down its left, turning into shade on its right.
+      cv.fill(roundRect(r), Paint::linear({r.x, 0}, {r.right(), 0}, {{0, kCream.alpha(.18)}, {.35, kCream.alpha(0)},
+                                                                     {1, kPlum.alpha(.32)}}));
+    });
+    // The rolled rim seen from above, the pail's inner side in shade under its far edge, the sand heaped inside.
+    const Point m{r.centerX(), r.y + r.h * .38};
+    shade(cv, ellipse(m.x, m.y, r.w / 2, 5.4), Color::hex(0xe09a7a), {.bevel = .8});
+    const Shape mouth = ellipse(m.x, m.y, r.w / 2 - 2.2, 3.8);
+    cv.fill(mouth, darken(Color::hex(0xd88a6a), .42));
+    cv.clip(mouth, [&] { shade(cv, ellipse(m.x + 1, m.y + 3.6, r.w / 2 - 5, 2.8), Color::hex(0xd8c096), {.bevel = .5}); });
+    cv.stroke(svgPath(pt(r.x + 1.5, m.y + .5, "M") + pt(m.x, m.y + 6.6, " Q") + pt(r.right() - 1.5, m.y + .5)),
+              lighten(Color::hex(0xe09a7a), .3).alpha(.8), 1);
     tube(cv, svgPath(pt(r.x + 1, r.y + r.h * .38, "M") + pt(r.centerX(), r.y + r.h * .05, " Q") + pt(r.right() - 1, r.y + r.h * .38)),
          Color::hex(0x9a9290), 1.2);
   });

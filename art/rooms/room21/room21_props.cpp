@@ -275,13 +275,18 @@ void beachBag(Canvas& cv) {
   contactShadow(cv, 265, 294, 110, 8);
   rope(cv, "M190 170 C190 80 250 86 254 166", 5);
   rope(cv, "M278 166 C282 86 342 80 340 170", 5);
-  const Shape body = svgPath("M170 168 L362 168 L380 290 L152 290 Z");
+  // A soft rounded body, bellied out by what is in it and sagging onto the floor.
+  const Shape body = svgPath("M170 168 C154 206 150 254 158 284 Q266 300 374 284 C382 254 378 206 362 168 Z");
   castShadow(cv, 3, 5, 6, .45, [&] {
     fabric(cv, body, cream, 2);
     cv.clip(body, [&] {
       for (double x = 120; x < 420; x += 34)
         cv.fill(polygon({{x, 160}, {x + 16, 160}, {x + 16 + 12, 300}, {x + 12, 300}}), navy.alpha(.9));
       cv.fill(roundRect({140, 260, 260, 40}), Color::hex(0xc8563e, .9));
+      // Rounded: lit on its left, turning into shade on its right and under its belly.
+      cv.fill(roundRect({140, 160, 260, 140}), Paint::linear({150, 0}, {382, 0}, {{0, kCream.alpha(.16)}, {.35, kCream.alpha(0)},
+                                                                                {.75, kPlum.alpha(.12)}, {1, kPlum.alpha(.42)}}));
+      cv.fill(roundRect({140, 160, 260, 140}), Paint::vertical({140, 230, 260, 70}, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.3)}}));
     });
   });
   // The mouth, gathered open: the lining dark inside.
