@@ -140,15 +140,30 @@ void loungeShell(Canvas& cv) {
 // A brass floor lamp with a drum shade in cream linen, glowing.
 void floorLamp(Canvas& cv, double x, double top, double foot) {
   const DrawnHere drawn(cv, "", {x - 16, top, 32, foot - top});
-  contactShadow(cv, x, foot, 16, 3);
-  tube(cv, segment(x, top + 26, x, foot - 2), kBrass, 2.4);
-  shade(cv, ellipse(x, foot - 1, 12, 3), darken(kBrass, .3), {.bevel = 1});
-  // A drum of pleated linen lit from within, brightest at its open foot.
+  contactShadow(cv, x, foot, 18, 3.5);
+  // A weighted foot: a domed brass base on the boards, its top lit, a collar where the stem screws in.
+  castShadow(cv, 1.5, 2, 3, .45, [&] {
+    shade(cv, svgPath("M" + std::to_string(x - 14) + " " + std::to_string(foot) + " Q" + std::to_string(x - 13) + " " +
+                      std::to_string(foot - 8) + " " + std::to_string(x) + " " + std::to_string(foot - 8) + " Q" +
+                      std::to_string(x + 13) + " " + std::to_string(foot - 8) + " " + std::to_string(x + 14) + " " +
+                      std::to_string(foot) + " Z"),
+          darken(kBrass, .12), {.bevel = 1.2, .gloss = .5});
+    // The stem in two lengths, the upper one leaning a little from a knuckle joint with its thumb-screw.
+    const double joint = foot - (foot - top) * .5;
+    tube(cv, segment(x, foot - 8, x, joint), kBrass, 2.6);
+    tube(cv, segment(x, joint, x + 1.5, top + 30), kBrass, 2.2);
+    shade(cv, ellipse(x, joint, 3.2), lighten(kBrass, .08), {.bevel = .8, .gloss = .6});
+    shade(cv, roundRect({x + 2.5, joint - 1.2, 4, 2.4}, 1), darken(kBrass, .2), {.bevel = .4});
+    shade(cv, roundRect({x - 3.5, foot - 11, 7, 4}, 1.5), kBrass, {.bevel = .6});
+  });
+  // A drum of pleated linen lit from within, brightest at its open foot, the bulb's glow on its inner side.
   const Shape drum = polygon({{x - 12, top}, {x + 12, top}, {x + 17, top + 28}, {x - 17, top + 28}});
   shade(cv, drum, Color::hex(0xf6e6bc), {.bevel = 1});
+  cv.fill(drum, Paint::vertical({x - 17, top, 34, 28}, {{0, kPlum.alpha(.08)}, {.7, kCream.alpha(0)}, {1, kCream.alpha(.5)}}));
   for (double dx = -10; dx <= 10; dx += 4)
     cv.stroke(segment(x + dx, top + 1, x + dx * 1.4, top + 27), Color::hex(0xd8b878).alpha(.45), .6);
-  cv.fill(ellipse(x, top + 28, 17, 3), Color::hex(0xfff4d0));
+  cv.fill(ellipse(x, top + 28, 17, 3.4), Color::hex(0xfff4d0));
+  cv.fill(ellipse(x, top + 28.6, 12, 2.2), Color::hex(0xffe6a8));
   glow(cv, drum);
 }
 
@@ -269,12 +284,17 @@ void lowTable(Canvas& cv, Rect r) {
   contactShadow(cv, r.centerX(), r.bottom(), r.w * .5, 5);
   for (double x : {r.x + 10, r.right() - 10}) {
     const double splay = x < r.centerX() ? -6 : 6;
-    cv.fill(polygon({{x - 3, r.y + 6}, {x + 3, r.y + 6}, {x + splay + 1.5, r.bottom()}, {x + splay - 1.5, r.bottom()}}),
+    cv.fill(polygon({{x - 3, r.y + 8}, {x + 3, r.y + 8}, {x + splay + 1.5, r.bottom()}, {x + splay - 1.5, r.bottom()}}),
             darken(kTeak, .2));
   }
+  // The top seen from above, running back and narrowing, the lamp's light along its far side; its front edge below.
   castShadow(cv, 2, 3, 4, .45, [&] {
-    wood(cv, roundRect({r.x, r.y, r.w, 8}, 3), {r.x, r.y, r.w, 8}, lighten(kTeak, .08), Grain::Across, 1);
+    const Shape plane = polygon({{r.x + 6, r.y - 8}, {r.right() - 6, r.y - 8}, {r.right(), r.y + 4}, {r.x, r.y + 4}});
+    wood(cv, plane, {r.x, r.y - 8, r.w, 12}, lighten(kTeak, .14), Grain::Across, .8);
+    cv.fill(plane, Paint::linear({r.x, 0}, {r.right(), 0}, {{0, kCream.alpha(.18)}, {.6, kCream.alpha(0)}, {1, kPlum.alpha(.16)}}));
+    wood(cv, roundRect({r.x, r.y + 3, r.w, 7}, 2.5), {r.x, r.y + 3, r.w, 7}, darken(kTeak, .08), Grain::Across, 1);
   });
+  cv.fill(roundRect({r.x + 1, r.y + 3, r.w - 2, 1.4}, .7), lighten(kTeak, .35).alpha(.7));
   // A folded game board and a cup of tea left mid-game.
   castShadow(cv, 1, 1.5, 2, .4, [&] {
     shade(cv, polygon({{r.x + 14, r.y + 1}, {r.x + 40, r.y - 3}, {r.x + 50, r.y + 1}, {r.x + 24, r.y + 4}}),

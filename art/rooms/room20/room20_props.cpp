@@ -158,8 +158,6 @@ void chest(Canvas& cv, bool handle) {
   const Rect field = front.inset(12);
   shade(cv, roundRect(field.inset(-4), 3), darken(kTeak, .06), {.bevel = 2});
   wood(cv, roundRect(field, 3), field, lighten(kTeak, .1), Grain::Across, 1.2);
-  // Where the handle was, the teak kept out of the light is paler: the bar's outline between the bushes.
-  softShape(cv, roundRect({198, 172, 126, 22}, 8), lighten(kTeak, .3).alpha(.35), 2);
   for (double x : {208.0, 314.0}) {
     softShape(cv, ellipse(x + 2.5, 210, 9.5, 8), kPlum.alpha(.5), 3);
     shade(cv, ellipse(x, 207, 9), Color::hex(0xc89a58), {.bevel = 1.6, .gloss = .6});
@@ -342,11 +340,21 @@ void loungeDoor(Canvas& cv) {
   // The floor line on the wall falls at y 347 here: the leaf stands on a teak threshold there.
   cv.clip(roundRect({100, 0, 260, 347}), [&] {
     castShadow(cv, 3, 4, 6, .45, [&] {
-      wood(cv, roundRect({140, 72, 174, 300}, 3), {140, 72, 174, 300}, Color::hex(0xe8dcc4), Grain::Along, 1.6);
+      // The architraves, painted a warm stone, in the wall's light rather than lit: a moulding run round them.
+      wood(cv, roundRect({140, 72, 174, 300}, 3), {140, 72, 174, 300}, Color::hex(0xa89278), Grain::Along, 1.6);
     });
+    cv.stroke(roundRect({145, 77, 164, 300}, 2), lighten(Color::hex(0xa89278), .18).alpha(.7), 1.4);
+    cv.stroke(roundRect({150, 81, 154, 300}, 2), darken(Color::hex(0xa89278), .3).alpha(.7), 1.2);
+    // The leaf sits back in the frame, its edges in the reveal's shade.
     wood(cv, roundRect({156, 86, 142, 290}, 2), {156, 86, 142, 290}, lighten(kTeak, .04), Grain::Along, 2);
-    // Raised panels below the window: a tall one, and a short one under the lock.
-    for (const Rect pnl : {Rect{168, 170, 52, 160}, Rect{234, 268, 50, 62}}) {
+    innerShadow(cv, roundRect({156, 86, 142, 290}, 2), 4, 6, .55);
+    // Two brass butt hinges on the hanging stile, their knuckles standing proud of the frame.
+    for (double y : {110.0, 300.0}) {
+      castShadow(cv, 1, 1.6, 2, .5, [&] { brass(cv, roundRect({153, y, 9, 26}, 1.5), 1); });
+      for (double k : {.28, .72}) cv.fill(ellipse(157.5, y + 26 * k, 1.4), darken(kBrass, .45));
+    }
+    // Raised panels: a top one framing the window, a tall one, and a short one under the lock.
+    for (const Rect pnl : {Rect{170, 98, 114, 64}, Rect{168, 170, 52, 160}, Rect{234, 268, 50, 62}}) {
       shade(cv, roundRect(pnl.inset(-3), 2), darken(kTeak, .1), {.bevel = -1});
       shade(cv, roundRect(pnl, 2), lighten(kTeak, .08), {.bevel = 1.2});
     }

@@ -324,24 +324,30 @@ void towelRail(Canvas& cv, Rect r) {
 }
 
 void sandals(Canvas& cv, double cx, double y) {
-  // Rubber beach sandals left side by side, toes to the room: each sole a footprint seen from above and foreshortened,
-  // its thick edge in shade below, a toe post and a cord strap forking back to the sides.
-  const Color rubber = Color::hex(0xe8b454), strap = Color::hex(0xf2e4c6);
+  // Towelling slippers left side by side, toes to the room, seen at the floor's angle: each sole foreshortened with
+  // its thick edge in shade below, the domed toe cap standing up off it and the opening behind, dark inside.
+  const Color cloth = Color::hex(0xe8b454), sole = Color::hex(0xc89a6a);
+  auto P = [](double x, double y, const char* c = " ") { return pt(x, y * .55, c); };
   for (double dx : {-11.0, 11.0}) {
     const double x = cx + dx;
-    const double turn = dx < 0 ? -8 : 10;
-    contactShadow(cv, x, y + 3.4, 11, 2.2);
+    const double turn = dx < 0 ? -6 : 8;
+    contactShadow(cv, x, y + 3, 12, 2.2);
     cv.at(x, y, turn, 1.6, [&] {
-      const Shape sole = svgPath(pt(-3.4, -5.6, "M") + pt(-2, -7.4, " C") + pt(2, -7.4) + pt(3.4, -5.6) + pt(5.6, -2, " C") +
-                                 pt(5.2, 2.4) + pt(3.2, 3.2) + pt(0, 3.8, " Q") + pt(-3.2, 3.2) + pt(-5.2, 2.4, " C") +
-                                 pt(-5.6, -2) + pt(-3.4, -5.6) + " Z");
-      cv.at(0, 1.6, 0, 1, [&] { shade(cv, sole, darken(rubber, .35), {.bevel = .4}); });
-      shade(cv, sole, rubber, {.bevel = .8, .gloss = .3});
-      cv.clip(sole, [&] { softShape(cv, ellipse(-1.5, -2.6, 3, 2.4), kCream.alpha(.25), 1.5); });
-      // The strap from the post between the toes to each side of the heel, raised a little off the sole.
-      for (double side : {-1.0, 1.0})
-        tube(cv, svgPath(pt(0, 2.6, "M") + pt(side * 4.6, 0, " Q") + pt(side * 4.8, -3.6)), strap, 1.3);
-      shade(cv, ellipse(0, 2.6, 1, .8), darken(strap, .1), {.bevel = .4});
+      const Shape outline = svgPath(P(-3.4, -6.4, "M") + P(-2, -8, " C") + P(2, -8) + P(3.4, -6.4) + P(5.8, -2, " C") +
+                                    P(5.4, 2.8) + P(3.2, 3.8) + P(0, 4.4, " Q") + P(-3.2, 3.8) + P(-5.4, 2.8, " C") +
+                                    P(-5.8, -2) + P(-3.4, -6.4) + " Z");
+      cv.at(0, 1.4, 0, 1, [&] { shade(cv, outline, darken(sole, .3), {.bevel = .4}); });
+      shade(cv, outline, cloth, {.bevel = .6});
+      // The opening: the insole in the slipper's own shade, deepest under the toe cap's edge.
+      const Shape opening = ellipse(0, -3.4 * .55, 3.6, 2.2);
+      shade(cv, opening, darken(cloth, .45), {.bevel = -.5, .outline = false});
+      cv.clip(opening, [&] { softShape(cv, ellipse(0, -.6, 4, 1.4), kPlum.alpha(.35), 1); });
+      // The toe cap, domed up off the sole, lit on its top, its edge rolled over the opening.
+      const Shape cap = svgPath(P(-5.4, 0, "M") + pt(0, -3.2, " Q") + P(5.4, 0) + P(5.2, 2.8, " C") + P(3, 4.2) +
+                                P(0, 4.2) + P(-3, 4.2, " C") + P(-5.2, 2.8) + P(-5.4, 0) + " Z");
+      shade(cv, cap, lighten(cloth, .06), {.bevel = .8});
+      cv.clip(cap, [&] { softShape(cv, ellipse(-1.4, -.6, 3, 1.3), kCream.alpha(.35), 1); });
+      cv.stroke(svgPath(P(-5, .2, "M") + pt(0, -2.8, " Q") + P(5, .2)), lighten(cloth, .3).alpha(.8), .7);
     });
   }
 }
@@ -392,22 +398,24 @@ void washstand(Canvas& cv, Rect r) {
   });
   shade(cv, ellipse(m.x, m.y, 31.5), darken(kDriftwood, .12), {.bevel = -1.2});
   const Shape pane = ellipse(m.x, m.y, 30);
+  // Clear glass: the room behind us in it, darker and cooler than the paper, its shapes crisp, the lamps' warmth in
+  // its upper left, a highlight streak across.
   cv.fill(pane, Paint::linear({m.x - 26, m.y - 26}, {m.x + 24, m.y + 28},
-                              {{0, Color::hex(0xf2dcc0)}, {.45, mix(t.wall, Color::hex(0xe8d8c4), .5)}, {1, darken(t.wall, .22)}}));
-  // The room behind us, faint and reversed: the striped paper, the dado, the bed's white quilt and coral throw.
+                              {{0, mix(t.wall, Color::hex(0xf2dcc0), .45)}, {.5, darken(t.wall, .12)}, {1, darken(t.wall, .38)}}));
   cv.clip(pane, [&] {
-    for (double x = m.x - 30; x < m.x + 30; x += 7) cv.fill(roundRect({x, m.y - 30, 1.2, 60}), t.motif.alpha(.2));
-    softShape(cv, roundRect({m.x - 34, m.y + 8, 68, 26}), darken(t.panel, .12).alpha(.6), 2);
-    softShape(cv, roundRect({m.x - 26, m.y + 2, 40, 9}, 3), Color::hex(0xf0ebe0).alpha(.7), 1.5);
-    softShape(cv, roundRect({m.x - 32, m.y + 3, 12, 10}, 2), t.cloth.alpha(.6), 1.5);
-    softShape(cv, ellipse(m.x + 14, m.y - 14, 6, 5), Color::hex(0xfff0c8).alpha(.7), 3);
+    // The striped paper and, low down, the boarded dado with its rail: the far wall, reversed.
+    for (double x = m.x - 30; x < m.x + 30; x += 7) cv.fill(roundRect({x, m.y - 30, 1.1, 44}), t.motif.alpha(.22));
+    cv.fill(roundRect({m.x - 34, m.y + 12, 68, 24}), darken(t.panel, .3).alpha(.7));
+    cv.fill(roundRect({m.x - 34, m.y + 11, 68, 2}), lighten(t.panel, .1).alpha(.55));
+    for (double x = m.x - 28; x < m.x + 30; x += 9) cv.fill(roundRect({x, m.y + 13, .8, 22}), darken(t.panel, .5).alpha(.4));
     // The glass's own bevel: a lit rim on its upper left, a dark one on its lower right.
     cv.stroke(ellipse(m.x, m.y, 29), Paint::linear({m.x - 30, m.y - 30}, {m.x + 30, m.y + 30},
                                                    {{0, kCream.alpha(.7)}, {.5, kCream.alpha(0)}, {1, kPlum.alpha(.45)}}),
               2.2);
-    // Two streaks of light across the glass.
-    cv.fill(polygon({{m.x - 22, m.y + 22}, {m.x + 2, m.y - 30}, {m.x + 12, m.y - 30}, {m.x - 12, m.y + 22}}), kCream.alpha(.28));
-    cv.fill(polygon({{m.x - 6, m.y + 28}, {m.x + 16, m.y - 22}, {m.x + 19, m.y - 22}, {m.x - 3, m.y + 28}}), kCream.alpha(.2));
+    // One clean streak of light across the glass and a glint at its rim.
+    cv.fill(polygon({{m.x - 22, m.y + 18}, {m.x + 2, m.y - 30}, {m.x + 11, m.y - 30}, {m.x - 13, m.y + 18}}), kCream.alpha(.32));
+    cv.fill(polygon({{m.x - 8, m.y + 22}, {m.x + 14, m.y - 24}, {m.x + 17, m.y - 24}, {m.x - 5, m.y + 22}}), kCream.alpha(.18));
+    cv.fill(ellipse(m.x - 17, m.y - 19, 3, 2), kHighlight.alpha(.8));
   });
   // The oil lamp at the stand's right end, lit: a brass foot, a glass font and a tall chimney.
   const double lx = r.right() - 16;
@@ -430,7 +438,7 @@ void bed(Canvas& cv, Rect r) {
   const Color iron = Color::hex(0xe8e0d0);
   const double mattress = r.y + r.h * .42, edge = mattress + 18, rail = edge + 4;
   const double headX = r.x + 8, footX = r.right() - 8;
-  const double hem = edge + 10, sideRail = hem + 4;
+  const double hem = edge + 10, sideRail = hem - 1;  // the bedding falls onto the side iron
   const double depth = 19;  // how much of the bed's top the eye sees from the room's middle
   // The bed's shadow on the boards, and the dark under it between its legs.
   floorShadow(cv, r.centerX(), r.bottom(), r.w * .9, 24, 106, .4);
@@ -457,16 +465,16 @@ void bed(Canvas& cv, Rect r) {
   };
   castShadow(cv, 3, 4, 5, .4, [&] {
     end(headX, headX + 20, r.y, headX + 20);
-    end(footX - 20, footX, r.y + r.h * .3, footX - 20);
     // The side rail under the mattress, from post to post, and the flat iron of the bedstead's side below the quilt.
     tube(cv, segment(headX + 20, rail, footX - 20, rail), iron, 3);
     shade(cv, roundRect({headX, sideRail, footX - headX, 6}, 1.5), iron, {.bevel = 1, .gloss = .3});
   });
-  // The mattress: its top seen from above and running back to the wall, its side in ticking, piped along both
-  // edges; the shade it throws on the boarding behind it.
-  const double mx0 = headX + 22, mx1 = footX - 22;
+  // The mattress the whole length of the frame, from the head's post to the foot's: its top seen from above and
+  // running back to the wall between the far posts, its side in ticking, piped along both edges; the shade it
+  // throws on the boarding behind it.
+  const double mx0 = headX + 4, mx1 = footX - 3;
   softShape(cv, roundRect({mx0 + 8, mattress - depth + 4, mx1 - mx0, hem - mattress + depth}, 4), kPlum.alpha(.28), 7);
-  shade(cv, polygon({{mx0 + 7, mattress - depth}, {mx1 - 4, mattress - depth}, {mx1, mattress}, {mx0, mattress}}),
+  shade(cv, polygon({{headX + 22, mattress - depth}, {footX - 22, mattress - depth}, {mx1, mattress}, {mx0, mattress}}),
         Color::hex(0xf6f1e6), {.bevel = .6});
   const Rect side{mx0, mattress, mx1 - mx0, edge - mattress};
   shade(cv, roundRect(side, 3), Color::hex(0xe6dccb), {.bevel = 1}, [&] {
@@ -498,7 +506,8 @@ void bed(Canvas& cv, Rect r) {
     });
   });
   // The quilt: laid over the top from below the pillow to the foot, falling over the side in folds to a soft hem.
-  const double qx0 = mx0 + 48, qx1 = mx1 + 2;
+  const double bx1 = footX - 17;  // the bedding tucks in behind the foot of the bedstead
+  const double qx0 = mx0 + 48, qx1 = bx1 + 2;
   std::string hemPath;
   for (double x = qx1; x > qx0; x -= 18)
     hemPath += " Q" + std::to_string(x - 9) + " " + std::to_string(hem + 4) + " " + std::to_string(std::max(qx0, x - 18)) +
@@ -542,25 +551,31 @@ void bed(Canvas& cv, Rect r) {
       cv.stroke(segment(x, hem - 3.5, x, hem - .5), darken(kBlanket, .3).alpha(.6), .6);
   });
   // The coral throw folded over the foot: its top lit, the fall over the edge in shade, one deep fold in it.
-  const double tx0 = mx1 - r.w * .26;
-  const Shape throwCloth = svgPath("M" + std::to_string(tx0 + 4) + " " + std::to_string(qTop - 1) + " L" + std::to_string(mx1 - 4) + " " +
-                       std::to_string(qTop) + " Q" + std::to_string(mx1 + 5) + " " + std::to_string(mattress) +
-                       " " + std::to_string(mx1 + 2) + " " + std::to_string(hem + 6) + " Q" +
-                       std::to_string((tx0 + mx1) / 2) + " " + std::to_string(hem + 10) + " " + std::to_string(tx0 + 3) +
+  const double tx0 = bx1 - r.w * .24;
+  const Shape throwCloth = svgPath("M" + std::to_string(tx0 + 4) + " " + std::to_string(qTop - 1) + " L" + std::to_string(bx1 - 4) + " " +
+                       std::to_string(qTop) + " Q" + std::to_string(bx1 + 5) + " " + std::to_string(mattress) +
+                       " " + std::to_string(bx1 + 2) + " " + std::to_string(hem + 6) + " Q" +
+                       std::to_string((tx0 + bx1) / 2) + " " + std::to_string(hem + 10) + " " + std::to_string(tx0 + 3) +
                        " " + std::to_string(hem + 5) + " Q" + std::to_string(tx0 - 3) + " " +
                        std::to_string(mattress + 2) + " " + std::to_string(tx0 + 4) + " " + std::to_string(qTop - 1) +
                        " Z");
   castShadow(cv, 1, 2, 3, .35, [&] { fabric(cv, throwCloth, t.cloth, 1.4); });
   cv.clip(throwCloth, [&] {
-    cv.fill(roundRect({tx0 - 4, qTop - 2, mx1 - tx0 + 10, mattress - qTop + 2}), kCream.alpha(.16));
-    cv.fill(roundRect({tx0 - 4, mattress + 2, mx1 - tx0 + 10, hem - mattress + 10}),
+    cv.fill(roundRect({tx0 - 4, qTop - 2, bx1 - tx0 + 10, mattress - qTop + 2}), kCream.alpha(.16));
+    cv.fill(roundRect({tx0 - 4, mattress + 2, bx1 - tx0 + 10, hem - mattress + 10}),
             Paint::vertical({0, mattress + 2, 1, hem - mattress + 10}, {{0, kPlum.alpha(.26)}, {1, kPlum.alpha(.1)}}));
-    const Shape fold = svgPath(pt(tx0 + (mx1 - tx0) * .45, mattress + 3, "M") + pt(tx0 + (mx1 - tx0) * .52, mattress + 14, " Q") +
-                               pt(tx0 + (mx1 - tx0) * .42, hem + 8));
+    const Shape fold = svgPath(pt(tx0 + (bx1 - tx0) * .45, mattress + 3, "M") + pt(tx0 + (bx1 - tx0) * .52, mattress + 14, " Q") +
+                               pt(tx0 + (bx1 - tx0) * .42, hem + 8));
     cv.stroke(fold, kPlum.alpha(.24), 3.2);
     cv.at(2.4, 0, 0, 1, [&] { cv.stroke(fold, kCream.alpha(.22), 1.2); });
   });
-  cv.stroke(segment(tx0 + 2, mattress + 3, mx1 + 2, mattress + 4), darken(t.cloth, .3).alpha(.6), 1.2);
+  cv.stroke(segment(tx0 + 2, mattress + 3, bx1 + 2, mattress + 4), darken(t.cloth, .3).alpha(.6), 1.2);
+  // The foot of the bedstead stands in front of the mattress's end and the throw tucked behind it, and the head's
+  // near post in front of the pillow.
+  castShadow(cv, 2, 3, 4, .35, [&] {
+    end(footX - 20, footX, r.y + r.h * .3, footX - 20);
+    tube(cv, segment(headX, mattress - depth - 30, headX, sideRail + 6), iron, 3.8);
+  });
 }
 
 // The coral swag over the sash: a festoon of two scallops hung from the pole, a tail falling at each side, a
@@ -763,9 +778,20 @@ void bucketAndSpade(Canvas& cv, Rect r) {
     const Shape pail = svgPath(pt(r.x, r.y + r.h * .38, "M") + pt(r.right(), r.y + r.h * .38, " L") +
                                pt(r.right() - r.w * .14, r.bottom(), " L") + pt(r.x + r.w * .14, r.bottom(), " L") + " Z");
     metal(cv, pail, Color::hex(0xd88a6a), 1.4);
-    cv.clip(pail, [&] { cv.fill(roundRect({r.x, r.y + r.h * .56, r.w, r.h * .12}), Color::hex(0xf2e4c6, .75)); });
-    shade(cv, ellipse(r.centerX(), r.y + r.h * .38, r.w / 2, 3.6), Color::hex(0xe09a7a), {.bevel = .7});
-    cv.fill(ellipse(r.centerX(), r.y + r.h * .38, r.w / 2 - 2.4, 2.2), Color::hex(0xd8c096));
+    cv.clip(pail, [&] {
+      cv.fill(roundRect({r.x, r.y + r.h * .56, r.w, r.h * .12}), Color::hex(0xf2e4c6, .75));
+      // Round tin: lit down its left, turning into shade on its right.
+      cv.fill(roundRect(r), Paint::linear({r.x, 0}, {r.right(), 0}, {{0, kCream.alpha(.18)}, {.35, kCream.alpha(0)},
+                                                                     {1, kPlum.alpha(.32)}}));
+    });
+    // The rolled rim seen from above, the pail's inner side in shade under its far edge, the sand heaped inside.
+    const Point m{r.centerX(), r.y + r.h * .38};
+    shade(cv, ellipse(m.x, m.y, r.w / 2, 5.4), Color::hex(0xe09a7a), {.bevel = .8});
+    const Shape mouth = ellipse(m.x, m.y, r.w / 2 - 2.2, 3.8);
+    cv.fill(mouth, darken(Color::hex(0xd88a6a), .42));
+    cv.clip(mouth, [&] { shade(cv, ellipse(m.x + 1, m.y + 3.6, r.w / 2 - 5, 2.8), Color::hex(0xd8c096), {.bevel = .5}); });
+    cv.stroke(svgPath(pt(r.x + 1.5, m.y + .5, "M") + pt(m.x, m.y + 6.6, " Q") + pt(r.right() - 1.5, m.y + .5)),
+              lighten(Color::hex(0xe09a7a), .3).alpha(.8), 1);
     tube(cv, svgPath(pt(r.x + 1, r.y + r.h * .38, "M") + pt(r.centerX(), r.y + r.h * .05, " Q") + pt(r.right() - 1, r.y + r.h * .38)),
          Color::hex(0x9a9290), 1.2);
   });
@@ -926,18 +952,29 @@ void bedsideShelf(Canvas& cv, Rect r) {
   });
 }
 
-// The top and the near side of a chest standing against the back wall, seen from the room's eye, drawn behind the
-// chest's own front so that it stands as a box: `front` is its face, its back edges run towards the eye's point.
-void chestBody(Canvas& cv, Rect front, Color c) {
+// The near side of a chest standing against the back wall and the top board over it, seen from the room's eye,
+// drawn behind the chest's own front so that it stands as a box. `design` and `box` fit the chest's close-up
+// picture to the wall, `body` is its carcass in that picture: the board overhangs the carcass and covers its sides,
+// its end and its top plane in driftwood, the carcass side in shade below the board.
+void chestBody(Canvas& cv, Rect design, Rect box, Rect body, Color c) {
+  const Rect f = fitted(design, box);
+  const double s = f.w / design.w;
+  auto onWallRect = [&](Rect d) { return Rect{f.x + (d.x - design.x) * s, f.y + (d.y - design.y) * s, d.w * s, d.h * s}; };
+  const Rect front = onWallRect(body), board = onWallRect(chestTopBoard(body));
   const Point eye{240, 150};
   const double k = .09;
   auto back = [&](double x, double y) { return Point{x + (eye.x - x) * k, y + (eye.y - y) * k}; };
   floorShadow(cv, front.centerX(), front.bottom(), front.w * .95, 20, eye.x, .34);
-  const double sx = front.centerX() < eye.x ? front.right() : front.x;
-  const Point bt = back(sx, front.y), bb = back(sx, front.bottom());
-  wood(cv, polygon({{sx, front.y}, bt, bb, {sx, front.bottom()}}), front, darken(c, .3), Grain::Along, .6);
-  const Point l = back(front.x, front.y), rr = back(front.right(), front.y);
-  wood(cv, polygon({{front.x, front.y}, l, rr, {front.right(), front.y}}), front, lighten(c, .08), Grain::Across, .6);
+  const bool leftOfEye = front.centerX() < eye.x;
+  const double sx = leftOfEye ? front.right() : front.x;
+  wood(cv, polygon({{sx, board.bottom()}, back(sx, board.bottom()), back(sx, front.bottom()), {sx, front.bottom()}}),
+       front, darken(c, .3), Grain::Along, .6);
+  const double bx = leftOfEye ? board.right() : board.x;
+  wood(cv, polygon({{bx, board.y}, back(bx, board.y), back(bx, board.bottom()), {bx, board.bottom()}}), board,
+       darken(kDriftwood, .28), Grain::Across, .6);
+  const Point l = back(board.x, board.y), rr = back(board.right(), board.y);
+  wood(cv, polygon({{board.x, board.y}, l, rr, {board.right(), board.y}}), board, lighten(kDriftwood, .2), Grain::Across,
+       .6);
 }
 
 // A flat oval rug braided of rags in rings, seen in perspective on the boards, centred on c.
@@ -1049,7 +1086,7 @@ void wall1(Canvas& cv) {
   washstand(cv, {178, 170, 146, 72});
   lampAir(cv, {308, 146}, 16, .8);
   onWall(cv, bagNear(), beachBag);
-  chestBody(cv, {329, 196, 102, 86}, kSeaGreen);
+  chestBody(cv, knobChestNear().near, knobChestNear().onWall, kKnobChestBody, kSeaGreen);
   onWall(cv, knobChestNear(), knobChestOnWall);
   // A thick driftwood board laid over the chest's top, the hamper standing on it: its lit top face and front edge.
   castShadow(cv, 2, 3, 3, .45, [&] {
@@ -1077,8 +1114,8 @@ void wall2(Canvas& cv) {
   // The chests of the neighbouring walls' corners, seen from here standing square to this wall, clear of its ends.
   for (const Rect& box : {kKnobChestOnWall2, kWheelChestOnWall2})
     contactShadow(cv, box.centerX(), box.bottom() - 1, box.w * .5, 3);
-  chestBody(cv, {43, 214, 62, 52}, kSeaGreen);
-  chestBody(cv, {375, 218, 62, 47}, kCoral);
+  chestBody(cv, knobChestNear().near, kKnobChestOnWall2, kKnobChestBody, kSeaGreen);
+  chestBody(cv, wheelChestNear().near, kWheelChestOnWall2, kWheelChestBody, kCoral);
   fitCentered(cv, knobChestNear().near, kKnobChestOnWall2, [&] { knobChestOnWall(cv); });
   fitCentered(cv, wheelChestNear().near, kWheelChestOnWall2, [&] { wheelChest(cv); });
   // What stands on them, as their own walls show it: the hamper on its board, the float lamp lit.
@@ -1109,7 +1146,7 @@ void wall3(Canvas& cv) {
   bedsideShelf(cv, {330, 98, 80, 22});
   ragRug(cv, 190, 380, .1, .55, {Color::hex(0x6cb2ac), Color::hex(0xe8dcc4), Color::hex(0x2c4a7a)});
   bed(cv, {176, 150, 260, 104});
-  chestBody(cv, {67, 180, 80, 62}, kCoral);
+  chestBody(cv, wheelChestNear().near, wheelChestNear().onWall, kWheelChestBody, kCoral);
   onWall(cv, wheelChestNear(), wheelChest);
   floatLamp(cv, {92, 133, 30, 46});
   lampAir(cv, {107, 142}, 20, .85);

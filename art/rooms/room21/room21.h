@@ -29,6 +29,12 @@ Near basketNear();
 Near knobChestNear();   // on wall 1; wall 2 shows the same chest in its left corner
 Near wheelChestNear();  // on wall 3; wall 2 shows the same chest in its right corner
 Near wallpaperNear();
+// The chests' carcasses in their close-ups, and the driftwood top board laid over a carcass, overhanging it.
+inline constexpr Rect kKnobChestBody{146, 128, 224, 172};
+inline constexpr Rect kWheelChestBody{156, 138, 214, 160};
+constexpr Rect chestTopBoard(Rect body) {
+  return {body.x - 8, body.y - 14, body.w + 16, 16};
+}
 inline constexpr Rect kKnobChestOnWall2{42, 208, 64, 60};
 inline constexpr Rect kWheelChestOnWall2{374, 212, 64, 56};
 

@@ -77,7 +77,8 @@ void phone(Canvas& cv) {
 }
 
 void ironKey(Canvas& cv) {
-  cv.at(90, 90, -35, 1, [&] { key(cv, {-70, -28, 140, 56}, KeyStyle::Iron); });
+  // Drawn large and heavy in its box, so that its bow, shank and bit read where it lies at a fraction of its size.
+  cv.at(90, 90, -35, 1, [&] { key(cv, {-82, -34, 164, 68}, KeyStyle::Iron); });
 }
 
 }  // namespace

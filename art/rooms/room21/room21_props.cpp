@@ -65,8 +65,22 @@ void ballMark(Canvas& cv, int item, Point c, double r, Color ink) {
 void ball(Canvas& cv, int item, Point c, double r) {
   const Color col = ballColor(item);
   castShadow(cv, r * .05, r * .1, r * .1, .45, [&] { shade(cv, ellipse(c.x, c.y, r), col, {.bevel = r * .1, .gloss = .7}); });
-  cv.clip(ellipse(c.x, c.y, r), [&] { ballMark(cv, item, c, r, kCream.alpha(.92)); });
-  cv.fill(ellipse(c.x - r * .38, c.y - r * .42, r * .2, r * .13), kHighlight.alpha(.7));
+  cv.clip(ellipse(c.x, c.y, r), [&] {
+    // Round: lit from the upper left, turning into its own shade towards the lower right, with a little light
+    // thrown back from the ground along its lower rim. The mark stays clear over it, so it reads in grey.
+    cv.fill(ellipse(c.x, c.y, r), Paint::radial({c.x - r * .38, c.y - r * .42}, r * 1.75,
+                                                {{0, kCream.alpha(.42)}, {.28, kCream.alpha(0)}, {.62, kPlum.alpha(.1)},
+                                                 {1, kPlum.alpha(.62)}}));
+    cv.stroke(ellipse(c.x + r * .06, c.y + r * .1, r * .9), Paint::linear({c.x, c.y}, {c.x + r, c.y + r},
+                                                                          {{0, kCream.alpha(0)}, {1, kCream.alpha(.22)}}),
+              r * .08);
+    ballMark(cv, item, c, r, kCream.alpha(.92));
+    // The mark bends round with the ball: a little of the same shade over it towards the lower right.
+    cv.fill(ellipse(c.x, c.y, r), Paint::radial({c.x - r * .38, c.y - r * .42}, r * 1.75,
+                                                {{0, kCream.alpha(0)}, {.55, kPlum.alpha(0)}, {1, kPlum.alpha(.3)}}));
+  });
+  cv.fill(ellipse(c.x - r * .38, c.y - r * .42, r * .22, r * .15), kHighlight.alpha(.85));
+  cv.fill(ellipse(c.x - r * .42, c.y - r * .46, r * .08, r * .06), kHighlight);
 }
 
 // ---- the drawer emblems ----
@@ -260,13 +274,18 @@ void beachBag(Canvas& cv) {
   contactShadow(cv, 265, 294, 110, 8);
   rope(cv, "M190 170 C190 80 250 86 254 166", 5);
   rope(cv, "M278 166 C282 86 342 80 340 170", 5);
-  const Shape body = svgPath("M170 168 L362 168 L380 290 L152 290 Z");
+  // A soft rounded body, bellied out by what is in it and sagging onto the floor.
+  const Shape body = svgPath("M170 168 C154 206 150 254 158 284 Q266 300 374 284 C382 254 378 206 362 168 Z");
   castShadow(cv, 3, 5, 6, .45, [&] {
     fabric(cv, body, cream, 2);
     cv.clip(body, [&] {
       for (double x = 120; x < 420; x += 34)
         cv.fill(polygon({{x, 160}, {x + 16, 160}, {x + 16 + 12, 300}, {x + 12, 300}}), navy.alpha(.9));
       cv.fill(roundRect({140, 260, 260, 40}), Color::hex(0xc8563e, .9));
+      // Rounded: lit on its left, turning into shade on its right and under its belly.
+      cv.fill(roundRect({140, 160, 260, 140}), Paint::linear({150, 0}, {382, 0}, {{0, kCream.alpha(.16)}, {.35, kCream.alpha(0)},
+                                                                                {.75, kPlum.alpha(.12)}, {1, kPlum.alpha(.42)}}));
+      cv.fill(roundRect({140, 160, 260, 140}), Paint::vertical({140, 230, 260, 70}, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.3)}}));
     });
   });
   // The mouth, gathered open: the lining dark inside.
@@ -317,7 +336,7 @@ void chestCarcass(Canvas& cv, Rect body, Color paint) {
   castShadow(cv, 4, 6, 8, .5, [&] {
     wood(cv, roundRect(body, 3), body, paint, Grain::Along, 2);
     // The top overhangs the carcass: its front edge moulded, lit along its upper face, a bead under it.
-    wood(cv, roundRect({body.x - 8, body.y - 14, body.w + 16, 16}, 3), body, kDriftwood, Grain::Across, 1.6);
+    wood(cv, roundRect(chestTopBoard(body), 3), body, kDriftwood, Grain::Across, 1.6);
     // The plinth, a shade darker, standing a little proud of the carcass.
     wood(cv, roundRect({body.x - 4, body.bottom() - 9, body.w + 8, 9}, 2), body, darken(paint, .18), Grain::Across, 1);
   });
@@ -369,9 +388,9 @@ void drawerOut(Canvas& cv, Rect front, Color paint) {
        3);
 }
 
-constexpr Rect kKnobBody{146, 128, 224, 172};
+constexpr Rect kKnobBody = kKnobChestBody;
 constexpr Rect kKnobFront{166, 168, 184, 84};
-constexpr Rect kWheelBody{156, 138, 214, 160};
+constexpr Rect kWheelBody = kWheelChestBody;
 constexpr Rect kWheelFront{172, 170, 182, 90};
 }  // namespace
 
