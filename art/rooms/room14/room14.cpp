@@ -100,8 +100,8 @@ void barberFace(Canvas& cv, Rect area) {
       cv.fill(roundRect({x + .9, y + 11.3, 10.6, .9}), kPlum.alpha(.28));
     }
   // Years of use on the glaze, from a sequence of their own so that the tiles lie as they were: here a tile glazed a
-  // touch warmer or cooler than its neighbours, a few crazed with hairlines, a corner chipped to the pale body, and
-  // the grout going grey with the mop's water towards the skirting.
+  // touch warmer or cooler than its neighbours, a few crazed with hairlines, and the grout going grey with the mop's water
+  // towards the skirting.
   Rng wear(static_cast<uint32_t>(Rng(rng).uniform() * 4e9) ^ 0x14c3u);
   for (double y = kTileTop + 8; y < bottom; y += 12)
     for (double x = area.x + (static_cast<int>((y - kTileTop) / 12) % 2) * -6; x < area.right(); x += 12) {
@@ -115,9 +115,7 @@ void barberFace(Canvas& cv, Rect area) {
           d += " L" + std::to_string(x + wear.uniform(2, 10)) + " " + std::to_string(cy);
         cv.stroke(svgPath(d), darken(kBarberTheme.wall, .4).alpha(.45), .35);
       } else if (roll < .23) {
-        const double cx = wear.uniform() < .5 ? x + 1.6 : x + 10.4, cy = wear.uniform() < .5 ? y + 1.6 : y + 10.4;
-        cv.fill(polygon({{cx - 1.8, cy}, {cx, cy - 1.8}, {cx + 1.8, cy}, {cx, cy + 1.8}}), Color::hex(0xe8dcc4));
-        cv.stroke(polygon({{cx - 1.8, cy}, {cx, cy - 1.8}, {cx + 1.8, cy}, {cx, cy + 1.8}}), kPlum.alpha(.35), .3);
+        wear.uniform(), wear.uniform();  // a sound tile: its draws are spent so the tiles after it keep their wear
       }
     }
   cv.fill(roundRect({area.x, bottom - 26, area.w, 26}),
@@ -688,6 +686,12 @@ void barberMirror(Canvas& cv, Rect spot) {
                                                   {1, Color::hex(0x3e5650, .24)}}));
         cv.fill(roundRect(g), Paint::radial({g.centerX() - 20, g.centerY() - 5}, 30,
                                             {{0, Color::hex(0xffe0a8, .32)}, {1, Color::hex(0xffd898, 0)}}));
+        // Old silvering: a soft silver-grey tarnish over most of the glass, the shop only a faint blur under it,
+        // darker and mottled towards the rim, and a broad gloss sliding down across it from the upper left.
+        cv.fill(roundRect(g), Paint::radial({g.centerX(), g.centerY() - 2}, 34,
+                                            {{0, Color::hex(0xc9d2cc, .55)}, {.7, Color::hex(0xb8c2bc, .62)},
+                                             {1, Color::hex(0x8a928c, .7)}}));
+        haze(cv, polygon({{g.x, 30}, {g.x + 26, g.y}, {g.x + 44, g.y}, {g.x, 48}}), Paint(kHighlight.alpha(.22)), 6);
         // A thin steam over the middle of the glass, with a drawing wiped in it that the close-up shows near.
         haze(cv, ellipse(36, 34, 22, 17), Paint(Color::hex(0xd6e0d8, .3)), 5);
         cv.stroke(roundRect({26, 26, 20, 14}, 2), Color::hex(0x6a7a70, .55), .9);
@@ -1112,9 +1116,21 @@ void shopTrolley(Canvas& cv, Rect r) {
 // A leather strop hung from a chrome hook, its canvas half behind.
 void stropOnHook(Canvas& cv, Rect r) {
   cv.fit(r, 16, 56, [&] {
-    metal(cv, svgPath("M6 0 L10 0 L10 4 C10 7 6 7 6 4Z"), kChrome, .4);
+    // The hook: a round chrome rose screwed to the tiles, its shadow under it, and a J of heavy wire curling out of
+    // it and up, the strop's ring hung in its bend.
+    castShadow(cv, 1.2, 1.8, 1.6, .5, [&] {
+      metal(cv, ellipse(8, 2.6, 4.2, 2.6), kChrome, .6);
+      cv.stroke(svgPath("M8 3 C8 6.5 8 8.5 10.6 8.2 C12.4 8 12.6 6 11.6 5.2"), darken(kChrome, .35), 1.7);
+      cv.stroke(svgPath("M8 3 C8 6.5 8 8.5 10.6 8.2 C12.4 8 12.6 6 11.6 5.2"), kChrome, 1.1);
+    });
+    for (double sx : {5.4, 10.6}) {
+      cv.fill(ellipse(sx, 2.6, .8, .8), darken(kChrome, .3));
+      cv.stroke(segment(sx - .5, 2.6, sx + .5, 2.6), kPlum.alpha(.6), .3);
+    }
+    cv.stroke(svgPath("M8.4 3.6 C8.4 6.2 8.6 7.6 10.4 7.6"), kHighlight.alpha(.7), .35);
     castShadow(cv, 1, 2.5, 2.5, .4, [&] {
-      metal(cv, roundRect({5, 5, 6, 5}, 1.5), kChrome, .5);
+      cv.stroke(ellipse(9.6, 7.8, 2.4, 2), kChrome, .9);
+      metal(cv, roundRect({5, 8.6, 6, 2.6}, 1.2), kChrome, .5);
       fabric(cv, roundRect({4.5, 9, 7, 45}, 1.5), Color::hex(0xd8c8a8), .6);
       shade(cv, roundRect({3, 9, 7, 44}, 1.5), Color::hex(0x7a4a30), {.bevel = .9, .gloss = .5});
     });

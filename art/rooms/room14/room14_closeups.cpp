@@ -61,6 +61,13 @@ void mirrorCloseUp(Canvas& cv) {
                                      {1, Color::hex(0x3e5650, .24)}}));
     cv.fill(ellipseIn(glassR), Paint::radial({glassR.centerX() - 90, glassR.centerY() - 20}, 130,
                                              {{0, Color::hex(0xffe0a8, .32)}, {1, Color::hex(0xffd898, 0)}}));
+    // The old silvering's tarnish, silver-grey over most of the glass and mottling towards the rim, so the shop is
+    // only a faint blur under it, and a broad gloss sliding down across it from the upper left.
+    cv.fill(ellipseIn(glassR), Paint::radial({glassR.centerX(), glassR.centerY() - 8}, 150,
+                                             {{0, Color::hex(0xc9d2cc, .5)}, {.7, Color::hex(0xb8c2bc, .58)},
+                                              {1, Color::hex(0x8a928c, .68)}}));
+    haze(cv, polygon({{glassR.x, 190}, {glassR.x + 120, glassR.y}, {glassR.x + 200, glassR.y}, {glassR.x, 250}}),
+         Paint(kHighlight.alpha(.2)), 24);
     // The steam: a thin breath over the middle of the glass, thinning to the rim, so the shop shows through it.
     haze(cv, ellipseIn(glassR.inset(6)),
          Paint::radial({236, 150}, 150,

@@ -285,6 +285,18 @@ void paraffinLamp(Canvas& cv, Point foot, double h) {
 // placket of toggles, a pocket flap either side and the stiff cloth falling in folds. Lit from the window on its left.
 void oilskin(Canvas& cv, Rect r) {
   const Color yellow = Color::hex(0xd8a432);
+  // The peg: a turned oak peg in a short board screwed to the stones above the coat, the board's shadow under it and
+  // the peg's stem running down into the hat's crown.
+  cv.at(r.x, r.y, 0, r.w / 48, [&] {
+    castShadow(cv, 1.5, 3, 3, .5, [&] {
+      wood(cv, roundRect({10, -14, 28, 8}, 1.5), {10, -14, 28, 8}, kWatchTheme.timber, Grain::Across, 1);
+      shade(cv, roundRect({21.6, -8, 4.8, 8}, 1.6), darken(kWatchTheme.timber, .15), {.bevel = .6});
+    });
+    for (double sx : {13.5, 34.5}) {
+      cv.fill(ellipse(sx, -10, 1.2, 1.2), darken(kWatchTheme.timber, .4));
+      cv.stroke(segment(sx - .8, -10, sx + .8, -10), lighten(kWatchTheme.timber, .3).alpha(.6), .4);
+    }
+  });
   castShadow(cv, 3, 5, 4, .45, [&] {
     cv.at(r.x, r.y, 0, r.w / 48, [&] {
       // The body, flaring a little to its hem.
