@@ -253,17 +253,43 @@ void wardrobe(Canvas& cv, Rect r) {
        {r.right(), r.y, 9, r.h}, darken(kWalnut, .35), Grain::Along, .8);
   castShadow(cv, 4, 3, 6, .5, [&] {
     wood(cv, roundRect(r, 2), r, kWalnut, Grain::Along, 1.6);
-    wood(cv, roundRect({r.x - 4, r.y - 6, r.w + 8, 8}, 2), r, lighten(kWalnut, .08), Grain::Across, 1.2);
+    // A stepped cornice: a frieze under a moulded cap whose top plane catches the lamp.
+    wood(cv, roundRect({r.x - 2, r.y, r.w + 4, 6}), r, darken(kWalnut, .08), Grain::Across, 1);
+    wood(cv, roundRect({r.x - 5, r.y - 6, r.w + 10, 7}, 1.5), r, lighten(kWalnut, .08), Grain::Across, 1.2);
+    cv.fill(polygon({{r.x - 5, r.y - 6}, {r.right() + 5, r.y - 6}, {r.right() + 11, r.y - 9}, {r.x + 1, r.y - 9}}),
+            lighten(kWalnut, .3));
+    // The plinth stands proud on short bracket feet.
+    wood(cv, roundRect({r.x - 3, r.bottom() - 12, r.w + 6, 9}, 1), r, darken(kWalnut, .1), Grain::Across, 1);
+    for (double x : {r.x - 3, r.right() - 5}) shade(cv, roundRect({x, r.bottom() - 4, 8, 4}, 1), darken(kWalnut, .2));
   });
-  const Rect mirror{r.x + 10, r.y + 14, r.w / 2 - 14, r.h - 50};
+  cv.fill(roundRect({r.x - 3, r.bottom() - 12, r.w + 6, 1.4}), lighten(kWalnut, .3).alpha(.7));
+  const Rect mirror{r.x + 10, r.y + 14, r.w / 2 - 14, r.h - 56};
+  // The mirror in its moulded frame, the room's dusk in the glass.
+  shade(cv, roundRect(mirror.inset(-3), 2), lighten(kWalnut, .12), {.bevel = 1.4});
   glass(cv, roundRect(mirror, 2), Color::hex(0x8a90b0));
   cv.fill(polygon({{mirror.x + 4, mirror.bottom()}, {mirror.x + 14, mirror.bottom()}, {mirror.right(), mirror.y + 20},
                    {mirror.right(), mirror.y}}),
           Color::hex(0xffffff, .12));
-  const Rect leaf{r.centerX() + 4, r.y + 14, r.w / 2 - 14, r.h - 50};
-  shade(cv, roundRect(leaf, 2), lighten(kWalnut, .05), {.bevel = 1.2});
-  for (double x : {r.centerX() - 3, r.centerX() + 3}) brass(cv, ellipse(x, r.centerY(), 1.8), .5);
-  shade(cv, roundRect({r.x + 6, r.bottom() - 30, r.w - 12, 22}, 1.5), lighten(kWalnut, .04), {.bevel = 1});
+  // The other door in two raised and fielded panels.
+  const Rect leaf{r.centerX() + 4, r.y + 11, r.w / 2 - 14, r.h - 50};
+  for (const Rect& pn : {Rect{leaf.x, leaf.y, leaf.w, leaf.h * .42}, Rect{leaf.x, leaf.y + leaf.h * .48, leaf.w, leaf.h * .52}}) {
+    innerShadow(cv, roundRect(pn, 1.5), 1.5, 2, .5);
+    shade(cv, roundRect(pn.inset(3), 1.5), lighten(kWalnut, .07), {.bevel = 1.6});
+  }
+  cv.stroke(segment(r.centerX(), r.y + 6, r.centerX(), r.bottom() - 36), darken(kWalnut, .4), 1);
+  // Brass drop handles on the doors' meeting edges.
+  for (double x : {r.centerX() - 4, r.centerX() + 4}) {
+    castShadow(cv, 1, 1.5, 1, .45, [&] {
+      brass(cv, ellipse(x, r.centerY() - 4, 1.8), .5);
+      tube(cv, segment(x, r.centerY() - 3, x, r.centerY() + 5), kBrass, 1.3);
+    });
+  }
+  // A long drawer under the doors with two brass pulls.
+  const Rect drawer{r.x + 6, r.bottom() - 34, r.w - 12, 20};
+  innerShadow(cv, roundRect(drawer.inset(-1), 1.5), 1.5, 2, .5);
+  shade(cv, roundRect(drawer, 1.5), lighten(kWalnut, .04), {.bevel = 1});
+  for (double x : {drawer.x + drawer.w * .25, drawer.x + drawer.w * .75})
+    castShadow(cv, 1, 1.5, 1, .45, [&] { brass(cv, roundRect({x - 6, drawer.centerY() - 1.5, 12, 3}, 1.5), .6); });
 }
 
 // A writing desk of walnut with a green leather top, a lamp of green glass lit on it and a blotter.
@@ -552,22 +578,25 @@ void nightTable(Canvas& cv, Rect r) {
 // A board of brass hooks on the wall, a felt hat and a striped scarf hung on them.
 void coatHooks(Canvas& cv, Rect r) {
   castShadow(cv, 2, 3, 3, .45, [&] { wood(cv, roundRect(r, 2), r, kWalnut, Grain::Across, 1); });
-  for (double x = r.x + 12; x < r.right() - 6; x += 18) {
-    brass(cv, ellipse(x, r.centerY(), 2.4), .5);
-    tube(cv, svgPath("M" + n(x) + " " + n(r.centerY()) + " q0 10 6 10"), kBrass, 1.4);
-  }
+  // The bowler hangs by its crown on the first hook, the scarf over the third; the hooks go on over them.
+  const double hx = r.x + 18, top = r.centerY() + 7;
   castShadow(cv, 2, 4, 4, .45, [&] {
-    shade(cv, svgPath("M" + n(r.x + 6) + " " + n(r.bottom() + 18) + " Q" + n(r.x + 8) + " " + n(r.bottom() + 2) + " " +
-                      n(r.x + 22) + " " + n(r.bottom()) + " Q" + n(r.x + 36) + " " + n(r.bottom() + 2) + " " +
-                      n(r.x + 38) + " " + n(r.bottom() + 18) + " Z"),
+    shade(cv, svgPath("M" + n(hx - 15) + " " + n(top + 17) + " Q" + n(hx - 14) + " " + n(top) + " " + n(hx) + " " +
+                      n(top) + " Q" + n(hx + 14) + " " + n(top) + " " + n(hx + 15) + " " + n(top + 17) + " Z"),
           Color::hex(0x4a4a5a), {.bevel = 1});
-    shade(cv, roundRect({r.x, r.bottom() + 16, 44, 5}, 2.5), Color::hex(0x44444e), {.bevel = .8});
-    const Rect scarf{r.right() - 24, r.bottom() + 2, 12, 60};
+    cv.fill(roundRect({hx - 15, top + 13, 30, 3}), Color::hex(0x2e2a3a, .8));  // the hat's band
+    shade(cv, roundRect({hx - 22, top + 15.5, 44, 5}, 2.5), Color::hex(0x44444e), {.bevel = .8});
+    const Rect scarf{r.x + 48, top - 2, 12, 60};
     fabric(cv, roundRect(scarf, 3), Color::hex(0xc8a040), 1);
     cv.fill(roundRect({scarf.x, scarf.bottom() - 10, scarf.w, 4}), Color::hex(0x2c3a6a, .85));
     for (double x = scarf.x + 1; x < scarf.right(); x += 2.5)
       cv.stroke(segment(x, scarf.bottom(), x, scarf.bottom() + 5), Color::hex(0xc8a040), .8);
   });
+  for (double x = r.x + 12; x < r.right() - 6; x += 18) {
+    brass(cv, ellipse(x, r.centerY(), 2.4), .5);
+    castShadow(cv, 1, 1.5, 1, .4,
+               [&] { tube(cv, svgPath("M" + n(x) + " " + n(r.centerY()) + " q0 10 6 10"), kBrass, 1.4); });
+  }
 }
 
 // A luggage stand of folding walnut with a leather suitcase on its straps.
@@ -737,7 +766,8 @@ void teaTable(Canvas& cv, Rect r) {
 
 void kilimOnFloor(Canvas& cv) {
   castShadow(cv, 0, 1.6, 1, .5, [&] {
-    kShellFloor.paint(cv, 240, 390, .1, .62, [&] { kilimFlat(cv, 150, .52 * 190); });
+    // Laid square to the room, so both its long sides run away towards the far wall.
+    kShellFloor.paint(cv, 230, 390, .1, .62, [&] { kilimFlat(cv, 160, .52 * 190); });
   });
 }
 
@@ -769,19 +799,41 @@ void valleyPrint(Canvas& cv, Rect r) {
   const Rect m = r.inset(5), c = r.inset(11);
   paper(cv, roundRect(m), Color::hex(0xe8dcc4));
   innerShadow(cv, roundRect(c), 1, 2, .5);
+  // A winter dusk in the valley: a deep sky, two snowy peaks lit from the left with their shadow sides in blue, a
+  // dark fir slope below them and the valley floor under snow with a lit chalet.
   cv.clip(roundRect(c), [&] {
-    cv.fill(roundRect(c), Paint::vertical(c, {{0, Color::hex(0x3a3a6a)}, {1, Color::hex(0xb890a0)}}));
-    cv.fill(polygon({{c.x - 4, c.bottom() - 10}, {c.x + c.w * .3, c.y + 8}, {c.x + c.w * .5, c.y + c.h * .45},
-                     {c.x + c.w * .68, c.y + 4}, {c.right() + 4, c.bottom() - 12}, {c.right(), c.bottom()}, {c.x, c.bottom()}}),
-            Color::hex(0x6a6a8a));
-    for (const auto& [px, py] : {std::pair{.3, 8.0}, {.68, 4.0}})
-      cv.fill(polygon({{c.x + c.w * px - 7, c.y + py + 8}, {c.x + c.w * px, c.y + py}, {c.x + c.w * px + 7, c.y + py + 8}}),
-              Color::hex(0xf0ecf4));
-    cv.fill(svgPath("M" + n(c.x) + " " + n(c.bottom() - 6) + " Q" + n(c.centerX()) + " " + n(c.bottom() - 14) + " " +
-                    n(c.right()) + " " + n(c.bottom() - 5) + " L" + n(c.right()) + " " + n(c.bottom()) + " L" + n(c.x) +
+    cv.fill(roundRect(c), Paint::vertical(c, {{0, Color::hex(0x3a4272)}, {.6, Color::hex(0x8a7a9c)}, {1, Color::hex(0xc89a8a)}}));
+    const auto at = [&](double fx, double fy) { return Point{c.x + c.w * fx, c.y + c.h * fy}; };
+    // The far peak, then the near one, each a lit face and a shadow face split at its ridge.
+    for (const auto& [px, py, half, base] : {std::tuple{.68, .12, .34, .7}, {.32, .2, .38, .78}}) {
+      const Point top = at(px, py), l = at(px - half, base), r = at(px + half, base), foot = at(px + .04, base);
+      cv.fill(polygon({l, top, foot}), Color::hex(0xd8c8d4));
+      cv.fill(polygon({top, r, foot}), Color::hex(0x6a6a92));
+      // The rock showing through the snow low on the flanks.
+      cv.fill(polygon({at(px - half * .7, base), at(px - half * .35, base - .16), at(px - half * .1, base)}),
+              Color::hex(0x9a8c98));
+      cv.fill(polygon({at(px + half * .2, base), at(px + half * .5, base - .18), at(px + half * .85, base)}),
+              Color::hex(0x6a6a8a));
+    }
+    // The fir slope, a band of small dark points along the foot of the mountains.
+    std::vector<Point> firs{at(0, 1), at(0, .74)};
+    for (int i = 0; i <= 14; i++) {
+      const double fx = i / 14.0, fy = .74 + .05 * std::sin(i * 1.7);
+      firs.push_back(at(fx - .03, fy + .04));
+      firs.push_back(at(fx, fy - .08));
+    }
+    firs.push_back(at(1, .76));
+    firs.push_back(at(1, 1));
+    cv.fill(polygon(firs), Color::hex(0x3e5248));
+    // The valley floor under snow, and a chalet with one warm window.
+    cv.fill(svgPath("M" + n(c.x) + " " + n(c.bottom() - 5) + " Q" + n(c.centerX()) + " " + n(c.bottom() - 11) + " " +
+                    n(c.right()) + " " + n(c.bottom() - 4) + " L" + n(c.right()) + " " + n(c.bottom()) + " L" + n(c.x) +
                     " " + n(c.bottom()) + " Z"),
-            Color::hex(0xe8e4f0));
-    for (double wx : {c.x + c.w * .42, c.x + c.w * .5}) cv.fill(roundRect({wx, c.bottom() - 11, 2.4, 2}), Color::hex(0xffd070));
+            Color::hex(0xb8b4cc));
+    const Point h = at(.44, 1);
+    cv.fill(roundRect({h.x, h.y - 10, 7, 4.5}), Color::hex(0x6a4a3a));
+    cv.fill(polygon({{h.x - 1.2, h.y - 9.6}, {h.x + 3.5, h.y - 12.6}, {h.x + 8.2, h.y - 9.6}}), Color::hex(0xf4f0f4));
+    cv.fill(roundRect({h.x + 2.6, h.y - 8.4, 1.8, 1.6}), Color::hex(0xffc860));
   });
 }
 
@@ -952,7 +1004,13 @@ void wallLight(Canvas& cv, int wall) {
     lightPatch(cv, ellipse(245, 262, 110, 22), Color::hex(0xffa860), .45, 14);
   }
   if (wall == 0) lampAir(cv, {412, 96}, 50, .5);
-  if (wall == 1) lampAir(cv, {302, 136}, 22, .35);
+  if (wall == 1) {
+    // The desk lamp throws its light down under the green dome: a cone on the paper behind and a bright pool on the
+    // leather, falling off towards the desk's ends.
+    lightPatch(cv, polygon({{288, 136}, {316, 136}, {340, 157}, {264, 157}}), Color::hex(0xfff0c8), .45, 6);
+    lightPool(cv, 302, 157, 46, 9, kLamplight, .8);
+    lampAir(cv, {302, 136}, 32, .45);
+  }
   if (wall == 3) lampAir(cv, {172, 144}, 26, .35);
 }
 

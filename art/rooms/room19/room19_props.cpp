@@ -239,54 +239,32 @@ void panelFrame(Canvas& cv) {
 }
 }  // namespace
 
+namespace {
+// An empty place in the panel: the bed of mortar combed for its tile, sunk below the grout.
+void tileBed(Canvas& cv, Rect p) {
+  cv.fill(roundRect(p.inset(-1), 3), darken(kGrout, .18));
+  innerShadow(cv, roundRect(p.inset(-1), 3), 2, 3, .55);
+  for (double y = p.y + 8; y < p.bottom() - 4; y += 9)
+    cv.stroke(segment(p.x + 6, y, p.right() - 6, y), darken(kGrout, .32).alpha(.5), 1);
+}
+}  // namespace
+
 void tilePanelOnWall(Canvas& cv) {
-  // Seen from across the room the tiles show only their glaze, pale blue, and a cobalt ring each: no tile shows
-  // which way up it stands.
+  // The panel as it hangs before anyone touches it: the top-left place an empty combed bed, the other eight tiles
+  // in their places, each turned as it was set, standing proud of the grout and shading it.
   panelFrame(cv);
-  for (int k = 0; k < kTiles; k++) {
+  tileBed(cv, tilePlace(0));
+  for (int k = 1; k < kTiles; k++) {
     const Rect p = tilePlace(k);
-    // Each tile stands proud of its grout, casts a shadow into it and catches the lamp in a streak of glaze.
-    castShadow(cv, 2, 3, 4, .55, [&] {
-      shade(cv, roundRect(p, 1.6), mix(kGlaze, Color::hex(0xa8c4e0), .3), {.bevel = 1.4, .gloss = .5});
-    });
-    cv.clip(roundRect(p, 3), [&] {
-      cv.fill(polygon({{p.x + p.w * .1, p.y}, {p.x + p.w * .3, p.y}, {p.x + p.w * .1, p.bottom()}, {p.x, p.bottom()}}),
-              Color::hex(0xffffff, .18));
-    });
-    cv.stroke(roundRect(p.inset(6), 2), kCobalt.alpha(.7), 3.4);
-    cv.stroke(ellipse(p.centerX(), p.centerY(), 18, 18), kCobalt.alpha(.6), 5);
-    cv.fill(ellipse(p.centerX(), p.centerY(), 12), mix(kGlaze, Color::hex(0xf4ecd8), .5).alpha(.7));
-    // The glaze takes the lamp from the upper right and falls into a blue-grey shade at its lower left.
-    cv.fill(roundRect(p, 3), Paint::linear({p.right(), p.y}, {p.x, p.bottom()},
-                                           {{0, Color::hex(0xfff8e8, .22)}, {.5, Color::hex(0xfff8e8, 0)},
-                                            {1, Color::hex(0x3a3a6a, .3)}}));
-    cv.fill(ellipse(p.right() - p.w * .24, p.y + p.h * .2, p.w * .1, p.h * .06), Color::hex(0xfffaf0, .7));
-    // Hand-painted porcelain: the cobalt pooled darker where the brush paused, and the glaze's fine crackle.
-    for (const Point& d : {Point{p.x + 6, p.y + 6}, Point{p.right() - 6, p.y + 6}, Point{p.x + 6, p.bottom() - 6},
-                           Point{p.right() - 6, p.bottom() - 6}})
-      cv.fill(ellipse(d.x, d.y, 2.6), darken(kCobalt, .2).alpha(.8));
-    Rng craze(hashName("room19 crackle") + static_cast<uint32_t>(k));
-    cv.clip(roundRect(p, 3), [&] {
-      for (int c = 0; c < 5; c++) {
-        const double x = craze.uniform(p.x, p.right()), y = craze.uniform(p.y, p.bottom());
-        cv.stroke(svgPath("M" + n(x) + " " + n(y) + " l" + n(craze.uniform(-10, 10)) + " " + n(craze.uniform(4, 10)) +
-                          " l" + n(craze.uniform(-8, 8)) + " " + n(craze.uniform(2, 8))),
-                  Color::hex(0x6a7a98, .25), .6);
-      }
-    });
+    castShadow(cv, 2, 3, 4, .55, [&] { cv.fill(roundRect(p, 2.5), kGrout); });
+    cv.at(p.centerX(), p.centerY(), 180.0 * kTileStart[k], 1,
+          [&] { cv.at(-kTileW / 2, -kTileH / 2, 0, 1, [&] { tileFace(cv, k); }); });
   }
 }
 
 void tilePanelBeds(Canvas& cv) {
   panelFrame(cv);
-  for (int k = 0; k < kTiles; k++) {
-    const Rect p = tilePlace(k);
-    cv.fill(roundRect(p.inset(-1), 3), darken(kGrout, .18));
-    innerShadow(cv, roundRect(p.inset(-1), 3), 2, 3, .55);
-    // The bed of mortar combed for the tile, in the fallen one's place bare and rough.
-    for (double y = p.y + 8; y < p.bottom() - 4; y += 9)
-      cv.stroke(segment(p.x + 6, y, p.right() - 6, y), darken(kGrout, .32).alpha(.5), 1);
-  }
+  for (int k = 0; k < kTiles; k++) tileBed(cv, tilePlace(k));
 }
 
 void tilePanelSolved(Canvas& cv) {
