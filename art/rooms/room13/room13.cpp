@@ -47,68 +47,60 @@ constexpr double kTileDrawn = 50;
 // ---- the shell: adobe under palm beams, the indigo dado, packed earth ----
 
 void packedEarth(Canvas& cv, double w, double h) {
-  cv.fill(roundRect({0, 0, w, h}), Paint::vertical({0, 0, w, h}, {{0, darken(t.floor, .1)}, {.25, t.floor},
-                                                                 {1, darken(t.floor, .12)}}));
+  // The house's floor: sun-baked earth the colour of the desert outside, beaten hard, with flagstones laid in courses
+  // along the walks; warm tan throughout, worn smooth by feet.
+  const Color earth = Color::hex(0xc09468), joint = Color::hex(0x7a5438);
+  cv.fill(roundRect({0, 0, w, h}), Paint::vertical({0, 0, w, h}, {{0, darken(earth, .08)}, {.3, earth},
+                                                                 {1, darken(earth, .1)}}));
   Rng rng(hashName("room13 floor"));
-  // Packed earth: broad soft clouds where it was wetted and beaten, each a shade lighter or darker.
-  // The earth's own warmth: ochre where it was dug from, redder where it was wetted.
-  cv.fill(roundRect({0, 0, w, h}), Color::hex(0xb8845a).alpha(.22));
-  for (int i = 0; i < 90; ++i) {
+  // Broad soft clouds where it was wetted and beaten, ochre or a shade redder.
+  for (int i = 0; i < 70; ++i) {
     const double x = rng.uniform(0, w), y = rng.uniform(0, h);
     softShape(cv, ellipse(x, y, rng.uniform(24, 70), rng.uniform(8, 22)),
-              (i % 3 == 0 ? Color::hex(0xa86a48).alpha(.3)
-                          : (i % 2 ? darken(t.floorAlt, .2) : lighten(t.floor, .2)).alpha(.7)), 9);
+              (i % 3 == 0 ? Color::hex(0xb07850) : (i % 2 ? darken(earth, .1) : lighten(earth, .12))).alpha(.4), 9);
   }
-  // Worn flagstones laid into the earth along the walks, sunk flush, their edges rounded by feet and half drowned in
-  // the earth swept over them; each a little out of square, a shade cooler than the ground.
-  {
-    Rng stones(hashName("room13 flags"));
-    for (double y = 8; y < h - 6; y += 34)
-      for (double x = stones.uniform(-20, 10); x < w; x += stones.uniform(56, 84)) {
-        if (stones.uniform() < .6) continue;
-        const double sw = stones.uniform(34, 50), sh = stones.uniform(18, 26);
-        const double ox = x + stones.uniform(-4, 4), oy = y + stones.uniform(-3, 3);
-        const auto j = [&] { return stones.uniform(-3, 3); };
-        const Shape stone = polygon({{ox + j(), oy + j()}, {ox + sw + j(), oy + j()}, {ox + sw + j(), oy + sh + j()},
-                                     {ox + j(), oy + sh + j()}});
-        const Color c = mix(Color::hex(0xa89478), Color::hex(0x9a8670), stones.uniform());
-        cv.at(0, 1.5, 0, 1, [&] { softShape(cv, stone, darken(t.floor, .4).alpha(.5), 1.5); });
-        shade(cv, stone, c, {.bevel = .6, .outline = false});
-        cv.clip(stone, [&] {
-          cv.fill(roundRect({ox - 6, oy - 6, sw + 12, sh + 12}), t.floor.alpha(.3));
-          softShape(cv, ellipse(ox + sw * stones.uniform(.3, .7), oy + sh * .4, sw * .3, sh * .25), lighten(c, .14).alpha(.5), 5);
-          softShape(cv, ellipse(ox + sw * stones.uniform(0, 1), oy + sh * stones.uniform(0, 1), sw * .4, sh * .4),
-                    t.floor.alpha(.55), 6);
-        });
-      }
-  }
-  // Where it dried it crazed into shallow plates: each crack dark with a pale lip below it.
-  for (int i = 0; i < 44; ++i) {
-    double x = rng.uniform(0, w), y = rng.uniform(4, h);
-    std::string d = "M" + pt(x, y);
-    for (int j = 0; j < 4; ++j) {
-      x += rng.uniform(-22, 22);
-      y += rng.uniform(-9, 9);
-      d += " L" + pt(x, y);
+  // The flagstones: courses of worn sandstone slabs, each a little out of square, sunk in the earth; the joint dark
+  // below and to the right, the upper edge catching the light, the face rubbed smooth in the middle.
+  Rng stones(hashName("room13 flags"));
+  for (double y = 4; y < h - 4; y += 31)
+    for (double x = stones.uniform(-30, 0); x < w; x += stones.uniform(3, 6)) {
+      const double sw = stones.uniform(44, 76), sh = stones.uniform(25, 28);
+      const auto j = [&] { return stones.uniform(-1.5, 1.5); };
+      const Shape stone = polygon({{x + j(), y + j()}, {x + sw + j(), y + j()}, {x + sw + j(), y + sh + j()},
+                                   {x + j(), y + sh + j()}});
+      const Color c = mix(Color::hex(0xd0a878), Color::hex(0xbc9264), stones.uniform());
+      softShape(cv, stone, joint.alpha(.75), 1.6);
+      cv.at(-.8, -.8, 0, 1, [&] { softShape(cv, stone, lighten(earth, .2).alpha(.5), 1); });
+      cv.fill(stone, c);
+      cv.clip(stone, [&] {
+        softShape(cv, ellipse(x + sw * stones.uniform(.35, .65), y + sh * .45, sw * .34, sh * .3),
+                  lighten(c, .12).alpha(.55), 6);
+        softShape(cv, ellipse(x + sw * stones.uniform(0, 1), y + sh * stones.uniform(0, 1), sw * .3, sh * .3),
+                  darken(c, .08).alpha(.4), 6);
+        // Lit along the upper edge, in shade along the lower.
+        cv.fill(roundRect({x - 4, y - 4, sw + 8, 5.5}), lighten(c, .22).alpha(.6));
+        cv.fill(roundRect({x - 4, y + sh - 2.5, sw + 8, 5}), darken(c, .18).alpha(.45));
+      });
+      x += sw;
     }
-    cv.stroke(svgPath(d), darken(t.floor, .45).alpha(.7), 1.5);
-    cv.at(0, 1.6, 0, 1, [&] { cv.stroke(svgPath(d), lighten(t.floor, .26).alpha(.45), 1); });
-  }
-  // The broom's sweeps: shallow arcs in fans, a shade and a light ridge.
-  for (int i = 0; i < 22; ++i) {
+  // Earth swept into the joints and over the stones' worn corners.
+  for (int i = 0; i < 40; ++i)
+    softShape(cv, ellipse(rng.uniform(0, w), rng.uniform(0, h), rng.uniform(10, 28), rng.uniform(4, 9)),
+              earth.alpha(.45), 5);
+  // The broom's sweeps: faint shallow arcs.
+  for (int i = 0; i < 14; ++i) {
     const double x = rng.uniform(-20, w), y = rng.uniform(10, h), len = rng.uniform(60, 110);
     const std::string d = "M" + pt(x, y) + " q" + pt(len / 2, -rng.uniform(6, 14)) + " " + pt(len, 0);
-    cv.stroke(svgPath(d), darken(t.floor, .22).alpha(.32), 1.4);
-    cv.at(0, 1.6, 0, 1, [&] { cv.stroke(svgPath(d), lighten(t.floor, .2).alpha(.28), .9); });
+    cv.stroke(svgPath(d), darken(earth, .14).alpha(.22), 1.2);
   }
-  for (int i = 0; i < 520; ++i)
-    cv.fill(ellipse(rng.uniform(0, w), rng.uniform(0, h), rng.uniform(.4, 1.4)),
-            (i % 3 ? darken(t.floor, .35) : lighten(t.floor, .35)).alpha(.6));
-  // Small stones trodden into the earth, each lit on top with its shade below.
-  for (int i = 0; i < 60; ++i) {
-    const double x = rng.uniform(0, w), y = rng.uniform(0, h), r = rng.uniform(1, 2.6);
-    cv.fill(ellipse(x + .5, y + .8, r, r * .6), darken(t.floor, .45).alpha(.5));
-    cv.fill(ellipse(x, y, r, r * .6), mix(Color::hex(0xc8b8a0), Color::hex(0x9a8a78), rng.uniform()));
+  // Grit and small stones trodden in, each lit on top with its warm shade below.
+  for (int i = 0; i < 260; ++i)
+    cv.fill(ellipse(rng.uniform(0, w), rng.uniform(0, h), rng.uniform(.4, 1.1)),
+            (i % 3 ? darken(earth, .22) : lighten(earth, .25)).alpha(.45));
+  for (int i = 0; i < 30; ++i) {
+    const double x = rng.uniform(0, w), y = rng.uniform(0, h), r = rng.uniform(1, 2.2);
+    cv.fill(ellipse(x + .5, y + .8, r, r * .6), joint.alpha(.4));
+    cv.fill(ellipse(x, y, r, r * .6), mix(Color::hex(0xdcc09a), Color::hex(0xb08e6a), rng.uniform()));
   }
 }
 
