@@ -1394,8 +1394,8 @@ void wall3(Canvas& cv) {
   }
   shade(cv, roundRect({w.x - 14, w.bottom() + 8, w.w + 28, 6}, 2), lighten(t.wall, .12), {.bevel = 1});
   // The finds chest under it, the paper's half on its lid: palm planks the colour of the house's beams, bound in iron
-  // straps at each end, a rope handle hanging from an iron eye on each side, its lid's top lit by the window, its right
-  // end in shade, its shadow thrown down onto the earth.
+  // straps at each end, its lid's top lit by the window, its right end in shade, its shadow thrown down onto the
+  // earth. Nothing hangs on its front: rope loops there read as padlocks on a chest that opens nowhere.
   {
     const Rect c = kCrate;
     const Color board = darken(kPalm, .3);
@@ -1431,22 +1431,6 @@ void wall3(Canvas& cv) {
           shade(cv, ellipse(x + 3, y, 1), lighten(kIronWork, .25), {.bevel = .3, .gloss = .4});
       }
     });
-    // The rope handles: a loop of rope hanging from an iron eye plate near each end of the front, its shadow under it.
-    for (double x : {front.x + 24, front.right() - 30}) {
-      metal(cv, roundRect({x - 4, front.y + 4, 8, 5}, 1), kIronWork, .5);
-      const std::string loop = "M" + pt(x - 2.6, front.y + 7.5) + " C" + pt(x - 5, front.y + 17) + " " +
-                               pt(x + 5, front.y + 17) + " " + pt(x + 2.6, front.y + 7.5);
-      cv.at(1, 2, 0, 1, [&] { cv.stroke(svgPath(loop), kPlum.alpha(.45), 2.2); });
-      tube(cv, svgPath(loop), Color::hex(0xa08a5c), 2.2);
-      // The rope's lay: short twists across it all round the loop.
-      for (double f = .1; f < .95; f += .13) {
-        const double u = 1 - f, px = u * u * u * (x - 2.6) + 3 * u * u * f * (x - 5) + 3 * u * f * f * (x + 5) + f * f * f * (x + 2.6);
-        const double py = u * u * u * 7.5 + 3 * u * u * f * 17 + 3 * u * f * f * 17 + f * f * f * 7.5;
-        cv.stroke(segment(px - .8, front.y + py - .6, px + .8, front.y + py + .6), Color::hex(0x5a4a30, .6), .45);
-      }
-      shade(cv, ellipse(x - 2.6, front.y + 7.5, 1.2), lighten(kIronWork, .2), {.bevel = .3});
-      shade(cv, ellipse(x + 2.6, front.y + 7.5, 1.2), lighten(kIronWork, .2), {.bevel = .3});
-    }
   }
   // A potted agave in the corner and a rolled rug.
   contactShadow(cv, 353, 240, 20, 2.5);
