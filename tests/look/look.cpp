@@ -102,19 +102,26 @@ std::optional<engine::Pixmap> readPicture(const std::string& file) {
   return decoder.decode(bytes);
 }
 
-std::vector<std::string> closeups(const RoomWalls& room) {
+namespace {
+// The pictures of a room's folder with the extension and size asked for, its walls left out.
+std::vector<std::string> picturesOf(const RoomWalls& room, const char* extension, int width, int height) {
   std::vector<std::string> found;
   const fs::path root(LATCHKEY_ASSETS_DIR);
   for (const fs::directory_entry& e : fs::directory_iterator(root / folderOf(room))) {
-    if (e.path().extension() != ".jpg") continue;
+    if (e.path().extension() != extension) continue;
     std::string file = fs::relative(e.path(), root).string();
     if (std::find(room.walls.begin(), room.walls.end(), file) != room.walls.end()) continue;
     std::optional<engine::Pixmap> p = readPicture(file);
-    if (p && p->width == 960 && p->height == 640) found.push_back(file);
+    if (p && p->width == width && p->height == height) found.push_back(file);
   }
   std::sort(found.begin(), found.end());
   return found;
 }
+}  // namespace
+
+std::vector<std::string> closeups(const RoomWalls& room) { return picturesOf(room, ".jpg", 960, 640); }
+
+std::vector<std::string> boxPictures(const RoomWalls& room) { return picturesOf(room, ".png", 360, 360); }
 
 namespace {
 // The painter's records of a room whose depth field is `wanted`: "0" a prop drawn outside another, "-1" a light,

@@ -68,6 +68,9 @@ std::vector<Matched> colourMatches(const RoomWalls& room);
 // The full-screen opaque pictures of a room's folder that are not its walls: its close-ups.
 std::vector<std::string> closeups(const RoomWalls& room);
 
+// The pictures of a room's folder that an item's view shows in its 180 x 180 box: the PNGs of that size.
+std::vector<std::string> boxPictures(const RoomWalls& room);
+
 // One list of known failures, one "SUBJECT MEASURE VALUE" a line; '#' starts a note. The value is the one measured
 // when the entry was written, kept for the record: the check compares names, not values.
 class KnownFailures {

@@ -103,4 +103,22 @@ TEST(LookSafeAreas, PropsStandClearOfTheBarArrowsBackButtonAndBadges) {
   EXPECT_GT(checked, 0);
 }
 
+// The views' back button is drawn at (418, 50) over item views and close-ups alike, but a close-up takes it only in
+// 420..480 x 40..100: a player who taps its word below that stays in the close-up. Everything it shows lies there.
+TEST(LookSafeAreas, BackButtonShowsNothingWhereACloseupDoesNotTakeIt) {
+  for (const char* lang : {"en", "cn", "tw", "jp"}) {
+    std::string file = std::string("images/") + lang + "_back_button_g5@2x.png";
+    Cover c = cover("back", file.c_str(), 418, 50, false);
+    int outside = 0, inside = 0;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) {
+        if (!c.opaque[y * kWidth + x]) continue;
+        bool taken = x >= 420 * 2 && x < 480 * 2 && y >= 40 * 2 && y < 100 * 2;
+        ++(taken ? inside : outside);
+      }
+    EXPECT_GT(inside, 0) << file;
+    EXPECT_EQ(outside, 0) << file << ": pixels drawn where a close-up does not take the tap";
+  }
+}
+
 }  // namespace

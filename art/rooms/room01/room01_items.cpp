@@ -377,7 +377,7 @@ std::vector<Picture> itemPictures() {
       kPictures, kBigTweezerFixed, 180, 180,
       [kBigBox100](Canvas& cv) {
         // Laid over the loose tweezer's picture: the frame's cream card again under it hides the splayed arms.
-        cv.clip(roundRect({3, 0, 174, 180}), [&] { creamPanel(cv, {3, -2, 174, 184}, 8); });
+        cv.clip(roundRect({3, 1, 174, 178}), [&] { creamPanel(cv, {3, -2, 174, 184}, 8); });
         cv.fit(kBigBox100, 100, 100, [&] {
           tweezer(cv, true);
           tweezerBinding(cv);

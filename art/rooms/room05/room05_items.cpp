@@ -160,9 +160,9 @@ std::vector<Picture> itemPictures() {
       {kIconSocket, kBigSocket, plug},
   };
   auto bigBox = [](int big) {
-    // The green card fills the top half of its picture, as it sticks up out of the card reader's slot; below it
-    // the picture lies under the corner button.
-    if (big == kBigGreenCard) return Rect{16, -30, 148, 148};
+    // The green card fills the top half of its picture (down to y 90), as it sticks up out of the card reader's
+    // slot; below it the picture lies under the corner button. Its glint stays clear of the picture's top edge.
+    if (big == kBigGreenCard) return Rect{19, -23.6, 142, 142};
     // The key lies low in its picture: where it lies on the rug its picture reaches down onto the floor.
     if (big == kBigPurpleKey) return Rect{22, 48, 136, 136};  // large, yet inside the pick-up card's frame
     return Rect{18, 22, 144, 144};

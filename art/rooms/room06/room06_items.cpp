@@ -118,8 +118,8 @@ void wetPaper(Canvas& cv) {
   });
 }
 
-// The box: a small oak casket, its brass-banded lid showing the four discs' rims on top.
-void box(Canvas& cv) {
+// The casket itself, its foot at y 174.
+void boxBody(Canvas& cv) {
   contactShadow(cv, 90, 174, 70, 5);
   castShadow(cv, 3, 4, 4, .45, [&] {
     const Color oak = Color::hex(0x7a4a2a);
@@ -138,6 +138,12 @@ void box(Canvas& cv) {
     }
     for (double x : {22.0, 150.0}) metal(cv, roundRect({x, 84, 8, 90}, 2), darken(kBrass, .3), .8);
   });
+}
+
+// The box: a small oak casket, its brass-banded lid showing the four discs' rims on top; its foot and shadow stand
+// clear of the picture's lower edge.
+void box(Canvas& cv) {
+  cv.at(0, -8, 0, 1, [&] { boxBody(cv); });
 }
 
 // A board lying where it waits: the same green board, too small and too far for its lettering to read.

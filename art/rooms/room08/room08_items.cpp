@@ -176,11 +176,12 @@ void flashlightLight(Canvas& cv) {
   cv.at(l.x, l.y, kAim, kTorchScale, [&] {
     const double reach = 240, spread = std::tan(30 * 3.14159265 / 180) * reach;
     const Shape cone = polygon({{0, -16}, {0, 16}, {reach, 16 + spread}, {reach, -16 - spread}});
-    softShape(cv, cone, Color::hex(0xffe690, .55), 6);
-    cv.fill(cone, Paint::radial({0, 0}, 160,
+    // The beam fades out with distance before it reaches the picture's edge, some 80 units off along its aim.
+    cv.fill(cone, Paint::radial({0, 0}, 78,
                                 {{0, Color::hex(0xfffbea, .95)},
-                                 {.35, Color::hex(0xfff2b8, .75)},
-                                 {1, Color::hex(0xffe690, .35)}}));
+                                 {.3, Color::hex(0xfff2b8, .75)},
+                                 {.65, Color::hex(0xffe690, .3)},
+                                 {1, Color::hex(0xffe690, 0)}}));
     softShape(cv, ellipse(2, 0, 20, 32), Color::hex(0xfffbe6, .95), 7);
     cv.fill(ellipse(1, 0, 7, 21), Color::hex(0xfffdf2));
     // The battery in its slot, the red of the battery the player put in, its brass cap towards the bulb.

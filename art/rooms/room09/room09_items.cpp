@@ -1,5 +1,6 @@
 // The room's carried things in the 180 x 180 box of a big picture: the door card, the ice with the memory card's
 // shape frozen in it, the lighter and the memory card, which lies where the ice showed its shape.
+#include <algorithm>
 #include <cmath>
 
 #include "kit/light.h"
@@ -70,11 +71,14 @@ void iceBlock(Canvas& cv) {
   // Frost on the block's rim and a bright glint on its top corner: lying small in dark soil, it shows as a spark of
   // ice before its shape can be made out.
   cv.stroke(block, Color::hex(0xf4fbff).alpha(.95), 14);
+  // Each glint's rays end inside the picture: those towards its edge are cut short.
   for (const Point p : {Point{138, 44}, Point{40, 136}}) {
-    const double k = p.x > 90 ? 1 : .6;
+    const double k = p.x > 90 ? 1 : .6, w = 13 * k;
+    auto ray = [&](double room) { return std::min(80 * k, room - 4); };
     softShape(cv, ellipse(p.x, p.y, 34 * k, 34 * k), Color::hex(0xffffff).alpha(.8), 10);
-    for (double a : {0.0, 90.0})
-      cv.at(p.x, p.y, a, k, [&] { cv.fill(polygon({{-80, 0}, {0, -13}, {80, 0}, {0, 13}}), Color::hex(0xfffdf4)); });
+    const double left = ray(p.x), right = ray(180 - p.x), up = ray(p.y), down = ray(180 - p.y);
+    cv.fill(polygon({{p.x - left, p.y}, {p.x, p.y - w}, {p.x + right, p.y}, {p.x, p.y + w}}), Color::hex(0xfffdf4));
+    cv.fill(polygon({{p.x, p.y - up}, {p.x + w, p.y}, {p.x, p.y + down}, {p.x - w, p.y}}), Color::hex(0xfffdf4));
   }
 }
 

@@ -124,7 +124,7 @@ void cellphone(Canvas& cv) {
   // A slim phone standing up on its foot, its own shadow under it: a steel rim round a dark glass face that catches
   // the light in a bright slant, the ear slot and lens at its head; on its right edge the tray of its memory card,
   // the card's blue edge showing. The face stays wide enough for the card to lie on it.
-  contactShadow(cv, 90, 174, 50, 7);
+  contactShadow(cv, 90, 172, 50, 5);  // kept off the picture's lower edge
   castShadow(cv, 3, 4, 5, .5, [&] {
     metal(cv, roundRect({43, 5, 94, 170}, 15), kSteel, 1.2);
     shade(cv, roundRect({46, 8, 88, 164}, 13), Color::hex(0x2a2a34), {.bevel = 1.5, .gloss = .6});

@@ -602,7 +602,7 @@ std::vector<Picture> viewPictures() {
       kPictures, kBigScissors, shadowed([](Canvas& cv) {
         // The scissors fill their picture and carry a pale rim, so that on the green baize
         // where they lie on the wall they read at a glance.
-        const Rect r{6, 6, 168, 168};
+        const Rect r{8, 8, 164, 164};  // its pale rim still inside the picture
         silhouette(cv, kCream.alpha(.8), [&] {
           for (auto [dx, dy] : {std::pair{-2.5, 0.0}, std::pair{2.5, 0.0}, std::pair{0.0, -2.5}, std::pair{0.0, 2.5}})
             scissors(cv, {r.x + dx, r.y + dy, r.w, r.h});

@@ -27,6 +27,7 @@ constexpr Color kSheetWhite = Color::hex(0xfaf2dc);
 constexpr double kTearX = 90;
 // The sheet runs nearly the picture's height, so that it shows where it lies small.
 constexpr double kTop = 12, kBottom = 168;
+constexpr double kLift = -6;  // the sheet raised in its pictures
 std::string tearPath(bool left, double inset, bool down) {
   constexpr int kTeeth = 12;
   const double depths[kTeeth + 1] = {1.8, 3, 2.4, 3.4, 2.6, 3.2, 2.2, 3.4, 2.8, 3, 2.4, 3.2, 1.8};
@@ -72,7 +73,7 @@ void paperHalf(Canvas& cv, bool left, double dx, double dy) {
     // size the rim is a line round the pale sheet and the shadow sets it off the tray it lies on. The shadow under
     // the foot stays on its own side of the tear.
     softShape(cv, ellipse(left ? 58 : 126, kBottom + 4, 32, 8), kPlum.alpha(.6), 5);
-    castShadow(cv, 5, 9, 5, .8, [&] { paper(cv, sheet, kSheetWhite); });
+    castShadow(cv, 4, 6, 4, .8, [&] { paper(cv, sheet, kSheetWhite); });
     const Shape earFold = polygon({{outer, kTop + ear}, {outer + in * ear, kTop}, {outer + in * ear, kTop + ear}});
     cv.clip(sheet, [&] {
       // Old paper, yellowed only at its very edges, a faint tea stain on one corner.
@@ -176,16 +177,17 @@ std::vector<Picture> itemPictures() {
        }},
       {fileOf(kPictures, kBigKey), 360, 360, key},
       // Each half centred in its picture: the left one from x 23, the right one from 90, and the right one 5 lower in
-      // its picture, which the join draws 5 units higher.
-      {fileOf(kPictures, kBigPaper), 360, 360, [half](Canvas& cv) { paperHalf(cv, true, 90 - half - 23, 0); }},
+      // its picture, which the join draws 5 units higher. All three pictures lift the sheet by kLift, so that its
+      // deep shadow stays inside them.
+      {fileOf(kPictures, kBigPaper), 360, 360, [half](Canvas& cv) { paperHalf(cv, true, 90 - half - 23, kLift); }},
       {fileOf(kPictures, kBigPaper2), 360, 360,
-       [half](Canvas& cv) { paperHalf(cv, false, 90 - half - kTearX, kPaperLeftAt.y - kPaperRightAt.y); }},
+       [half](Canvas& cv) { paperHalf(cv, false, 90 - half - kTearX, kPaperLeftAt.y - kPaperRightAt.y + kLift); }},
       {fileOf(kPictures, kBigShovel), 360, 360, shaft},
       {fileOf(kPictures, kBigShovel2), 360, 360, [](Canvas& cv) { blade(cv, true); }},
       {kJoinedPaperFile, 360, 360,
        [](Canvas& cv) {
-         paperHalf(cv, true, 0, 0);
-         paperHalf(cv, false, 0, 0);
+         paperHalf(cv, true, 0, kLift);
+         paperHalf(cv, false, 0, kLift);
        }},
       {kJoinedShovelFile, 360, 360,
        // The joined tool spans about 174 x 184 units from the grip to the blade's tip (centre 103, 79): brought to

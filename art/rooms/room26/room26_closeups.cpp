@@ -180,7 +180,7 @@ std::vector<Picture> itemPictures() {
           kPictures, kBigScissors,
           [](Canvas& cv) {
             // As large as the picture allows, so that it reads in the drawer, in its own shadow on the tray's boards.
-            castShadow(cv, 3, 6, 4, .5, [&] { scissors(cv, {6, 4, 166, 166}); });
+            castShadow(cv, 3, 6, 4, .5, [&] { scissors(cv, {7, 7, 164, 164}); });
           },
           kItemLight),
   };

@@ -18,14 +18,15 @@ void paintBackButton(Canvas& cv) {
   backGlyph(cv, {15, 14, 26, 26});
 }
 
-// The item view's back button in the player's language, drawn at (418, 50) and tapped in 420..480 x 40..120.
+// The views' back button in the player's language, drawn at (418, 50). The item view takes it in 420..480 x 40..120
+// but a close-up only in 420..480 x 40..100, so the button and its word stay above y 100 on the screen.
 void paintWordBackButton(Canvas& cv, const std::string& word, const char* font) {
-  roundButton(cv, {30, 24}, 20);
-  backGlyph(cv, {18, 12, 24, 24});
-  Rect label{6, 44, 48, 14};
-  castShadow(cv, 0, 1, 1, .5, [&] { plaque(cv, roundRect(label, 7)); });
-  Rect ink = textBounds(word, 10, font);
-  double size = ink.w > 40 ? 10 * 40 / ink.w : 10;
+  roundButton(cv, {30, 19}, 17);
+  backGlyph(cv, {20, 9, 20, 20});
+  Rect label{7, 37, 46, 12};
+  castShadow(cv, 0, 1, 1, .5, [&] { plaque(cv, roundRect(label, 6)); });
+  Rect ink = textBounds(word, 9, font);
+  double size = ink.w > 38 ? 9 * 38 / ink.w : 9;
   cv.fill(textShape(word, 30, label.centerY() - size * .36, size, font, Align::Center), ui::kText);
 }
 
@@ -53,12 +54,12 @@ std::vector<Picture> navigationPictures() {
       {"images/hand3_g5@2x.png", 40, 40, [](Canvas& cv) { paintTapMarker(cv, 9.2, .7); }},
   };
   for (LocalWord l : inEachLanguage({"Back", "返回", "返回", "戻る"})) {
-    // The button is tapped in 420..480 x 40..120 and drawn at (418, 50): that rectangle in the picture's units.
+    // Drawn at (418, 50), the button is tapped everywhere in 420..480 x 40..100: that rectangle in the picture's units.
     list.push_back({std::string("images/") + l.code + "_back_button_g5@2x.png",
                     120,
                     120,
                     [l](Canvas& cv) { paintWordBackButton(cv, l.word, l.font); },
-                    {{"back", spanRect(2, 62, -10, 70)}}});
+                    {{"back", spanRect(2, 62, -10, 50)}}});
   }
   return list;
 }
