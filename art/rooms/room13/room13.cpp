@@ -1270,10 +1270,10 @@ void wall2(Canvas& cv) {
   const Rect reveal{kDoorLeaf.x - 8, kDoorLeaf.y - 8, kDoorLeaf.w + 16, kFloorLine - kDoorLeaf.y + 8};
   shade(cv, roundRect(reveal, 4), lighten(t.wall, .06), {.bevel = 1.6});
   cv.fill(polygon({{reveal.x + 2, reveal.y + 2}, {kDoorLeaf.x, kDoorLeaf.y}, {kDoorLeaf.x, kFloorLine}, {reveal.x + 2, kFloorLine}}),
-          kPlum.alpha(.18));
+          kPlum.alpha(.26));
   cv.fill(polygon({{reveal.right() - 2, reveal.y + 2}, {kDoorLeaf.right(), kDoorLeaf.y}, {kDoorLeaf.right(), kFloorLine},
                    {reveal.right() - 2, kFloorLine}}),
-          kPlum.alpha(.3));
+          kPlum.alpha(.42));
   cv.fill(polygon({{reveal.x + 2, reveal.y + 2}, {reveal.right() - 2, reveal.y + 2}, {kDoorLeaf.right(), kDoorLeaf.y},
                    {kDoorLeaf.x, kDoorLeaf.y}}),
           kPlum.alpha(.4));
