@@ -124,9 +124,12 @@ std::string num(double v) {
 }
 
 // One jar designed in a 60 x 90 box: the mouth at the top, the belly widest at two fifths of its height.
+Shape jarBody() {
+  return svgPath("M22 10 L38 10 Q40 16 46 22 Q60 36 56 60 Q52 82 38 88 L22 88 Q8 82 4 60 Q0 36 14 22 Q20 16 22 10Z");
+}
+
 void clayJar(Canvas& cv, Color clay, Color glaze, int lid) {
-  const Shape body = svgPath("M22 10 L38 10 Q40 16 46 22 Q60 36 56 60 Q52 82 38 88 L22 88 Q8 82 4 60 Q0 36 14 22 "
-                             "Q20 16 22 10Z");
+  const Shape body = jarBody();
   shade(cv, body, clay, {.bevel = 2, .gloss = .2});
   cv.clip(body, [&] {
     // The glazed shoulder, run in drips down the belly.
@@ -159,7 +162,7 @@ void clayJar(Canvas& cv, Color clay, Color glaze, int lid) {
 
 }  // namespace
 
-void storageJars(Canvas& cv, Rect r, uint32_t seed) {
+void storageJars(Canvas& cv, Rect r, uint32_t seed, bool settled) {
   const DrawnHere drawn(cv, "storage jars", r);
   Rng rng(seed);
   const Color clays[] = {Color::hex(0xc47a4e), Color::hex(0xb8684a), Color::hex(0xcf9062)};
@@ -175,9 +178,18 @@ void storageJars(Canvas& cv, Rect r, uint32_t seed) {
     const double h = r.h * (i == 0 ? 1 : rng.uniform(.62, .8));
     jars.push_back({r.x + r.w * share, h, r.bottom() - (i == 0 ? r.h * .06 : 0)});
   }
-  for (const Jar& j : jars) {
+  if (settled)
+    // The group's own shade on the ground round their feet, wider than any one jar's.
+    softShape(cv, ellipse(r.centerX() + r.w * .08, r.bottom() + .5, r.w * .7, 5.5), kPlum.alpha(.55), 4);
+  for (size_t i = 0; i < jars.size(); ++i) {
+    const Jar& j = jars[i];
     const double w = j.h * 60 / 90;
-    contactShadow(cv, j.x, j.feet - .5, w * .5, 2.5);
+    if (settled && i > 0)
+      // Where it stands before the one behind, the space between them is in shade: a soft dark rim round its
+      // silhouette falls on the jar behind.
+      cv.fit({j.x - w / 2 - w * .05, j.feet - j.h - w * .03, w * 1.1, j.h * 1.03}, 60, 90,
+             [&] { softShape(cv, jarBody(), kPlum.alpha(.55), 5); });
+    contactShadow(cv, j.x, j.feet - .5, w * (settled ? .58 : .5), settled ? 3.5 : 2.5);
     castShadow(cv, 2, 2, 3, .4, [&] {
       cv.fit({j.x - w / 2, j.feet - j.h, w, j.h}, 60, 90, [&] {
         clayJar(cv, clays[rng.below(3)], glazes[rng.below(4)], rng.below(3));

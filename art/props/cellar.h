@@ -17,8 +17,9 @@ void wasteBasket(Canvas& cv, Rect r);
 
 // Two or three clay storage jars standing together on the floor, filling r: round-bellied terracotta with a glazed
 // shoulder, lug handles and a wooden lid or a cloth tied over the mouth. Their sizes, glazes and lids come from the
-// seed, so that two rooms' jars differ.
-void storageJars(Canvas& cv, Rect r, uint32_t seed);
+// seed, so that two rooms' jars differ. `settled` sets them down harder: a broad shade on the ground under the group,
+// and each jar's shade on the one it stands before.
+void storageJars(Canvas& cv, Rect r, uint32_t seed, bool settled = false);
 
 // Two to four shallow wooden trays stacked on the floor, filling r, a little askew, each with a blank card tag tied
 // to its front and the top one holding a few sherds and pebbles. Their count, skew and woods come from the seed.

@@ -223,9 +223,43 @@ void palmMat(Canvas& cv, double w, double h) {
 // top and a mud plinth at its foot.
 void plasterRepairs(Canvas& cv, double w);
 
+// The thin limewash over the mud, brushed on in a few coats: broad soft clouds where it lies thicker and paler or thins
+// to the warm mud, hairline crazing where a coat dried too fast, and the damp that rises from the floor darkening a
+// band over the dado.
+void limewash(Canvas& cv, double w) {
+  Rng rng(hashName("room13 limewash"));
+  const Rect face{0, 30, w, kDadoTop - 30};
+  cv.clip(roundRect(face), [&] {
+    for (int i = 0; i < 26; ++i) {
+      const double x = rng.uniform(0, w), y = rng.uniform(face.y, face.bottom());
+      const Color c = i % 3 == 0 ? Color::hex(0xb8826a) : Color::hex(0xf2e2d0);
+      softShape(cv, ellipse(x, y, rng.uniform(30, 80), rng.uniform(16, 34)), c.alpha(rng.uniform(.12, .22)), 22);
+    }
+    for (int i = 0; i < 14; ++i) {
+      double x = rng.uniform(10, w - 10), y = rng.uniform(face.y + 24, face.bottom() - 12);
+      std::string d = "M" + pt(x, y);
+      for (int j = 0; j < 5; ++j) {
+        x += rng.uniform(-5, 5);
+        y += rng.uniform(2, 5);
+        d += " L" + pt(x, y);
+      }
+      cv.stroke(svgPath(d), darken(t.wall, .3).alpha(.28), .35);
+    }
+    cv.fill(roundRect({0, kDadoTop - 26, w, 26}),
+            Paint::vertical({0, kDadoTop - 26, w, 26}, {{0, kPlum.alpha(0)}, {.7, kPlum.alpha(.07)}, {1, kPlum.alpha(.12)}}));
+    // The damp's tide line, soft and uneven.
+    std::string tide = "M" + pt(0, kDadoTop - 18);
+    for (double x = 0; x < w; x += 30) tide += " Q" + pt(x + 15, kDadoTop - 18 + rng.uniform(-5, 4)) + " " + pt(x + 30, kDadoTop - 17 + rng.uniform(-3, 3));
+    softShape(cv, svgPath(tide + " L" + pt(w, kDadoTop - 14) + " L" + pt(0, kDadoTop - 14) + "Z"), Color::hex(0x8a5a48, .08), 3);
+  });
+}
+
 void digFace(Canvas& cv, double w) {
   adobe(cv, {0, 30, w, kDadoTop - 30}, t.wall);
-  if (w > 100) plasterRepairs(cv, w);
+  if (w > 100) {
+    plasterRepairs(cv, w);
+    limewash(cv, w);
+  }
   adobe(cv, {0, kDadoTop, w, kFloorLine - kDadoTop}, t.panel);
   // The limewash's top edge, brushed by hand, and the wear along the foot of the wall.
   cv.fill(svgPath("M" + pt(0, kDadoTop - 1) + " Q" + pt(w * .25, kDadoTop - 3) + " " + pt(w * .5, kDadoTop) + " T" +
@@ -436,13 +470,34 @@ void kilim(Canvas& cv, double x1, double x2, double d1, double d2, Weave weave) 
           for (double y : {h * .32, h * .68}) cv.fill(roundRect({0, y - 1.2, w, 2.4}), Color::hex(0x3e4a6a));
           break;
         case Weave::Medallion: {
-          cv.stroke(roundRect({3, 3, w - 6, h - 6}, 1), Color::hex(0x34487a), 5);
-          cv.stroke(roundRect({8, 8, w - 16, h - 16}, 1), cream, 1.2);
+          // A village kilim gone soft with use: a muted indigo border with its ticks, and in the field a stepped
+          // lozenge, woven in stairs as the weft builds it, round a smaller ochre one and a madder heart.
+          const Color indigo = mix(Color::hex(0x34487a), t.floor, .3), ochre = mix(Color::hex(0xc89048), t.floor, .25);
+          // The madder field faded by years of sun from the window.
+          cv.fill(roundRect({0, 0, w, h}, 2), mix(kKilimRed, t.floor, .5).alpha(.45));
+          cv.fill(roundRect({0, 0, w, h}, 2), Paint::vertical({0, 0, w, h}, {{0, kPlum.alpha(.04)}, {.4, kPlum.alpha(0)},
+                                                                            {.7, Color::hex(0xf0d8b0, .06)}, {1, kPlum.alpha(.05)}}));
+          cv.stroke(roundRect({4, 4, w - 8, h - 8}, 1), indigo, 6);
+          for (double x = 8; x < w - 8; x += 9) {
+            cv.fill(roundRect({x, 3, 3, 2}), cream.alpha(.7));
+            cv.fill(roundRect({x + 4, h - 5, 3, 2}), cream.alpha(.7));
+          }
+          cv.stroke(roundRect({10, 10, w - 20, h - 20}, 1), cream.alpha(.55), 1);
           const double cx = w / 2, cy = h / 2;
-          for (double k : {1.0, .66, .33})
-            cv.fill(polygon({{cx - w * .26 * k, cy}, {cx - w * .12 * k, cy - h * .34 * k}, {cx + w * .12 * k, cy - h * .34 * k},
-                             {cx + w * .26 * k, cy}, {cx + w * .12 * k, cy + h * .34 * k}, {cx - w * .12 * k, cy + h * .34 * k}}),
-                    k == 1.0 ? Color::hex(0x34487a) : k < .5 ? kKilimRed : cream);
+          const auto stepped = [&](double rw, double rh, Color c) {
+            const int steps = 5;
+            for (int i = 0; i < steps; ++i) {
+              const double k = 1 - double(i) / steps, band = rh / steps;
+              cv.fill(roundRect({cx - rw * k, cy - band * (i + 1), rw * 2 * k, band + .4}), c);
+              cv.fill(roundRect({cx - rw * k, cy + band * i - .4, rw * 2 * k, band + .4}), c);
+            }
+          };
+          stepped(w * .22, h * .36, indigo);
+          stepped(w * .14, h * .22, ochre);
+          stepped(w * .06, h * .1, mix(kKilimRed, t.floor, .15));
+          // Small stepped hooks in the field's corners, far apart and faint: dressing, nothing to count.
+          for (double sx : {w * .16, w * .84})
+            cv.fill(polygon({{sx, cy - h * .12}, {sx + 5, cy}, {sx, cy + h * .12}, {sx - 5, cy}}), indigo.alpha(.45));
           break;
         }
       }
@@ -456,7 +511,21 @@ void kilim(Canvas& cv, double x1, double x2, double d1, double d2, Weave weave) 
         softShape(cv, ellipse(w * .45, h * .55, w * .28, h * .3), Color::hex(0xe8d8b8).alpha(.16), 10);
         cv.stroke(roundRect({0, 0, w, h}, 2), darken(t.floor, .3).alpha(.35), 6);
       });
-      for (double x = 2; x < w; x += 4) cv.stroke(segment(x, h, x + 1, h + 5), Color::hex(0xd8c8a4), .8);
+      // The fringes at both ends: the warps knotted in bunches, each bunch a soft tuft of wool lying on the floor,
+      // shorter at the far end, where the floor recedes.
+      Rng fr(hashName("room13 fringe") + static_cast<uint32_t>(w));
+      for (double x = 3; x < w - 2; x += 5) {
+        for (double s2 : {-1.0, 1.0}) {
+          const double base = s2 > 0 ? h : 0, len = (s2 > 0 ? 5.5 : 3.5) * fr.uniform(.75, 1.15);
+          const double lean = fr.uniform(-1.4, 1.4);
+          for (double dx : {-.9, 0.0, .9}) {
+            const std::string f = "M" + pt(x + dx * .5, base) + " q" + pt(lean * .3 + dx * .4, s2 * len * .6) + " " +
+                                  pt(lean + dx, s2 * len);
+            cv.stroke(svgPath(f), Color::hex(0xd8c8a4, .75), .6);
+          }
+          cv.fill(ellipse(x, base + s2 * .6, 1.2, .9), Color::hex(0xc8b48e));
+        }
+      }
     });
   });
 }
@@ -1094,7 +1163,7 @@ void wall0(Canvas& cv) {
           {.bevel = 1.5});
     shade(cv, roundRect({kBench.x - 3, kBench.y - 3, kBench.w + 6, 6}, 3), lighten(t.wall, .14), {.bevel = 1.2});
   });
-  storageJars(cv, kJars, hashName("room13 jars"));
+  storageJars(cv, kJars, hashName("room13 jars"), true);
   lampNiche(cv, {282, 140, 36, 46});
   findsShelf(cv, 330, 420, 172);
   banco(cv, {266, 212, 168, 28});
@@ -1173,13 +1242,57 @@ void wall1(Canvas& cv) {
   digBasket(cv, {372, 262, 46, 26}, Color::hex(0x3a3a40));
 }
 
+// A chip where the blue paint has flaked off the palm wood, about c, `rx` x `ry`: a ragged edge, the grey weathered
+// wood under it with a hair of grain, the paint's broken edge standing a little proud, lit on the lower right where
+// it lifts and dark on the upper left where it casts on the wood.
+void paintChip(Canvas& cv, Point c, double rx, double ry, Rng& rng) {
+  std::string d;
+  for (int i = 0; i < 8; ++i) {
+    const double a = i * M_PI / 4 + rng.uniform(-.3, .3), k = rng.uniform(.45, 1.1);
+    d += (i ? " L" : "M") + pt(c.x + rx * k * std::cos(a), c.y + ry * k * std::sin(a));
+  }
+  const Shape chip = svgPath(d + "Z");
+  const Color grey = mix(Color::hex(0x8c8a86), Color::hex(0xa09a90), rng.uniform());
+  cv.fill(chip, grey);
+  cv.clip(chip, [&] {
+    cv.at(.5, .6, 0, 1, [&] { cv.stroke(chip, Color::hex(0x2a2a3a).alpha(.45), .7); });
+    for (double dx : {-rx * .3, rx * .25})
+      cv.stroke(segment(c.x + dx, c.y - ry, c.x + dx + rng.uniform(-.4, .4), c.y + ry), darken(grey, .25).alpha(.5), .3);
+  });
+  cv.at(.3, .35, 0, 1, [&] { cv.stroke(chip, Color::hex(0xc8dcf0).alpha(.35), .35); });
+}
+
 void wall2(Canvas& cv) {
   sideDressing(cv, 2);
   cracks(cv, {{172, 76}, {440, 150}, {262, 124}, {300, 150}});
-  // The doorway: a deep adobe reveal round the leaf.
-  shade(cv, roundRect({kDoorLeaf.x - 8, kDoorLeaf.y - 8, kDoorLeaf.w + 16, kFloorLine - kDoorLeaf.y + 8}, 4),
-        lighten(t.wall, .06), {.bevel = 1.6});
+  // The doorway: a deep adobe reveal round the leaf, its inner faces in shade, the soffit deepest, the right jamb,
+  // turned from the lamp, darker than the left; a palm-log lintel over it and a worn stone sill at its foot.
+  const Rect reveal{kDoorLeaf.x - 8, kDoorLeaf.y - 8, kDoorLeaf.w + 16, kFloorLine - kDoorLeaf.y + 8};
+  shade(cv, roundRect(reveal, 4), lighten(t.wall, .06), {.bevel = 1.6});
+  cv.fill(polygon({{reveal.x + 2, reveal.y + 2}, {kDoorLeaf.x, kDoorLeaf.y}, {kDoorLeaf.x, kFloorLine}, {reveal.x + 2, kFloorLine}}),
+          kPlum.alpha(.26));
+  cv.fill(polygon({{reveal.right() - 2, reveal.y + 2}, {kDoorLeaf.right(), kDoorLeaf.y}, {kDoorLeaf.right(), kFloorLine},
+                   {reveal.right() - 2, kFloorLine}}),
+          kPlum.alpha(.42));
+  cv.fill(polygon({{reveal.x + 2, reveal.y + 2}, {reveal.right() - 2, reveal.y + 2}, {kDoorLeaf.right(), kDoorLeaf.y},
+                   {kDoorLeaf.x, kDoorLeaf.y}}),
+          kPlum.alpha(.4));
   plankDoor(cv, kDoorLeaf, kDoorLock, .45);
+  castShadow(cv, 1.5, 3, 3.5, .5, [&] {
+    const Rect lintel{reveal.x - 7, reveal.y - 4, reveal.w + 14, 8};
+    wood(cv, roundRect(lintel, 3), lintel, kPalm, Grain::Along, 1);
+    cv.fill(ellipse(lintel.x + 2.5, lintel.centerY(), 2.2, 3.6), darken(kPalm, .25));
+    cv.stroke(ellipse(lintel.x + 2.5, lintel.centerY(), 1.2, 2), darken(kPalm, .45).alpha(.6), .4);
+  });
+  castShadow(cv, 1, 1.5, 2, .4, [&] {
+    const Shape sill = polygon({{reveal.x - 2, kFloorLine - 2}, {reveal.right() + 2, kFloorLine - 2},
+                                {reveal.right() + 5, kFloorLine + 5}, {reveal.x - 5, kFloorLine + 5}});
+    shade(cv, sill, Color::hex(0xc0a078), {.bevel = .8});
+    cv.clip(sill, [&] {
+      cv.fill(roundRect({reveal.x - 5, kFloorLine - 2, reveal.w + 10, 2}), lighten(Color::hex(0xc0a078), .22).alpha(.7));
+      softShape(cv, ellipse(kDoorLeaf.centerX(), kFloorLine + 1, kDoorLeaf.w * .3, 2), Color::hex(0xe8d0a8, .35), 2);
+    });
+  });
   wallCupboard(cv, kCupboard, true);
   potDrawing(cv, {196, 70, 48, 56});
   herbBunch(cv, 272, 100);
@@ -1383,10 +1496,13 @@ void wall3(Canvas& cv) {
       }
       // Paint flaked off to the grey palm wood along the edges.
       Rng rng(hashName("room13 shutter") + static_cast<uint32_t>(s + 2));
-      for (int i = 0; i < 9; ++i) {
+      for (int i = 0; i < 10; ++i) {
         const double fx = lx + (rng.uniform() < .5 ? rng.uniform(0, 4) : rng.uniform(26, 30)), fy = rng.uniform(w.y, w.bottom());
-        cv.fill(ellipse(fx, fy, rng.uniform(1, 2.4), rng.uniform(2, 6)), Color::hex(0xa8906a).alpha(.8));
+        paintChip(cv, {fx, fy}, rng.uniform(1, 2.2), rng.uniform(1.8, 4.5), rng);
       }
+      // The joint down the leaf between its stiles and the louvres' frame, and the grain through the paint.
+      for (double gx = lx + 1.5; gx < lx + 30; gx += 3.2)
+        cv.stroke(segment(gx, w.y - 8, gx + .4, w.bottom() + 8), Color::hex(0x1e2e4a).alpha(.1), .35);
       // Turned from the window's light, the outer leaf's far half in shade.
       cv.fill(roundRect({lx, w.y - 10, 30, w.h + 20}), Paint::linear({x0, 0}, {x0 + s * 30, 0}, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.3)}}));
     });
@@ -1561,32 +1677,90 @@ void litStud(Canvas& cv, Point c, double r) {
 // The paper of the tiles' cards: rag card gone yellow on the wall.
 constexpr Color kCardPaper = Color::hex(0xdcc496);
 
-// A card target pinned inside its mount, centred on c, `size` across: rag paper aged to straw, foxed and stained,
-// browned at its edges, its two lower corners curling off the mount with their shadow under them, its upper ones
-// pinned.
+// Each card is its own sheet, cut from a different stock and hung for a different time: the framed one straw rag with
+// both lower corners curling; the one in the mud roundel a paler, newer card, its lower left corner torn off and the
+// right one lifting; the one in the copper tray the oldest, browned and tide-marked, its lower right corner torn.
+struct CardStock {
+  Color paper;
+  int foxing;
+  double browned;   // how dark the edges have gone
+  double tideMark;  // the strength of an old damp line across the foot
+  bool tornLeft, tornRight;
+};
+constexpr CardStock kCardStocks[3] = {
+    {kCardPaper, 12, .6, 0, false, false},
+    {Color::hex(0xeee4cc), 4, .3, 0, true, false},
+    {Color::hex(0xc49c64), 26, .9, .6, false, true},
+};
+
+// A card target pinned inside its mount, centred on c, `size` across: rag paper aged on the wall, foxed and browned at
+// its edges, its lower corners curling off the mount with their shadow under them or torn away, its upper ones pinned.
 void agedCard(Canvas& cv, Point c, double size, int make) {
-  const double h = size / 2;
+  const CardStock& stock = kCardStocks[make % 3];
+  const double h = size / 2, d = size * .16;
   const Rect r{c.x - h, c.y - h, size, size};
-  softShape(cv, roundRect({r.x + 1, r.y + 1.6, r.w, r.h}, 1.5), kPlum.alpha(.5), 1.6);
-  const Shape card = roundRect(r, 1.2);
-  paper(cv, card, kCardPaper);
+  // The sheet's outline: square, but with a torn corner where the stock lost one, its edge ragged.
   Rng rng(hashName("room13 card") + static_cast<uint32_t>(make));
+  std::string edge = "M" + pt(r.x, r.y + 1) + " L" + pt(r.right(), r.y + 1);
+  const auto tear = [&](Point from, Point to) {
+    for (int i = 1; i <= 5; ++i) {
+      const double k = i / 6.0;
+      edge += " L" + pt(from.x + (to.x - from.x) * k + rng.uniform(-.7, .7), from.y + (to.y - from.y) * k + rng.uniform(-.7, .7));
+    }
+    edge += " L" + pt(to.x, to.y);
+  };
+  if (stock.tornRight) {
+    edge += " L" + pt(r.right(), r.bottom() - d * 1.9);
+    tear({r.right(), r.bottom() - d * 1.9}, {r.right() - d * 1.7, r.bottom()});
+  } else {
+    edge += " L" + pt(r.right(), r.bottom());
+  }
+  if (stock.tornLeft) {
+    edge += " L" + pt(r.x + d * 1.8, r.bottom());
+    tear({r.x + d * 1.8, r.bottom()}, {r.x, r.bottom() - d * 1.6});
+  } else {
+    edge += " L" + pt(r.x, r.bottom());
+  }
+  const Shape card = svgPath(edge + " Z");
+  cv.at(1, 1.6, 0, 1, [&] { softShape(cv, card, kPlum.alpha(.5), 1.6); });
+  paper(cv, card, stock.paper);
   cv.clip(card, [&] {
     // Foxing and a stain of old damp, then the edges browned by the years on the wall.
-    for (int i = 0; i < 12; ++i)
+    for (int i = 0; i < stock.foxing; ++i)
       softShape(cv, ellipse(c.x + rng.uniform(-h, h), c.y + rng.uniform(-h, h), rng.uniform(1, 3.5)),
                 Color::hex(0x9a6a3a, rng.uniform(.2, .4)), 1.2);
     const double tx = c.x + rng.uniform(-h * .6, h * .6);
     softShape(cv, ellipse(tx, r.bottom() - 2, h * .7, h * .45), Color::hex(0xa87a4a, .3), 3);
-    softShape(cv, roundRect(r, 1.2) + roundRect(r.inset(3), 1), Color::hex(0x8a5a34, .6), 2);
+    if (stock.tideMark > 0) {
+      // Where damp once stood in the card: a pale field with a brown line at its edge.
+      const std::string line = "M" + pt(r.x - 2, r.bottom() - h * .55) + " Q" + pt(c.x - h * .3, r.bottom() - h * .75) + " " +
+                               pt(c.x + h * .2, r.bottom() - h * .5) + " T" + pt(r.right() + 2, r.bottom() - h * .62);
+      cv.stroke(svgPath(line), Color::hex(0x8a5a30, stock.tideMark), 1.1);
+      cv.fill(svgPath(line + " L" + pt(r.right() + 2, r.bottom() + 2) + " L" + pt(r.x - 2, r.bottom() + 2) + " Z"),
+              Color::hex(0x9a7040, stock.tideMark * .3));
+    }
+    softShape(cv, roundRect(r.inset(-2), 1.2) + roundRect(r.inset(3), 1), Color::hex(0x8a5a34, stock.browned), 2);
     cv.fill(roundRect(r), Paint::vertical(r, {{0, Color::hex(0xfff4dc, .18)}, {.5, Color::hex(0xfff4dc, 0)}, {1, kPlum.alpha(.12)}}));
   });
-  // The lower corners lifting: the card's back shows pale in a fold, its shadow falls on the mount under it.
+  // A torn edge: the paper's thickness dark against the mount, its pale fibres along the tear.
+  cv.clip(card, [&] {
+    if (stock.tornRight) {
+      cv.stroke(segment(r.right(), r.bottom() - d * 1.9, r.right() - d * 1.7, r.bottom()), darken(stock.paper, .45).alpha(.7), 1.4);
+      cv.stroke(segment(r.right() - .8, r.bottom() - d * 1.9 - .8, r.right() - d * 1.7 - .8, r.bottom() - .8),
+                lighten(stock.paper, .3).alpha(.8), .7);
+    }
+    if (stock.tornLeft) {
+      cv.stroke(segment(r.x + d * 1.8, r.bottom(), r.x, r.bottom() - d * 1.6), darken(stock.paper, .45).alpha(.7), 1.4);
+      cv.stroke(segment(r.x + d * 1.8 - .8, r.bottom() - .8, r.x - .8, r.bottom() - d * 1.6 - .8), lighten(stock.paper, .3).alpha(.8), .7);
+    }
+  });
+  // The lower corners that are left lifting: the card's back shows pale in a fold, its shadow falls on the mount.
   for (double s : {-1.0, 1.0}) {
-    const double x = s < 0 ? r.x : r.right(), y = r.bottom(), d = size * .16;
+    if ((s < 0 && stock.tornLeft) || (s > 0 && stock.tornRight)) continue;
+    const double x = s < 0 ? r.x : r.right(), y = r.bottom();
     softShape(cv, polygon({{x, y - d}, {x - s * d, y}, {x + s * 1.2, y + 1.8}}), kPlum.alpha(.45), 1.2);
-    cv.fill(polygon({{x, y - d}, {x - s * d, y}, {x, y}}), lighten(kCardPaper, .1));
-    shade(cv, polygon({{x, y - d}, {x - s * d, y}, {x - s * d * .35, y - d * .35}}), darken(kCardPaper, .08),
+    cv.fill(polygon({{x, y - d}, {x - s * d, y}, {x, y}}), lighten(stock.paper, .1));
+    shade(cv, polygon({{x, y - d}, {x - s * d, y}, {x - s * d * .35, y - d * .35}}), darken(stock.paper, .08),
           {.bevel = .3});
   }
   // Its upper corners pinned down: brass domes with their shadows.
@@ -1806,14 +1980,15 @@ void plankDoor(Canvas& cv, Rect leaf, Point lock, double s) {
         cv.fill(roundRect({x + .6, leaf.y, 1.3, leaf.h}), Color::hex(0xd8e8f8).alpha(.35));
         cv.fill(roundRect({x + pw - 2.4, leaf.y, 2.4, leaf.h}), kPlum.alpha(.3));
         if (i > 0) cv.stroke(segment(x, leaf.y, x, leaf.bottom()), Color::hex(0x1a1a2a).alpha(.6), .9);
-        // Sun-worn paint: flakes gone to the bare palm wood, more of them low where hands and feet have rubbed.
-        for (int f = 0; f < 3; ++f) {
-          const double fy = leaf.y + leaf.h * std::sqrt(rng.uniform(.2, 1)), fx = x + (f % 2 ? pw - 5 : 1.5);
-          const double fw = rng.uniform(2, 3.5), fh = rng.uniform(3, 8);
-          const Shape flake = svgPath("M" + pt(fx, fy) + " q" + pt(fw, -fh * .3) + " " + pt(fw * .6, fh * .5) + " t" +
-                                      pt(-fw * .9, fh * .5) + " q" + pt(-fw * .6, -fh * .3) + " " + pt(0, -fh * .7) + "Z");
-          cv.fill(flake, Color::hex(0xa8865a).alpha(.7));
-          cv.stroke(flake, Color::hex(0x2a3a5a).alpha(.5), .4);
+        // Sun-worn paint: chips gone to the grey palm wood along the plank's edges, more of them low where hands and
+        // feet have rubbed, and the grain raised through the thin paint between them.
+        for (double gx = x + 3; gx < x + pw - 2; gx += rng.uniform(2.5, 4.5))
+          cv.stroke(svgPath("M" + pt(gx, leaf.y) + " q" + pt(rng.uniform(-1.5, 1.5), leaf.h / 2) + " " + pt(rng.uniform(-1, 1), leaf.h)),
+                    Color::hex(0x1e2e4a).alpha(.12), .4);
+        for (int f = 0; f < 4; ++f) {
+          const double fy = leaf.y + leaf.h * std::sqrt(rng.uniform(.1, 1));
+          const double fx = x + (f % 2 ? pw - rng.uniform(1, 4) : rng.uniform(1, 4));
+          paintChip(cv, {fx, fy}, rng.uniform(1.2, 2.6), rng.uniform(2, 5), rng);
         }
       }
       softShape(cv, roundRect({leaf.x, leaf.bottom() - leaf.h * .16, leaf.w, leaf.h * .16}),

@@ -6,6 +6,7 @@
 #include "kit/materials.h"
 #include "kit/random.h"
 #include "kit/shadow.h"
+#include "kit/warp.h"
 #include "rooms/room13/room13.h"
 
 namespace art::room13 {
@@ -26,6 +27,9 @@ Rect seenAround(Point from, Point to, double scale) {
 constexpr double kCircleScale = 95.0 / 33;
 constexpr double kDoorScale = 1.5 / .45;
 constexpr double kTableScale = 2.0;
+// The loose patch seen near: the wall's oval, a little rounder as the floor is seen more from above, over the dig spot
+// and round the hole its overlay digs.
+constexpr Rect kPatchNear{178, 140, 140, 96};
 
 void circleNear(Canvas& cv) {
   const Point onWall = Rect(kCircleOnWall).center();
@@ -115,7 +119,10 @@ void lampNear(Canvas& cv) {
 // The floor seen from above: packed earth swept in arcs and crazed where it dried, the foot of the wall at the top,
 // the finds sack, a basket of sherds in the near corner, the kilim's fringed corner and the loose patch.
 void floorNear(Canvas& cv) {
-  earthFloor(cv, 480, 320);
+  // The same floor as the wall's, its earth and flagstones in their courses, seen nearer and more from above: the
+  // courses still run away to the wall's foot, narrowing a little as they go.
+  constexpr FloorPlane kNear{.wallY = 70, .bottomY = 320, .horizonY = -200};
+  kNear.paint(cv, -20, 500, -.01, 1.01, [&] { earthFloor(cv, 520, 194); });
   Rng rng(hashName("room13 floor near"));
   // Where the earth dried it crazed into shallow plates; each crack dark with a pale lip below it.
   for (int i = 0; i < 9; ++i) {
@@ -145,8 +152,8 @@ void floorNear(Canvas& cv) {
   cv.fill(roundRect({0, 49, 480, 3}, 1.5), lighten(t.floor, .12).alpha(.8));
   shadeBelow(cv, {0, 52, 480, 4}, .18);
   softShape(cv, roundRect({-10, 66, 500, 16}), kPlum.alpha(.4), 8);
-  loosePatch(cv, Rect(kDigSpot).inset(-6));
-  trenchPegs(cv, Rect(kDigSpot).inset(-6));
+  loosePatch(cv, kPatchNear);
+  trenchPegs(cv, kPatchNear);
   // No tool lies here: the floor is dug with what the player makes, and a trowel by the patch would read as the way.
   // The sack stands back by the wall, small and in its shade.
   findsSack(cv, {40, 110, 64, 60});
@@ -192,7 +199,7 @@ void floorNear(Canvas& cv) {
     }
   });
   ambient(cv, t.ambient);
-  lightPool(cv, 248, 185, 220, 140, kLamplight, .5);
+  lightPool(cv, 248, 185, 220, 140, kLamplight, .36);
   develop(cv, {.vignette = .4});
 }
 

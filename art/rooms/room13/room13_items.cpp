@@ -113,16 +113,35 @@ void key(Canvas& cv) {
 }
 
 void bottle(Canvas& cv) {
-  const Shape body = svgPath("M75 14 L105 14 L105 48 Q134 62 134 96 L134 152 Q134 166 120 166 L60 166 Q46 166 46 152 "
-                             "L46 96 Q46 62 75 48Z");
-  contactShadow(cv, 90, 168, 48, 6);
-  glass(cv, body, Color::hex(0x9ad0b0, .45), [&] {
+  // Blown green glass: shoulders and heel rounded, a rolled lip at the neck.
+  const Shape body = svgPath("M75 14 L105 14 L105 44 Q106 54 114 58 Q134 68 134 96 L134 150 Q134 166 118 166 L62 166 "
+                             "Q46 166 46 150 L46 96 Q46 68 66 58 Q74 54 75 44Z");
+  const Color tint = Color::hex(0x9ad0b0, .45);
+  // Its shadow on the ground, thrown to the lower right, and the green light the glass gathers into it.
+  softShape(cv, ellipse(104, 167, 56, 8), kPlum.alpha(.45), 6);
+  softShape(cv, ellipse(112, 168, 26, 4), Color::hex(0x7ac0a0, .35), 4);
+  contactShadow(cv, 90, 168, 44, 5);
+  glass(cv, body, tint, [&] {
     cv.fill(roundRect({46, 130, 88, 36}), Color::hex(0x6aa890, .35));
+    // The thick heel: a darker ring of glass round the punt.
+    cv.stroke(ellipse(90, 162, 40, 6), Color::hex(0x4a8a70, .4), 3);
+    // The glass turning away along the right side.
+    cv.fill(roundRect({112, 40, 26, 130}), Paint::linear({112, 0}, {136, 0}, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.22)}}));
   });
+  // The rolled lip at the mouth, just under the seal.
+  shade(cv, roundRect({72, 27, 36, 6}, 3), Color::hex(0x9ad0b0, .6), {.bevel = .8});
+  // Outlined as everything in the house is: a warm plum line, not a black one.
+  cv.stroke(body, mix(kPlum, Color::hex(0x2a5a48), .4).alpha(.75), 1.8);
   shade(cv, roundRect({72, 4, 36, 16}, 3), Color::hex(0xb88a5a), {.bevel = 1.5});
   // A wax seal over the cork: the key cannot be shaken out.
   shade(cv, svgPath("M70 16 Q90 24 110 16 L110 24 Q104 30 98 26 Q90 32 82 26 Q76 30 70 24Z"), kStudRed, {.bevel = 1.2, .gloss = .5});
-  cv.stroke(svgPath("M56 70 Q52 100 56 150"), kHighlight.alpha(.6), 4);
+  // The window caught in the glass: a long soft streak down the left, a bright one on the shoulder, a glint and a
+  // faint rim of light along the right edge.
+  cv.stroke(svgPath("M56 76 Q52 104 56 150"), kHighlight.alpha(.5), 4.5);
+  cv.stroke(svgPath("M58 74 Q55 104 58 146"), kHighlight.alpha(.6), 1.4);
+  cv.stroke(svgPath("M66 66 Q72 60 80 58"), kHighlight.alpha(.75), 2.4);
+  cv.fill(ellipse(82, 30, 2, 5), kHighlight.alpha(.5));
+  cv.stroke(svgPath("M129 102 Q131 126 129 150"), kHighlight.alpha(.3), 1.4);
 }
 
 // The shaft lies along its own axis from the grip at `grip`; the blade's socket meets its foot.
