@@ -687,28 +687,47 @@ void hungNet(Canvas& cv, Point a, Point b, double sag) {
   }
 }
 
-// A tarred net put out to dry over a mending trestle on the tiles, its feet on `foot`: the head rope and its corks
-// along the trestle's bar, the mesh falling in front of it in folds (gathered and dark in the troughs, pulled open
-// over the ridges) to a scalloped hem whose last meshes lie on the tiles, a float caught in a fold. The trestle's
-// legs show through the meshes; the lantern on the right throws the net's shadow to the left.
-void netOnTrestle(Canvas& cv, double x, double foot, double w) {
+// A tarred net heaped in a fish crate on the tiles, its feet on `foot`: a crate of four nailed planks a side on
+// corner posts, its top open and its inside in shade, the head rope and its corks along the front edge and the mesh
+// spilling over it in folds (gathered and dark in the troughs, pulled open over the ridges) to a scalloped hem whose
+// last meshes lie on the tiles, a float caught in a fold. The lantern on the right throws its shadow to the left.
+void netInCrate(Canvas& cv, double x, double foot, double w) {
   const Theme& t = kWatchTheme;
   const Color cord = Color::hex(0x6e5a3a);
   const double bar = foot - 40, drop = foot - bar;
-  contactShadow(cv, x + w / 2, foot, w * .56, 3.5);
-  softShape(cv, polygon({{x, foot}, {x + w, foot}, {x + w - 16, foot - 7}, {x - 22, foot - 6}}), kPlum.alpha(.3), 5);
-  // The trestle: an A of splayed legs at each end under a bar, the far legs standing higher on the tiles.
+  contactShadow(cv, x + w / 2, foot, w * .62, 3.5);
+  softShape(cv, polygon({{x - 6, foot}, {x + w + 6, foot}, {x + w - 14, foot - 8}, {x - 26, foot - 7}}),
+            kPlum.alpha(.32), 5);
+  const Color weathered = mix(t.timber, Color::hex(0x8a7a62), .35);
   castShadow(cv, -3, 2, 3, .45, [&] {
-    for (double ex : {x + 5, x + w - 5}) {
-      for (double s : {-1.0, 1.0}) {
-        const double fx = ex + s * 7, fy = s < 0 ? foot : foot - 5;
-        wood(cv, polygon({{ex - 1.8, bar}, {ex + 1.8, bar}, {fx + 1.6, fy}, {fx - 1.6, fy}}),
-             {std::min(ex, fx) - 2, bar, 12, fy - bar}, s < 0 ? t.timber : darken(t.timber, .25), Grain::Along, .5);
-      }
+    // The crate's top seen from above: its far rim and the dark inside where the net lies heaped.
+    const Shape top = polygon({{x - 6, bar}, {x + w + 6, bar}, {x + w + 1, bar - 9}, {x - 1, bar - 9}});
+    wood(cv, top, {x - 6, bar - 9, w + 12, 9}, darken(weathered, .1), Grain::Across, .6);
+    const Shape inside = polygon({{x - 3, bar - 1}, {x + w + 3, bar - 1}, {x + w - 1, bar - 7.5}, {x + 1, bar - 7.5}});
+    cv.fill(inside, darken(cord, .5));
+    cv.fill(inside, Paint::vertical({x, bar - 8, w, 7}, {{0, kPlum.alpha(.55)}, {1, kPlum.alpha(.1)}}));
+    // The front: four planks, each a little its own tone, nailed to the corner posts.
+    Rng& rng = cv.rng();
+    for (int i = 0; i < 4; i++) {
+      const Rect plank{x - 6, bar + i * (drop / 4), w + 12, drop / 4 - .8};
+      wood(cv, roundRect(plank, .8), plank, mix(weathered, darken(weathered, .22), rng.uniform()), Grain::Across,
+           .7);
+      cv.stroke(segment(plank.x + 1, plank.y + .5, plank.right() - 1, plank.y + .5), kHighlight.alpha(.3), .6);
+      cv.fill(roundRect({plank.x, plank.bottom(), plank.w, .8}), kPlum.alpha(.5));
+      for (double nx : {x - 2.5, x + w + 2.5}) stud(cv, nx, plank.centerY(), .7, darken(kIron, .1));
     }
-    wood(cv, roundRect({x - 2, bar - 3, w + 4, 5}, 1.5), {x - 2, bar - 3, w + 4, 5}, lighten(t.timber, .05),
-         Grain::Across, .7);
-    cv.stroke(segment(x - 1, bar - 2.4, x + w + 1, bar - 2.4), kHighlight.alpha(.45), .7);
+    for (double px : {x - 6, x + w + 2}) {
+      const Rect post{px, bar - 1, 4, drop + 1};
+      wood(cv, roundRect(post, .8), post, lighten(weathered, .06), Grain::Along, .7);
+    }
+    // The front edge's rim, lit along its top.
+    wood(cv, roundRect({x - 7, bar - 2, w + 14, 3}, 1), {x - 7, bar - 2, w + 14, 3}, lighten(weathered, .1),
+         Grain::Across, .6);
+    cv.stroke(segment(x - 6, bar - 1.6, x + w + 6, bar - 1.6), kHighlight.alpha(.5), .7);
+    // Its left end turns from the lantern into shade.
+    cv.fill(roundRect({x - 7, bar - 2, w + 14, drop + 2}),
+            Paint::linear({x - 7, 0}, {x + w + 7, 0}, {{0, kPlum.alpha(.3)}, {.6, kPlum.alpha(0)},
+                                                        {1, kLamplight.alpha(.08)}}));
   });
   // The drape: four folds across, each hanging its own length, so the hem scallops and spreads as it reaches the
   // floor; the first rows run over the bar's top and the last lie out on the tiles.
@@ -717,7 +736,7 @@ void netOnTrestle(Canvas& cv, double x, double foot, double w) {
     const double gx = u + .022 * std::sin(u * 3.14159265 * 8 + 1.6);
     const double len = drop * (.9 + .08 * std::sin(u * 3.14159265 * 4 + .5));
     const double y = bar - 2 + v * len + (v > .8 ? (v - .8) * 36 * (1 + .3 * fold) : 0);
-    return Point{x + w * gx + v * v * (u - .5) * 20, std::min(y, foot + 2 + 5 * v)};
+    return Point{x + w * (.12 + .76 * gx) + v * v * (u - .5) * 20, std::min(y, foot + 2 + 5 * v)};
   };
   // The net's body: layer on layer of tarred mesh hanging in folds reads as a dark mass, shaded from its lit ridges
   // into its troughs, with the open mesh showing only along its hem and sides where a single layer hangs.
@@ -741,7 +760,7 @@ void netOnTrestle(Canvas& cv, double x, double foot, double w) {
   });
   castShadow(cv, -3, 3, 3, .4, [&] {
     cv.clip(roundRect({x - 30, bar - 10, w + 60, drop + 20}) + mass, [&] { netMesh(cv, at, 16, 9, cord, .7); });
-    // The rest of the net lies gathered along the bar in a dark roll of tarred mesh, the head rope over it.
+    // The rest of the net lies heaped in the crate, a dark roll of tarred mesh over its rim, the head rope on it.
     const Rect roll{x - 3, bar - 7, w + 6, 7};
     fabric(cv, roundRect(roll, 3.5), darken(cord, .35), 1.2);
     cv.clip(roundRect(roll, 3.5), [&] {
@@ -1026,42 +1045,85 @@ void driftwoodCrate(Canvas& cv, double x, double foot, double w) {
   });
 }
 
-// Split logs for the stove stacked on the tiles before it, ends towards us: each end a round of pale wood with its
-// rings and a dark rim of bark, the stack's top lit by the fire on its left and its shadow thrown to the right.
+// Logs for the stove stacked on the tiles before it, ends towards us, no two alike: rounds of birch, oak and pine
+// of their own thickness and length (a long one runs further back to the wall), a few split into halves, each cut end pale with its rings, its heart a little off centre, a check or two, and a rim of the bark.
+// The stack's top is lit by the fire on its left and its shadow is thrown to the right.
 void logStack(Canvas& cv, double x, double foot, double w) {
-  const double r = w / 8, depth = r * 1.3;
+  const double r = w / 8;
   contactShadow(cv, x + w / 2, foot, w * .6, 4);
   softShape(cv, polygon({{x + w * .2, foot}, {x + w, foot}, {x + w + 26, foot - 6}, {x + w * .3, foot - 8}}),
             kPlum.alpha(.28), 5);
   Rng& rng = cv.rng();
+  Rng own(static_cast<uint32_t>(hashName("room34 log stack")));
+  enum class Cut { Round, Half };
   struct Log {
     Point c;
-    double r;
+    double r, depth, turn;
     Color bark, end;
+    Cut cut;
+    int rings;
+    bool birch;
   };
+  // Birch white with dark lenticels, grey-brown oak, ruddy pine: each log its own.
+  const Color barks[] = {Color::hex(0xcfc4b0), Color::hex(0x5a4634), Color::hex(0x7a4a30)};
   std::vector<Log> logs;
   for (int row = 0; row < 3; row++)
-    for (int i = 0; i < 4 - row; i++)
-      logs.push_back({{x + r + row * r + i * 2 * r + rng.uniform(-.6, .6), foot - r - row * r * 1.75 + rng.uniform(-.4, .4)},
-                      r * rng.uniform(.9, 1.02), mix(Color::hex(0x4a3426), Color::hex(0x5e4632), rng.uniform(0, 1)),
-                      mix(Color::hex(0xc89a68), Color::hex(0xa8784c), rng.uniform(0, 1))});
+    for (int i = 0; i < 4 - row; i++) {
+      const Point c{x + r + row * r + i * 2 * r + rng.uniform(-.6, .6), foot - r - row * r * 1.75 + rng.uniform(-.4, .4)};
+      const double size = rng.uniform(.9, 1.02) * own.uniform(.8, 1.08);
+      const int kind = own.uniform() < .2 ? 0 : 1 + own.below(2);
+      const Cut cut = own.uniform() < .7 ? Cut::Round : Cut::Half;
+      logs.push_back({c, r * size, r * own.uniform(.6, 1.5), own.uniform(0, 6.283),
+                      mix(barks[kind], darken(barks[kind], .25), rng.uniform(0, 1)),
+                      mix(Color::hex(0xd2a470), Color::hex(0xa8784c), rng.uniform(0, 1)), cut, 2 + own.below(3),
+                      kind == 0});
+    }
+  // The outline of a log's end: a round, or the half a split leaves lying on its flat face.
+  auto endShape = [](const Log& l, double k) {
+    if (l.cut == Cut::Round) return ellipse(l.c.x, l.c.y, l.r * k);
+    std::vector<Point> pts;
+    for (int s = 0; s <= 14; s++) {
+      const double a = 3.14159265 * (1 + s / 14.0);
+      pts.push_back({l.c.x + std::cos(a) * l.r * k * 1.15, l.c.y + l.r * .45 + std::sin(a) * l.r * k * 1.15});
+    }
+    return polygon(pts);
+  };
   castShadow(cv, 3, 2, 3, .45, [&] {
-    // The logs' barked sides run back towards the wall above their ends: each top seen from above, lit by the fire.
+    // The logs' barked sides run back towards the wall above their ends, each as long as the log: a top seen from
+    // above, lit by the fire.
     for (const Log& l : logs) {
-      const Rect side{l.c.x - l.r, l.c.y - l.r - depth, l.r * 2, l.r + depth};
+      const Rect side{l.c.x - l.r, l.c.y - l.r - l.depth, l.r * 2, l.r + l.depth};
       wood(cv, roundRect(side, l.r), side, l.bark, Grain::Along, .6);
+      if (l.birch)
+        for (double yy = side.y + 1.5; yy < l.c.y - 1; yy += 2.2)
+          cv.stroke(segment(side.x + l.r * .4, yy, side.x + l.r * (.9 + .3 * std::sin(yy)), yy),
+                    Color::hex(0x3a2e26, .55), .5);
       cv.fill(roundRect(side, l.r), Paint::linear({side.x, 0}, {side.right(), 0},
                                                    {{0, Color::hex(0xffb070, .28)}, {1, kPlum.alpha(.3)}}));
     }
     for (const Log& l : logs) {
-      shade(cv, ellipse(l.c.x, l.c.y, l.r), l.bark, {.bevel = .8});
-      shade(cv, ellipse(l.c.x + .3, l.c.y - .2, l.r * .8), l.end, {.bevel = .5});
-      for (double k : {.55, .3}) cv.stroke(ellipse(l.c.x + .5, l.c.y, l.r * k), darken(l.end, .25).alpha(.6), .4);
-      cv.stroke(segment(l.c.x + .5, l.c.y, l.c.x + l.r * .7, l.c.y - l.r * .3), darken(l.end, .4).alpha(.6), .4);
+      // The log's own shade on those under and beside it.
+      softShape(cv, ellipse(l.c.x + 1.2, l.c.y + 1.4, l.r * 1.02), kPlum.alpha(.35), 1.5);
+      shade(cv, endShape(l, 1), l.bark, {.bevel = .8});
+      const Shape face = endShape(l, l.birch ? .9 : .8);
+      shade(cv, face, l.end, {.bevel = .5});
+      cv.clip(face, [&] {
+        const Point heart = l.cut == Cut::Round
+                                ? Point{l.c.x + std::cos(l.turn) * l.r * .15, l.c.y + std::sin(l.turn) * l.r * .15}
+                                : Point{l.c.x + std::cos(l.turn) * l.r * .2, l.c.y + l.r * .45};
+        for (int k = 1; k <= l.rings; k++) {
+          const double rr = l.r * .8 * k / (l.rings + 1);
+          cv.stroke(ellipse(heart.x, heart.y, rr, rr * .94), darken(l.end, .22).alpha(.55), .4);
+        }
+        cv.fill(ellipse(heart.x, heart.y, .7), darken(l.end, .4));
+        // A drying check from the heart outwards.
+        const double a = l.turn + 2.2;
+        cv.stroke(segment(heart.x, heart.y, heart.x + std::cos(a) * l.r * .75, heart.y + std::sin(a) * l.r * .75),
+                  darken(l.end, .45).alpha(.7), .45);
+      });
       // The fire on the left catches the ends' left halves.
-      cv.fill(ellipse(l.c.x + .3, l.c.y - .2, l.r * .8),
-              Paint::linear({l.c.x - l.r, 0}, {l.c.x + l.r, 0},
-                            {{0, Color::hex(0xffb070, .22)}, {.5, kPlum.alpha(0)}, {1, kPlum.alpha(.25)}}));
+      cv.fill(face, Paint::linear({l.c.x - l.r, 0}, {l.c.x + l.r, 0},
+                                  {{0, Color::hex(0xffb070, .22)}, {.5, kPlum.alpha(0)}, {1, kPlum.alpha(.25)}}));
     }
   });
 }
@@ -1467,7 +1529,7 @@ void wall3Round(Canvas& cv, bool withFishBox) {
   shipsBell(cv, {410, 98}, 34);
   lifeRing(cv, {378, 142}, 20);
   fireBucket(cv, 398, 250, 22);
-  netOnTrestle(cv, 70, 298, 72);
+  netInCrate(cv, 70, 298, 72);
   // The lantern hangs by its bail from an iron hook on a plate let into the wall: the hook's bowl is drawn over the
   // bail's top, where it bears. Its flame burns hotter than the limewash.
   const double lx = kDoorLantern.centerX(), bail = kDoorLantern.y + 3.4;
