@@ -264,17 +264,34 @@ void chartTable(Canvas& cv, Rect top, double foot) {
 
 // The keeper's paraffin lamp, lit: a brass font on a foot, a glass chimney with its flame; it stands on `foot`.
 void paraffinLamp(Canvas& cv, Point foot, double h) {
+  // A brass deck lamp: a stepped foot with a finger ring, a glass font showing its paraffin, the burner's pierced
+  // gallery with the wick's winder knob, and a clear chimney swelling round the flame, its glass catching the flame
+  // down its edges.
   const double s = h / 46;
   castShadow(cv, 2, 2, 2, .35, [&] {
     cv.at(foot.x, foot.y, 0, s, [&] {
-      brass(cv, ellipse(0, -2, 9, 2.6), .8);
-      brass(cv, svgPath("M-3 -3 L3 -3 L4 -10 L-4 -10Z"), .6);
-      brass(cv, ellipse(0, -15, 10, 6.5), 1.2);
-      metal(cv, roundRect({-5, -22, 10, 3}, 1), darken(kBrass, .25), .5);
-      Shape chimney = svgPath("M-4 -22 C-7 -27 -7 -31 -3 -34 L-2.5 -44 L2.5 -44 L3 -34 C7 -31 7 -27 4 -22Z");
+      tube(cv, svgPath("M8 -4 C14 -5 14 -10 8 -10"), darken(kBrass, .15), 1.4);  // the finger ring
+      brass(cv, ellipse(0, -2, 9.5, 2.8), .8);
+      brass(cv, roundRect({-6, -5.5, 12, 3.2}, 1.4), .7);
+      brass(cv, svgPath("M-2.6 -5 L2.6 -5 L3.4 -9.5 L-3.4 -9.5Z"), .6);
+      const Shape font = ellipse(0, -14.5, 9.6, 6.2);
+      glass(cv, font, Color::hex(0xe8dcc0));
+      cv.clip(font, [&] {
+        cv.fill(roundRect({-10, -14, 20, 8}), Color::hex(0xa85a1c, .8));  // the paraffin, half full
+        cv.stroke(segment(-9, -14, 9, -14), Color::hex(0xffd890, .7), .5);
+      });
+      cv.stroke(svgPath("M-6.5 -17.5 C-4.5 -19.6 -1 -20.2 2 -19.8"), kHighlight.alpha(.7), .7);
+      brass(cv, roundRect({-5.4, -22.4, 10.8, 3.6}, 1.2), .6);
+      for (double x = -3.6; x <= 3.7; x += 1.8) cv.fill(ellipse(x, -20.6, .45, .8), darken(kBrass, .5));
+      metal(cv, ellipse(6.6, -20.4, 1.6), darken(kBrass, .1), .5);  // the winder
+      Shape chimney = svgPath("M-3.6 -22.4 C-7.4 -26.6 -7.4 -31.4 -3 -34.2 L-2.4 -44 L2.4 -44 L3 -34.2 C7.4 -31.4 "
+                              "7.4 -26.6 3.6 -22.4Z");
       glass(cv, chimney, Color::hex(0xfff0c8));
       glow(cv, chimney);
       flame(cv, {0, -24.5}, 11);
+      cv.stroke(svgPath("M-5.2 -24 C-6 -27 -5.6 -30 -3.4 -32.4"), Color::hex(0xfff6dc, .8), .6);
+      cv.stroke(svgPath("M4.6 -25 C5.4 -27.6 5 -30 3.4 -31.8"), Color::hex(0xffd890, .6), .5);
+      cv.stroke(segment(-2.2, -43.6, 2.2, -43.6), darken(kBrass, .2), .6);
       haze(cv, ellipse(0, -30, 10, 12), Color::hex(0xffc870, .4), 6);
     });
   });
