@@ -1445,9 +1445,7 @@ void rockingChair(Canvas& cv, Rect r) {
              {std::min(bx, fx) - 2, 46, 16, 8}, lighten(ash, .06), Grain::Across, .5);
         wood(cv, roundRect({fx - 2, 52, 4, 22}, 1.5), {fx - 2, 52, 4, 22}, ash, Grain::Along, .5);
       }
-      // The front legs down to the rockers, and the rockers themselves: two bent runners, one under each side, running
-      // back from under the front leg to past the back post, so that their far ends stand higher on the tiles; each
-      // its top edge lit, its underside in shade and its own dark line on the tiles where it bears.
+      // The front legs down to the rockers, and the rockers themselves: two bent runners, one under each side.
       for (double x : {4.0, 60.0}) {
         const Rect leg{x, 76, 5, 27};
         wood(cv, roundRect(leg, 1.5), leg, darken(ash, .06), Grain::Along, .6);
@@ -1456,14 +1454,22 @@ void rockingChair(Canvas& cv, Rect r) {
       wood(cv, roundRect({8, 90, 54, 3}, 1), {8, 90, 54, 3}, darken(ash, .25), Grain::Across, .4);
       for (double s : {1.0, -1.0}) {
         auto X = [&](double x) { return s > 0 ? x : 70 - x; };
-        const std::string top = "M" + n(X(-1)) + " 103 C" + n(X(3)) + " 107 " + n(X(10)) + " 104 " + n(X(23)) + " 86";
-        softShape(cv, svgPath(top + " L" + n(X(24)) + " 90 C" + n(X(11)) + " 109 " + n(X(3)) + " 111 " + n(X(-1)) +
-                              " 108Z"),
-                  kPlum.alpha(.6), 1.6);
-        const Shape runner = svgPath(top + " L" + n(X(24)) + " 89 C" + n(X(11)) + " 107.5 " + n(X(3)) + " 110 " +
-                                     n(X(-1)) + " 107Z");
-        wood(cv, runner, {X(-1) < X(24) ? X(-1) : X(24), 86, 25, 24}, s > 0 ? ash : darken(ash, .14), Grain::Along, .7);
-        cv.stroke(svgPath(top), kHighlight.alpha(s > 0 ? .35 : .5), .7);
+        // Each rocker runs back under its side from a tip curled up before the front leg, bears on the tiles between
+        // the legs and rises again under the back post, which stands on it; the far end lies higher, further off.
+        const std::string top = "M" + n(X(.5)) + " 101.5 C" + n(X(2.5)) + " 105.5 " + n(X(6)) + " 104.5 " + n(X(9)) +
+                                " 101 L" + n(X(14.5)) + " 93.5 C" + n(X(16)) + " 91.6 " + n(X(17.4)) + " 90.6 " +
+                                n(X(19)) + " 90";
+        const std::string under = " L" + n(X(19.4)) + " 92.6 C" + n(X(18)) + " 93.2 " + n(X(17)) + " 94.2 " +
+                                  n(X(15.8)) + " 95.6 L" + n(X(10.4)) + " 103.4 C" + n(X(7)) + " 107.6 " + n(X(2)) +
+                                  " 108 " + n(X(-.4)) + " 103.4Z";
+        softShape(cv, svgPath("M" + n(X(3)) + " 107.6 C" + n(X(6)) + " 108.6 " + n(X(8)) + " 106 " + n(X(10)) +
+                              " 104 L" + n(X(11)) + " 105 C" + n(X(8)) + " 108.4 " + n(X(5)) + " 110 " + n(X(3)) +
+                              " 109Z"),
+                  kPlum.alpha(.55), 1.4);  // where it bears on the tiles
+        const Shape runner = svgPath(top + under);
+        wood(cv, runner, {std::min(X(-.4), X(19.4)), 90, 20, 18}, s > 0 ? ash : darken(ash, .14), Grain::Along, .7);
+        formLight(cv, runner, {std::min(X(-.4), X(19.4)), 90, 20, 18}, s > 0 ? 1 : .6, .7);
+        cv.stroke(svgPath(top), kHighlight.alpha(s > 0 ? .45 : .3), .7);
       }
     });
   });
