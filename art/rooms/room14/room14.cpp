@@ -34,7 +34,7 @@ constexpr Color kPlaster = Color::hex(0xe0cfb2);
 constexpr double kTileTop = 132;
 const FloorStyle kOakFloor{QuietFloor::Herringbone, hashName("room14")};
 
-// The back wall's face over `area`: plaster, a red and cream band, a chrome rail, a row of deep green border tiles
+// The back wall's face over `area`: plaster, a red painted frieze between mouldings, a chrome rail, a row of deep green border tiles
 // over the mint field, a skirting.
 void barberFace(Canvas& cv, Rect area) {
   Rng& rng = cv.rng();
@@ -63,12 +63,26 @@ void barberFace(Canvas& cv, Rect area) {
   shadeBelow(cv, {area.x, area.y + 24, area.w, 8}, .3);
   wood(cv, roundRect({area.x, paperTop + 4, area.w, 3}), {area.x, paperTop + 4, area.w, 3}, kWalnut, Grain::Across, .6);
   shadeBelow(cv, {area.x, paperTop + 7, area.w, 4}, .2);
-  cv.clip(roundRect({area.x, kTileTop - 12, area.w, 8}), [&] {
-    cv.fill(roundRect({area.x, kTileTop - 12, area.w, 8}), kCream);
-    for (double x = area.x - 10; x < area.right(); x += 10)
-      cv.fill(polygon({{x, kTileTop - 4}, {x + 5, kTileTop - 4}, {x + 9, kTileTop - 12}, {x + 4, kTileTop - 12}}),
-              kLeather);
+  // The shop's frieze over the tiles: a band painted in the leather's red between a walnut bead above and a cream
+  // fillet below, a running scroll in muted cream along it, worn a little paler where the light falls.
+  const Rect frieze{area.x, kTileTop - 12, area.w, 8};
+  cv.clip(roundRect(frieze), [&] {
+    cv.fill(roundRect(frieze), Paint::vertical(frieze, {{0, darken(kLeather, .12)}, {.5, kLeather},
+                                                        {1, darken(kLeather, .18)}}));
+    const double mid = frieze.centerY() + .3;
+    std::string d;
+    for (double x = std::floor(area.x / 14) * 14 - 14; x < area.right() + 14; x += 14)
+      d += (d.empty() ? "M" : " L") + std::to_string(x) + " " + std::to_string(mid) + " Q" + std::to_string(x + 3.5) +
+           " " + std::to_string(mid - 3.4) + " " + std::to_string(x + 7) + " " + std::to_string(mid) + " Q" +
+           std::to_string(x + 10.5) + " " + std::to_string(mid + 3.4) + " " + std::to_string(x + 14) + " " +
+           std::to_string(mid);
+    cv.stroke(svgPath(d), mix(kCream, kLeather, .45).alpha(.7), .8);
+    cv.fill(roundRect(frieze), Paint::vertical(frieze, {{0, kHighlight.alpha(.1)}, {1, kPlum.alpha(.12)}}));
   });
+  shade(cv, roundRect({area.x, frieze.y - 1.6, area.w, 2}, 1), kWalnut, {.bevel = .8, .outline = false});
+  cv.stroke(segment(area.x, frieze.y - 1.2, area.right(), frieze.y - 1.2), kHighlight.alpha(.35), .5);
+  cv.fill(roundRect({area.x, frieze.y + .4, area.w, 1}), kPlum.alpha(.25));
+  cv.fill(roundRect({area.x, frieze.bottom() - 1.4, area.w, 1.2}), lighten(kCream, .05).alpha(.85));
   const double bottom = area.bottom() - 11;
   // The grout lies back between the tiles, in their shade.
   cv.fill(roundRect({area.x, kTileTop, area.w, bottom - kTileTop}), Color::hex(0x8e9a8a));
@@ -566,16 +580,30 @@ void tulipSconce(Canvas& cv, Rect r) {
 
 // An oval silhouette portrait of a gentleman with a fine moustache, the shop's pride.
 void silhouettePortrait(Canvas& cv, Rect r) {
+  // A cut-paper profile of the shop's founder in an oval walnut frame with a gilt slip, hung from a nail on a cord:
+  // black paper on a cream card gone warm with age, his hair swept back, a high collar and the bust cut in a curve.
   cv.fit(r, 50, 62, [&] {
     castShadow(cv, 1.5, 3, 3, .4, [&] {
       wood(cv, ellipse(25, 31, 25, 31), {0, 0, 50, 62}, kWalnut, Grain::Along, 1.4);
     });
+    cv.stroke(ellipse(25, 31, 23.4, 29.4), lighten(kWalnut, .25).alpha(.6), .7);
     metal(cv, ellipse(25, 31, 21, 27), kBrass, .8);
-    shade(cv, ellipse(25, 31, 18.5, 24.5), Color::hex(0xf2e2c0), {.bevel = -1});
-    cv.fill(svgPath("M22 12 C30 11 34 17 33 22 L36 28 L33 29 C34 31 33 33 31 33 C31 35 30 37 27 37 L27 41 "
-                    "C33 43 38 47 40 52 C32 56 18 56 11 52 C13 46 17 43 20 41 C16 36 14 30 15 23 C16 16 18 13 22 12Z"),
-            Color::hex(0x2e2030));
-    cv.fill(svgPath("M30 31 C33 31 36 32 37 34 C34 33 32 33 30 33Z"), Color::hex(0x2e2030));
+    const Shape card = ellipse(25, 31, 18.5, 24.5);
+    shade(cv, card, Color::hex(0xf2e2c0), {.bevel = -1});
+    cv.clip(card, [&] {
+      cv.fill(card, Paint::radial({22, 26}, 24, {{0, Color::hex(0xf8ecd0, .5)}, {1, Color::hex(0xc8a878, .45)}}));
+      const Shape head = svgPath(
+          "M20 10 C27 8 33 12 34 18 C34.6 19.6 33.4 20.8 33.8 21.8 C35.6 23.6 37.6 26 38.8 27.4 L35 28.6 C35.8 29.6 35.4 30.4 34.4 30.8 "
+          "C35.4 31.6 35 32.6 34 33 C34.4 34.8 33.4 36.2 31 36.6 C29.6 36.6 28.6 37 28.4 39 C29 41.5 31.5 43 36 44.5 "
+          "C39 45.6 41 48.5 41.5 52 C33 55.5 17 55.5 9 52 C10 47 13 44.5 17.5 43 C18.6 40.5 18 38 17 36 "
+          "C13 34 11.5 29 12 23 C12.5 15 15.5 11 20 10Z");
+      softShape(cv, head, kPlum.alpha(.25), 1.2);  // the paper stands a hair off the card
+      cv.fill(head, Color::hex(0x2a1e2c));
+      // The swept hair and the collar's edge, cut as fine slits that show the card through.
+      for (const char* d : {"M16 16 C19 14 24 13 28 14", "M14.5 21 C18 18.5 23 17.5 27 18", "M28.6 40.6 C31 42.6 33 43.4 35 44"})
+        cv.stroke(svgPath(d), Color::hex(0x5a4a58, .7), .45);
+    });
+    cv.stroke(card, darken(kBrass, .35).alpha(.6), .6);
   });
 }
 
@@ -965,17 +993,35 @@ void priceBoard(Canvas& cv, Rect r) {
 
 // An enamel sign over the waiting bench: cream enamel, a red rim, a moustache in black and a flourish under it.
 void enamelSign(Canvas& cv, Rect r) {
+  // The shop's sign: a pane of glass gilded from behind, a handlebar moustache in gold leaf on deep bottle green inside
+  // a gilt double line, in a moulded walnut frame screwed to the tiles at its corners.
   cv.fit(r, 80, 32, [&] {
-    castShadow(cv, 1.5, 3, 3, .4, [&] {
-      shade(cv, roundRect({0, 0, 80, 32}, 6), kLeather, {.bevel = 1, .gloss = .5});
+    castShadow(cv, 1.5, 3, 3, .45, [&] {
+      wood(cv, roundRect({0, 0, 80, 32}, 3), {0, 0, 80, 32}, kWalnut, Grain::Across, 1.2);
     });
-    shade(cv, roundRect({3, 3, 74, 26}, 4.5), Color::hex(0xf0e6d0), {.bevel = .8, .gloss = .6, .outline = false});
-    cv.fill(svgPath("M40 12 C34 8 26 9 20 14 C24 13 28 13 31 15 C34 17 38 16 40 14 C42 16 46 17 49 15 "
-                    "C52 13 56 13 60 14 C54 9 46 8 40 12Z"),
-            Color::hex(0x2e2430));
-    cv.stroke(svgPath("M26 22 C34 19 46 25 54 22"), kLeather.alpha(.8), .9);
-    for (double x : {6.0, 74.0}) metal(cv, ellipse(x, 16, 1.4), kChrome, .4);
-    cv.fill(polygon({{8, 5}, {40, 5}, {30, 9}, {6, 9}}), kHighlight.alpha(.35));
+    shade(cv, roundRect({1.6, 1.6, 76.8, 28.8}, 2.4), lighten(kWalnut, .1), {.bevel = .8, .outline = false});
+    const Rect pane{4, 4, 72, 24};
+    shade(cv, roundRect(pane, 1.5), Color::hex(0x1c3a34), {.bevel = -.8});
+    cv.fill(roundRect(pane, 1.5), Paint::radial({40, 14}, 40, {{0, Color::hex(0x2e5a50, .6)}, {1, kPlum.alpha(.3)}}));
+    const Paint gold = Paint::vertical({0, 8, 80, 14}, {{0, lighten(kBrass, .4)}, {.45, kBrass}, {1, darken(kBrass, .35)}});
+    cv.stroke(roundRect(pane.inset(2), 1), lighten(kBrass, .1).alpha(.85), .6);
+    cv.stroke(roundRect(pane.inset(3.2), .8), darken(kBrass, .2).alpha(.7), .35);
+    const Shape half = svgPath(
+        "M40 13.5 C37 11 32 11 27 13 C22 15 18.5 15.5 15.5 13.5 C13.5 12 13.8 9.5 16 9 C14.8 10.2 15 11.8 16.6 12.2 "
+        "C20 13 22.5 17.5 28 19 C33 20.4 37.5 19 40 16.5Z");
+    for (bool right : {false, true})
+      cv.place(right ? 80 : 0, 0, right ? -1 : 1, 1, [&] {
+        softShape(cv, half, kPlum.alpha(.5), .8);
+        cv.fill(half, gold);
+        cv.stroke(half, darken(kBrass, .5).alpha(.8), .35);
+        cv.stroke(svgPath("M38 14.2 C33 12.6 28 13.4 24 15.4"), lighten(kBrass, .5).alpha(.7), .4);  // the leaf's shine
+      });
+    // The glass in front of the gilding: a broad sheen across its upper left.
+    cv.clip(roundRect(pane, 1.5), [&] {
+      cv.fill(polygon({{4, 14}, {18, 4}, {30, 4}, {8, 28}, {4, 28}}), kHighlight.alpha(.14));
+    });
+    for (double x : {2.6, 77.4})
+      for (double y : {2.6, 29.4}) metal(cv, ellipse(x, y, .9), kBrass, .3);
   });
 }
 

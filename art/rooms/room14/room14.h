@@ -1,4 +1,4 @@
-// Room 14, a barber's shop after closing: mint glazed tiles under apricot plaster with a red and cream band, an oak
+// Room 14, a barber's shop after closing: mint glazed tiles under apricot plaster with a red painted frieze, an oak
 // herringbone floor, chrome and walnut fittings, one warm lamp a wall. The close-ups show the same fittings nearer.
 #pragma once
 

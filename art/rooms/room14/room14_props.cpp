@@ -93,6 +93,19 @@ void pressedDome(Canvas& cv, Point c) {
 }
 
 void iceCaseTrim(Canvas& cv, Rect frame) {
+  // The case stands on the boards on two turned walnut legs shod in brass, their feet in their own shade on the
+  // floor and the legs' shadow on the skirting behind.
+  for (double x : {frame.x + 16, frame.right() - 24}) {
+    const double top = frame.bottom() - 6, foot = frame.bottom() + 34;
+    softShape(cv, ellipse(x + 5, foot, 11, 3.2), kPlum.alpha(.55), 2.5);
+    castShadow(cv, 3, 2, 3, .4, [&] {
+      wood(cv, polygon({{x, top}, {x + 8, top}, {x + 6.6, foot - 6}, {x + 1.4, foot - 6}}), {x, top, 8, foot - top},
+           darken(kWalnut, .1), Grain::Along, .8);
+      for (double y : {top + 10, top + 22}) shade(cv, ellipseIn({x - .6, y - 2, 9.2, 4}), kWalnut, {.bevel = .8});
+      metal(cv, roundRect({x + .6, foot - 6.5, 6.8, 6.5}, 1.6), kBrass, .8);
+    });
+    cv.fill(roundRect({x + 1, top, 2, foot - top - 8}, 1), kHighlight.alpha(.18));
+  }
   // The drip tray the melt runs into, on two chrome brackets under the case, and its little drain.
   castShadow(cv, 1.5, 3, 3, .4, [&] {
     for (double x : {frame.x + 40, frame.right() - 44})

@@ -264,17 +264,34 @@ void chartTable(Canvas& cv, Rect top, double foot) {
 
 // The keeper's paraffin lamp, lit: a brass font on a foot, a glass chimney with its flame; it stands on `foot`.
 void paraffinLamp(Canvas& cv, Point foot, double h) {
+  // A brass deck lamp: a stepped foot with a finger ring, a glass font showing its paraffin, the burner's pierced
+  // gallery with the wick's winder knob, and a clear chimney swelling round the flame, its glass catching the flame
+  // down its edges.
   const double s = h / 46;
   castShadow(cv, 2, 2, 2, .35, [&] {
     cv.at(foot.x, foot.y, 0, s, [&] {
-      brass(cv, ellipse(0, -2, 9, 2.6), .8);
-      brass(cv, svgPath("M-3 -3 L3 -3 L4 -10 L-4 -10Z"), .6);
-      brass(cv, ellipse(0, -15, 10, 6.5), 1.2);
-      metal(cv, roundRect({-5, -22, 10, 3}, 1), darken(kBrass, .25), .5);
-      Shape chimney = svgPath("M-4 -22 C-7 -27 -7 -31 -3 -34 L-2.5 -44 L2.5 -44 L3 -34 C7 -31 7 -27 4 -22Z");
+      tube(cv, svgPath("M8 -4 C14 -5 14 -10 8 -10"), darken(kBrass, .15), 1.4);  // the finger ring
+      brass(cv, ellipse(0, -2, 9.5, 2.8), .8);
+      brass(cv, roundRect({-6, -5.5, 12, 3.2}, 1.4), .7);
+      brass(cv, svgPath("M-2.6 -5 L2.6 -5 L3.4 -9.5 L-3.4 -9.5Z"), .6);
+      const Shape font = ellipse(0, -14.5, 9.6, 6.2);
+      glass(cv, font, Color::hex(0xe8dcc0));
+      cv.clip(font, [&] {
+        cv.fill(roundRect({-10, -14, 20, 8}), Color::hex(0xa85a1c, .8));  // the paraffin, half full
+        cv.stroke(segment(-9, -14, 9, -14), Color::hex(0xffd890, .7), .5);
+      });
+      cv.stroke(svgPath("M-6.5 -17.5 C-4.5 -19.6 -1 -20.2 2 -19.8"), kHighlight.alpha(.7), .7);
+      brass(cv, roundRect({-5.4, -22.4, 10.8, 3.6}, 1.2), .6);
+      for (double x = -3.6; x <= 3.7; x += 1.8) cv.fill(ellipse(x, -20.6, .45, .8), darken(kBrass, .5));
+      metal(cv, ellipse(6.6, -20.4, 1.6), darken(kBrass, .1), .5);  // the winder
+      Shape chimney = svgPath("M-3.6 -22.4 C-7.4 -26.6 -7.4 -31.4 -3 -34.2 L-2.4 -44 L2.4 -44 L3 -34.2 C7.4 -31.4 "
+                              "7.4 -26.6 3.6 -22.4Z");
       glass(cv, chimney, Color::hex(0xfff0c8));
       glow(cv, chimney);
       flame(cv, {0, -24.5}, 11);
+      cv.stroke(svgPath("M-5.2 -24 C-6 -27 -5.6 -30 -3.4 -32.4"), Color::hex(0xfff6dc, .8), .6);
+      cv.stroke(svgPath("M4.6 -25 C5.4 -27.6 5 -30 3.4 -31.8"), Color::hex(0xffd890, .6), .5);
+      cv.stroke(segment(-2.2, -43.6, 2.2, -43.6), darken(kBrass, .2), .6);
       haze(cv, ellipse(0, -30, 10, 12), Color::hex(0xffc870, .4), 6);
     });
   });
@@ -687,28 +704,47 @@ void hungNet(Canvas& cv, Point a, Point b, double sag) {
   }
 }
 
-// A tarred net put out to dry over a mending trestle on the tiles, its feet on `foot`: the head rope and its corks
-// along the trestle's bar, the mesh falling in front of it in folds (gathered and dark in the troughs, pulled open
-// over the ridges) to a scalloped hem whose last meshes lie on the tiles, a float caught in a fold. The trestle's
-// legs show through the meshes; the lantern on the right throws the net's shadow to the left.
-void netOnTrestle(Canvas& cv, double x, double foot, double w) {
+// A tarred net heaped in a fish crate on the tiles, its feet on `foot`: a crate of four nailed planks a side on
+// corner posts, its top open and its inside in shade, the head rope and its corks along the front edge and the mesh
+// spilling over it in folds (gathered and dark in the troughs, pulled open over the ridges) to a scalloped hem whose
+// last meshes lie on the tiles, a float caught in a fold. The lantern on the right throws its shadow to the left.
+void netInCrate(Canvas& cv, double x, double foot, double w) {
   const Theme& t = kWatchTheme;
   const Color cord = Color::hex(0x6e5a3a);
   const double bar = foot - 40, drop = foot - bar;
-  contactShadow(cv, x + w / 2, foot, w * .56, 3.5);
-  softShape(cv, polygon({{x, foot}, {x + w, foot}, {x + w - 16, foot - 7}, {x - 22, foot - 6}}), kPlum.alpha(.3), 5);
-  // The trestle: an A of splayed legs at each end under a bar, the far legs standing higher on the tiles.
+  contactShadow(cv, x + w / 2, foot, w * .62, 3.5);
+  softShape(cv, polygon({{x - 6, foot}, {x + w + 6, foot}, {x + w - 14, foot - 8}, {x - 26, foot - 7}}),
+            kPlum.alpha(.32), 5);
+  const Color weathered = mix(t.timber, Color::hex(0x8a7a62), .35);
   castShadow(cv, -3, 2, 3, .45, [&] {
-    for (double ex : {x + 5, x + w - 5}) {
-      for (double s : {-1.0, 1.0}) {
-        const double fx = ex + s * 7, fy = s < 0 ? foot : foot - 5;
-        wood(cv, polygon({{ex - 1.8, bar}, {ex + 1.8, bar}, {fx + 1.6, fy}, {fx - 1.6, fy}}),
-             {std::min(ex, fx) - 2, bar, 12, fy - bar}, s < 0 ? t.timber : darken(t.timber, .25), Grain::Along, .5);
-      }
+    // The crate's top seen from above: its far rim and the dark inside where the net lies heaped.
+    const Shape top = polygon({{x - 6, bar}, {x + w + 6, bar}, {x + w + 1, bar - 9}, {x - 1, bar - 9}});
+    wood(cv, top, {x - 6, bar - 9, w + 12, 9}, darken(weathered, .1), Grain::Across, .6);
+    const Shape inside = polygon({{x - 3, bar - 1}, {x + w + 3, bar - 1}, {x + w - 1, bar - 7.5}, {x + 1, bar - 7.5}});
+    cv.fill(inside, darken(cord, .5));
+    cv.fill(inside, Paint::vertical({x, bar - 8, w, 7}, {{0, kPlum.alpha(.55)}, {1, kPlum.alpha(.1)}}));
+    // The front: four planks, each a little its own tone, nailed to the corner posts.
+    Rng& rng = cv.rng();
+    for (int i = 0; i < 4; i++) {
+      const Rect plank{x - 6, bar + i * (drop / 4), w + 12, drop / 4 - .8};
+      wood(cv, roundRect(plank, .8), plank, mix(weathered, darken(weathered, .22), rng.uniform()), Grain::Across,
+           .7);
+      cv.stroke(segment(plank.x + 1, plank.y + .5, plank.right() - 1, plank.y + .5), kHighlight.alpha(.3), .6);
+      cv.fill(roundRect({plank.x, plank.bottom(), plank.w, .8}), kPlum.alpha(.5));
+      for (double nx : {x - 2.5, x + w + 2.5}) stud(cv, nx, plank.centerY(), .7, darken(kIron, .1));
     }
-    wood(cv, roundRect({x - 2, bar - 3, w + 4, 5}, 1.5), {x - 2, bar - 3, w + 4, 5}, lighten(t.timber, .05),
-         Grain::Across, .7);
-    cv.stroke(segment(x - 1, bar - 2.4, x + w + 1, bar - 2.4), kHighlight.alpha(.45), .7);
+    for (double px : {x - 6, x + w + 2}) {
+      const Rect post{px, bar - 1, 4, drop + 1};
+      wood(cv, roundRect(post, .8), post, lighten(weathered, .06), Grain::Along, .7);
+    }
+    // The front edge's rim, lit along its top.
+    wood(cv, roundRect({x - 7, bar - 2, w + 14, 3}, 1), {x - 7, bar - 2, w + 14, 3}, lighten(weathered, .1),
+         Grain::Across, .6);
+    cv.stroke(segment(x - 6, bar - 1.6, x + w + 6, bar - 1.6), kHighlight.alpha(.5), .7);
+    // Its left end turns from the lantern into shade.
+    cv.fill(roundRect({x - 7, bar - 2, w + 14, drop + 2}),
+            Paint::linear({x - 7, 0}, {x + w + 7, 0}, {{0, kPlum.alpha(.3)}, {.6, kPlum.alpha(0)},
+                                                        {1, kLamplight.alpha(.08)}}));
   });
   // The drape: four folds across, each hanging its own length, so the hem scallops and spreads as it reaches the
   // floor; the first rows run over the bar's top and the last lie out on the tiles.
@@ -717,7 +753,7 @@ void netOnTrestle(Canvas& cv, double x, double foot, double w) {
     const double gx = u + .022 * std::sin(u * 3.14159265 * 8 + 1.6);
     const double len = drop * (.9 + .08 * std::sin(u * 3.14159265 * 4 + .5));
     const double y = bar - 2 + v * len + (v > .8 ? (v - .8) * 36 * (1 + .3 * fold) : 0);
-    return Point{x + w * gx + v * v * (u - .5) * 20, std::min(y, foot + 2 + 5 * v)};
+    return Point{x + w * (.12 + .76 * gx) + v * v * (u - .5) * 20, std::min(y, foot + 2 + 5 * v)};
   };
   // The net's body: layer on layer of tarred mesh hanging in folds reads as a dark mass, shaded from its lit ridges
   // into its troughs, with the open mesh showing only along its hem and sides where a single layer hangs.
@@ -741,7 +777,7 @@ void netOnTrestle(Canvas& cv, double x, double foot, double w) {
   });
   castShadow(cv, -3, 3, 3, .4, [&] {
     cv.clip(roundRect({x - 30, bar - 10, w + 60, drop + 20}) + mass, [&] { netMesh(cv, at, 16, 9, cord, .7); });
-    // The rest of the net lies gathered along the bar in a dark roll of tarred mesh, the head rope over it.
+    // The rest of the net lies heaped in the crate, a dark roll of tarred mesh over its rim, the head rope on it.
     const Rect roll{x - 3, bar - 7, w + 6, 7};
     fabric(cv, roundRect(roll, 3.5), darken(cord, .35), 1.2);
     cv.clip(roundRect(roll, 3.5), [&] {
@@ -1026,42 +1062,85 @@ void driftwoodCrate(Canvas& cv, double x, double foot, double w) {
   });
 }
 
-// Split logs for the stove stacked on the tiles before it, ends towards us: each end a round of pale wood with its
-// rings and a dark rim of bark, the stack's top lit by the fire on its left and its shadow thrown to the right.
+// Logs for the stove stacked on the tiles before it, ends towards us, no two alike: rounds of birch, oak and pine
+// of their own thickness and length (a long one runs further back to the wall), a few split into halves, each cut end pale with its rings, its heart a little off centre, a check or two, and a rim of the bark.
+// The stack's top is lit by the fire on its left and its shadow is thrown to the right.
 void logStack(Canvas& cv, double x, double foot, double w) {
-  const double r = w / 8, depth = r * 1.3;
+  const double r = w / 8;
   contactShadow(cv, x + w / 2, foot, w * .6, 4);
   softShape(cv, polygon({{x + w * .2, foot}, {x + w, foot}, {x + w + 26, foot - 6}, {x + w * .3, foot - 8}}),
             kPlum.alpha(.28), 5);
   Rng& rng = cv.rng();
+  Rng own(static_cast<uint32_t>(hashName("room34 log stack")));
+  enum class Cut { Round, Half };
   struct Log {
     Point c;
-    double r;
+    double r, depth, turn;
     Color bark, end;
+    Cut cut;
+    int rings;
+    bool birch;
   };
+  // Birch white with dark lenticels, grey-brown oak, ruddy pine: each log its own.
+  const Color barks[] = {Color::hex(0xcfc4b0), Color::hex(0x5a4634), Color::hex(0x7a4a30)};
   std::vector<Log> logs;
   for (int row = 0; row < 3; row++)
-    for (int i = 0; i < 4 - row; i++)
-      logs.push_back({{x + r + row * r + i * 2 * r + rng.uniform(-.6, .6), foot - r - row * r * 1.75 + rng.uniform(-.4, .4)},
-                      r * rng.uniform(.9, 1.02), mix(Color::hex(0x4a3426), Color::hex(0x5e4632), rng.uniform(0, 1)),
-                      mix(Color::hex(0xc89a68), Color::hex(0xa8784c), rng.uniform(0, 1))});
+    for (int i = 0; i < 4 - row; i++) {
+      const Point c{x + r + row * r + i * 2 * r + rng.uniform(-.6, .6), foot - r - row * r * 1.75 + rng.uniform(-.4, .4)};
+      const double size = rng.uniform(.9, 1.02) * own.uniform(.8, 1.08);
+      const int kind = own.uniform() < .2 ? 0 : 1 + own.below(2);
+      const Cut cut = own.uniform() < .7 ? Cut::Round : Cut::Half;
+      logs.push_back({c, r * size, r * own.uniform(.6, 1.5), own.uniform(0, 6.283),
+                      mix(barks[kind], darken(barks[kind], .25), rng.uniform(0, 1)),
+                      mix(Color::hex(0xd2a470), Color::hex(0xa8784c), rng.uniform(0, 1)), cut, 2 + own.below(3),
+                      kind == 0});
+    }
+  // The outline of a log's end: a round, or the half a split leaves lying on its flat face.
+  auto endShape = [](const Log& l, double k) {
+    if (l.cut == Cut::Round) return ellipse(l.c.x, l.c.y, l.r * k);
+    std::vector<Point> pts;
+    for (int s = 0; s <= 14; s++) {
+      const double a = 3.14159265 * (1 + s / 14.0);
+      pts.push_back({l.c.x + std::cos(a) * l.r * k * 1.15, l.c.y + l.r * .45 + std::sin(a) * l.r * k * 1.15});
+    }
+    return polygon(pts);
+  };
   castShadow(cv, 3, 2, 3, .45, [&] {
-    // The logs' barked sides run back towards the wall above their ends: each top seen from above, lit by the fire.
+    // The logs' barked sides run back towards the wall above their ends, each as long as the log: a top seen from
+    // above, lit by the fire.
     for (const Log& l : logs) {
-      const Rect side{l.c.x - l.r, l.c.y - l.r - depth, l.r * 2, l.r + depth};
+      const Rect side{l.c.x - l.r, l.c.y - l.r - l.depth, l.r * 2, l.r + l.depth};
       wood(cv, roundRect(side, l.r), side, l.bark, Grain::Along, .6);
+      if (l.birch)
+        for (double yy = side.y + 1.5; yy < l.c.y - 1; yy += 2.2)
+          cv.stroke(segment(side.x + l.r * .4, yy, side.x + l.r * (.9 + .3 * std::sin(yy)), yy),
+                    Color::hex(0x3a2e26, .55), .5);
       cv.fill(roundRect(side, l.r), Paint::linear({side.x, 0}, {side.right(), 0},
                                                    {{0, Color::hex(0xffb070, .28)}, {1, kPlum.alpha(.3)}}));
     }
     for (const Log& l : logs) {
-      shade(cv, ellipse(l.c.x, l.c.y, l.r), l.bark, {.bevel = .8});
-      shade(cv, ellipse(l.c.x + .3, l.c.y - .2, l.r * .8), l.end, {.bevel = .5});
-      for (double k : {.55, .3}) cv.stroke(ellipse(l.c.x + .5, l.c.y, l.r * k), darken(l.end, .25).alpha(.6), .4);
-      cv.stroke(segment(l.c.x + .5, l.c.y, l.c.x + l.r * .7, l.c.y - l.r * .3), darken(l.end, .4).alpha(.6), .4);
+      // The log's own shade on those under and beside it.
+      softShape(cv, ellipse(l.c.x + 1.2, l.c.y + 1.4, l.r * 1.02), kPlum.alpha(.35), 1.5);
+      shade(cv, endShape(l, 1), l.bark, {.bevel = .8});
+      const Shape face = endShape(l, l.birch ? .9 : .8);
+      shade(cv, face, l.end, {.bevel = .5});
+      cv.clip(face, [&] {
+        const Point heart = l.cut == Cut::Round
+                                ? Point{l.c.x + std::cos(l.turn) * l.r * .15, l.c.y + std::sin(l.turn) * l.r * .15}
+                                : Point{l.c.x + std::cos(l.turn) * l.r * .2, l.c.y + l.r * .45};
+        for (int k = 1; k <= l.rings; k++) {
+          const double rr = l.r * .8 * k / (l.rings + 1);
+          cv.stroke(ellipse(heart.x, heart.y, rr, rr * .94), darken(l.end, .22).alpha(.55), .4);
+        }
+        cv.fill(ellipse(heart.x, heart.y, .7), darken(l.end, .4));
+        // A drying check from the heart outwards.
+        const double a = l.turn + 2.2;
+        cv.stroke(segment(heart.x, heart.y, heart.x + std::cos(a) * l.r * .75, heart.y + std::sin(a) * l.r * .75),
+                  darken(l.end, .45).alpha(.7), .45);
+      });
       // The fire on the left catches the ends' left halves.
-      cv.fill(ellipse(l.c.x + .3, l.c.y - .2, l.r * .8),
-              Paint::linear({l.c.x - l.r, 0}, {l.c.x + l.r, 0},
-                            {{0, Color::hex(0xffb070, .22)}, {.5, kPlum.alpha(0)}, {1, kPlum.alpha(.25)}}));
+      cv.fill(face, Paint::linear({l.c.x - l.r, 0}, {l.c.x + l.r, 0},
+                                  {{0, Color::hex(0xffb070, .22)}, {.5, kPlum.alpha(0)}, {1, kPlum.alpha(.25)}}));
     }
   });
 }
@@ -1366,9 +1445,7 @@ void rockingChair(Canvas& cv, Rect r) {
              {std::min(bx, fx) - 2, 46, 16, 8}, lighten(ash, .06), Grain::Across, .5);
         wood(cv, roundRect({fx - 2, 52, 4, 22}, 1.5), {fx - 2, 52, 4, 22}, ash, Grain::Along, .5);
       }
-      // The front legs down to the rockers, and the rockers themselves: two bent runners, one under each side, running
-      // back from under the front leg to past the back post, so that their far ends stand higher on the tiles; each
-      // its top edge lit, its underside in shade and its own dark line on the tiles where it bears.
+      // The front legs down to the rockers, and the rockers themselves: two bent runners, one under each side.
       for (double x : {4.0, 60.0}) {
         const Rect leg{x, 76, 5, 27};
         wood(cv, roundRect(leg, 1.5), leg, darken(ash, .06), Grain::Along, .6);
@@ -1377,14 +1454,22 @@ void rockingChair(Canvas& cv, Rect r) {
       wood(cv, roundRect({8, 90, 54, 3}, 1), {8, 90, 54, 3}, darken(ash, .25), Grain::Across, .4);
       for (double s : {1.0, -1.0}) {
         auto X = [&](double x) { return s > 0 ? x : 70 - x; };
-        const std::string top = "M" + n(X(-1)) + " 103 C" + n(X(3)) + " 107 " + n(X(10)) + " 104 " + n(X(23)) + " 86";
-        softShape(cv, svgPath(top + " L" + n(X(24)) + " 90 C" + n(X(11)) + " 109 " + n(X(3)) + " 111 " + n(X(-1)) +
-                              " 108Z"),
-                  kPlum.alpha(.6), 1.6);
-        const Shape runner = svgPath(top + " L" + n(X(24)) + " 89 C" + n(X(11)) + " 107.5 " + n(X(3)) + " 110 " +
-                                     n(X(-1)) + " 107Z");
-        wood(cv, runner, {X(-1) < X(24) ? X(-1) : X(24), 86, 25, 24}, s > 0 ? ash : darken(ash, .14), Grain::Along, .7);
-        cv.stroke(svgPath(top), kHighlight.alpha(s > 0 ? .35 : .5), .7);
+        // Each rocker runs back under its side from a tip curled up before the front leg, bears on the tiles between
+        // the legs and rises again under the back post, which stands on it; the far end lies higher, further off.
+        const std::string top = "M" + n(X(.5)) + " 101.5 C" + n(X(2.5)) + " 105.5 " + n(X(6)) + " 104.5 " + n(X(9)) +
+                                " 101 L" + n(X(14.5)) + " 93.5 C" + n(X(16)) + " 91.6 " + n(X(17.4)) + " 90.6 " +
+                                n(X(19)) + " 90";
+        const std::string under = " L" + n(X(19.4)) + " 92.6 C" + n(X(18)) + " 93.2 " + n(X(17)) + " 94.2 " +
+                                  n(X(15.8)) + " 95.6 L" + n(X(10.4)) + " 103.4 C" + n(X(7)) + " 107.6 " + n(X(2)) +
+                                  " 108 " + n(X(-.4)) + " 103.4Z";
+        softShape(cv, svgPath("M" + n(X(3)) + " 107.6 C" + n(X(6)) + " 108.6 " + n(X(8)) + " 106 " + n(X(10)) +
+                              " 104 L" + n(X(11)) + " 105 C" + n(X(8)) + " 108.4 " + n(X(5)) + " 110 " + n(X(3)) +
+                              " 109Z"),
+                  kPlum.alpha(.55), 1.4);  // where it bears on the tiles
+        const Shape runner = svgPath(top + under);
+        wood(cv, runner, {std::min(X(-.4), X(19.4)), 90, 20, 18}, s > 0 ? ash : darken(ash, .14), Grain::Along, .7);
+        formLight(cv, runner, {std::min(X(-.4), X(19.4)), 90, 20, 18}, s > 0 ? 1 : .6, .7);
+        cv.stroke(svgPath(top), kHighlight.alpha(s > 0 ? .45 : .3), .7);
       }
     });
   });
@@ -1467,7 +1552,7 @@ void wall3Round(Canvas& cv, bool withFishBox) {
   shipsBell(cv, {410, 98}, 34);
   lifeRing(cv, {378, 142}, 20);
   fireBucket(cv, 398, 250, 22);
-  netOnTrestle(cv, 70, 298, 72);
+  netInCrate(cv, 70, 298, 72);
   // The lantern hangs by its bail from an iron hook on a plate let into the wall: the hook's bowl is drawn over the
   // bail's top, where it bears. Its flame burns hotter than the limewash.
   const double lx = kDoorLantern.centerX(), bail = kDoorLantern.y + 3.4;

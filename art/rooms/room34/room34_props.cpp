@@ -305,17 +305,33 @@ void chevronGlyph(Canvas& cv, double size, Color c) {
   cv.fill(glyph, c);
 }
 
-// A brass push-knob set in a sunk collar, its chevron inlaid in dark enamel; pressed, it sits deeper and the chevron
-// glows amber.
+// A brass push-knob on a square rose screwed to the chest's oak at two corners, set in a sunk collar, its chevron cut
+// into the dome and filled with dark enamel; pressed, it sits deeper and the chevron glows amber.
 void chevronButton(Canvas& cv, Point c, double size, bool pressed, bool right) {
-  const double h = size / 2;
+  const double h = size / 2, rose = h * 1.18;
+  // The rose belongs to the chest: a pressed knob is laid over it as a sprite of the collar and knob alone.
+  if (!pressed) {
+    castShadow(cv, .8, 1.4, 1.4, .5, [&] {
+      metal(cv, roundRect({c.x - rose, c.y - rose, rose * 2, rose * 2}, rose * .35), darken(kBrass, .32), 1.4);
+    });
+    for (double s : {-1.0, 1.0}) {
+      const Point screw{c.x + s * rose * .74, c.y - s * rose * .74};
+      shade(cv, ellipse(screw.x, screw.y, h * .13), darken(kBrass, .12), {.bevel = .6});
+      cv.stroke(segment(screw.x - h * .1, screw.y + h * .06, screw.x + h * .1, screw.y - h * .06),
+                darken(kBrass, .6), h * .04);
+    }
+  }
   shade(cv, ellipse(c.x, c.y, h * 1.04), darken(kBrass, .5), {.bevel = -1.6});
   innerShadow(cv, ellipse(c.x, c.y, h * 1.04), 1.5, 2, .6);
   const double r = h * (pressed ? .8 : .88), dy = pressed ? 1.2 : 0;
   castShadow(cv, .8, 1.6, 1.5, pressed ? .2 : .55, [&] { brass(cv, ellipse(c.x, c.y + dy, r), pressed ? .8 : 1.8); });
   shade(cv, ellipse(c.x, c.y + dy, r * .74), pressed ? darken(kBrass, .1) : kBrass, {.bevel = -.6, .gloss = .6});
+  // The cut's lower edge catches the light from the upper left, so the chevron reads sunk into the brass.
+  if (!pressed)
+    cv.place(c.x + h * .05, c.y + dy + h * .06, right ? 1 : -1, 1,
+             [&] { chevronGlyph(cv, size * .5, lighten(kBrass, .35).alpha(.8)); });
   cv.place(c.x, c.y + dy, right ? 1 : -1, 1,
-           [&] { chevronGlyph(cv, size * .5, pressed ? lighten(kAmber, .3) : Color::hex(0x2a1e22)); });
+           [&] { chevronGlyph(cv, size * .5, pressed ? lighten(kAmber, .3) : Color::hex(0x3a2418)); });
   if (pressed) glow(cv, ellipse(c.x, c.y + dy, r * .6));
 }
 
