@@ -759,7 +759,7 @@ void wall0(Canvas& cv) {
 
 void wall1(Canvas& cv) {
   rug(cv, t, 214, 360, .06, .5, Color::hex(0x8fb088), Color::hex(0xf0e2c4), true);
-  bedroomDoor(cv, {65, 70, 65, 170});
+  bedroomDoor(cv, {65, 78, 65, 162});
   heightChart(cv, {150, 114, 28, 118});
   whalePoster(cv, {226, 74, 62, 48});
   onWall(cv, readerNear(), cardReader);
