@@ -779,7 +779,7 @@ void wall2(Canvas& cv) {
   // The window stands right of the middle, its pole well down from the cornice and clear of the clock's tab.
   sashWindow(cv, kWindow);
   ginghamCurtains(cv, {kWindow.x - 20, kWindow.y - 6, kWindow.w + 40, 138});
-  rug(cv, RugPattern::Waves, t, 150, 340, .02, .62, Color::hex(0xc8603e), Color::hex(0xf2e4c6), false);
+  rug(cv, RugPattern::Waves, t, 150, 340, .02, .62, Color::hex(0xc07660), Color::hex(0xf2e4c6), false);
   toyShelf(cv, {382, 106, 62, 40});
   floorCushion(cv, {358, 232, 58, 32});
   easel(cv, {44, 132, 58, 120});
