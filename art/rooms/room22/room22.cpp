@@ -224,18 +224,36 @@ void raincoat(Canvas& cv, Rect r) {
     shade(cv, roundRect({cx + k * 8 - 5, y + 58, 10, 4}, 1.2), darken(oil, .1), {.bevel = .6});
 }
 
-// A panelled door painted in the dado's slate blue, a brass knob and hinges.
+// A panelled door painted in the dado's slate blue, standing on the boards: a moulded architrave round a shaded
+// reveal, an oak threshold under it, the frame's shadow thrown on the paper and the boards, a brass knob and hinges.
 void bedroomDoor(Canvas& cv, Rect r) {
-  castShadow(cv, 3, 3, 5, .45, [&] { shade(cv, roundRect(r.inset(-6), 2), Color::hex(0xf0e8da), {.bevel = 1.6}); });
-  shade(cv, roundRect(r, 1), darken(t.panel, .06), {.bevel = 1.2});
+  const Color frame = Color::hex(0xf0e8da);
+  // The door's foot and the frame's shadow lying on the boards before it.
+  floorShadow(cv, r.centerX() + 6, r.bottom() + 4, r.w * .8, 10, 250, .3);
+  castShadow(cv, 4, 3, 6, .45, [&] {
+    shade(cv, roundRect({r.x - 8, r.y - 8, r.w + 16, r.h + 8}, 2), frame, {.bevel = 1.6});
+  });
+  // The architrave's head moulding and the plinth blocks at its feet.
+  shade(cv, roundRect({r.x - 11, r.y - 11, r.w + 22, 5}, 1.5), lighten(frame, .04), {.bevel = 1});
+  shadeBelow(cv, {r.x - 8, r.y - 6, r.w + 16, 3}, .25);
+  for (double x : {r.x - 9, r.right() + 1}) shade(cv, roundRect({x, r.bottom() - 16, 8, 16}, 1), darken(frame, .06), {.bevel = .8});
+  // The reveal: the frame's depth, in shade on the left and lit across the head.
+  shade(cv, roundRect({r.x - 3, r.y - 3, r.w + 6, r.h + 3}, 1), darken(frame, .34), {.bevel = -.8, .outline = false});
+  cv.fill(roundRect({r.x - 3, r.y - 3, r.w + 6, 2.4}), lighten(frame, .02).alpha(.7));
+  shade(cv, roundRect({r.x, r.y, r.w - 1, r.h}, 1), darken(t.panel, .06), {.bevel = 1.2});
   for (int row = 0; row < 2; row++) {
     for (int col = 0; col < 2; col++) {
       const Rect p{r.x + 7 + col * (r.w / 2 - 3), r.y + 10 + row * (r.h * .46), r.w / 2 - 11, r.h * .38};
       shade(cv, roundRect(p, 1), t.panel, {.bevel = -1});
     }
   }
+  // The door's own shadow in the reveal on the hinge side, and the sill of oak it closes on.
+  cv.fill(roundRect({r.right() - 4, r.y, 3, r.h}), kPlum.alpha(.28));
+  wood(cv, roundRect({r.x - 6, r.bottom() - 3, r.w + 12, 5}, 1.2), {r.x - 6, r.bottom() - 3, r.w + 12, 5}, t.timber,
+       Grain::Across, .8);
+  cv.fill(roundRect({r.x - 5, r.bottom() - 3, r.w + 10, 1}), kHighlight.alpha(.35));
   for (double y : {r.y + 18, r.bottom() - 22}) shade(cv, roundRect({r.x - 1, y, 4, 10}, 1), kBrass, {.bevel = .5});
-  brass(cv, ellipse(r.right() - 10, r.y + r.h * .69, 4), 1);
+  castShadow(cv, 1, 2, 2, .45, [&] { brass(cv, ellipse(r.right() - 10, r.y + r.h * .76, 4), 1); });
 }
 
 // A beanbag slumped on the boards: a soft sack settled wide at its foot, its back risen higher on the left where it
@@ -428,6 +446,8 @@ void littleTable(Canvas& cv, Rect r) {
 
 // A child's bed along the wall: a bedstead of painted cherry wood with an arched headboard and a low footboard, a
 // ticked mattress with its edge showing, a plump pillow, a blue duvet turned down over the sheet and a bear.
+void teddy(Canvas& cv, Point b);
+
 void childBed(Canvas& cv, Rect r) {
   const Color paint = Color::hex(0xa8553c);
   const Color ticking = Color::hex(0xf2e8d6);
@@ -560,16 +580,50 @@ void childBed(Canvas& cv, Rect r) {
   cv.stroke(svgPath("M" + q2(throwBox.x, throwBox.y + 12) + " Q" + q2(throwBox.centerX(), throwBox.y + 14) + " " +
                     q2(throwBox.right() - 1, throwBox.y + 12)),
             darken(Color::hex(0xf0e2c6), .3).alpha(.6), .9);
-  // The bear, sitting against the pillow.
-  const Point b{r.x + 64, top - 30};
-  const Color fur = Color::hex(0xb07a4c);
-  castShadow(cv, 1, 2, 2, .4, [&] {
-    shade(cv, ellipse(b.x, b.y + 13, 9, 10), fur, {.bevel = .8});
-    shade(cv, ellipse(b.x, b.y, 7), fur, {.bevel = .8});
-    for (double dx : {-5.5, 5.5}) shade(cv, ellipse(b.x + dx, b.y - 6, 2.6), fur, {.bevel = .5});
+  teddy(cv, {r.x + 64, top - 30});
+}
+
+// A plush bear sitting up against the pillow: its legs out before it with felt pads on the soles, arms resting at
+// its sides, a round tummy, the muzzle in a paler plush with a stitched nose and mouth, the fur lit from the left.
+void teddy(Canvas& cv, Point b) {
+  const Color fur = Color::hex(0xb07a4c), pad = Color::hex(0xe8cca4), stitch = Color::hex(0x3a2430);
+  auto furred = [&](const Shape& s, Rect box, double bevel) {
+    shade(cv, s, fur, {.bevel = bevel});
+    cv.clip(s, [&] {
+      cv.fill(roundRect(box), Paint::linear({box.x, box.y}, {box.right(), box.bottom()},
+                                            {{0, kHighlight.alpha(.2)}, {.5, kPlum.alpha(0)}, {1, kPlum.alpha(.3)}}));
+    });
+  };
+  contactShadow(cv, b.x + 2, b.y + 23, 14, 2.4);
+  castShadow(cv, 1.5, 2, 3, .4, [&] {
+    // The far arm behind the body, then the body sat back, its legs out towards us, each with its felt sole.
+    furred(ellipse(b.x + 8, b.y + 12, 3.4, 6), {b.x + 4, b.y + 6, 8, 12}, .5);
+    furred(ellipse(b.x, b.y + 13, 9, 10), {b.x - 9, b.y + 3, 18, 20}, .8);
+    for (double dx : {-5.5, 5.5}) {
+      furred(ellipse(b.x + dx, b.y + 21, 4.6, 3.6), {b.x + dx - 5, b.y + 17, 10, 8}, .6);
+      shade(cv, ellipse(b.x + dx * 1.1, b.y + 22, 2.6, 2.2), pad, {.bevel = .4});
+    }
+    furred(ellipse(b.x - 8, b.y + 12, 3.4, 6), {b.x - 12, b.y + 6, 8, 12}, .5);
+    // The head with its round ears, each with a pale inner.
+    for (double dx : {-5.5, 5.5}) {
+      furred(ellipse(b.x + dx, b.y - 6, 2.8), {b.x + dx - 3, b.y - 9, 6, 6}, .5);
+      cv.fill(ellipse(b.x + dx, b.y - 5.6, 1.4), pad.alpha(.8));
+    }
+    furred(ellipse(b.x, b.y, 7), {b.x - 7, b.y - 7, 14, 14}, .8);
   });
-  cv.fill(ellipse(b.x, b.y + 2, 3, 2.2), Color::hex(0xe0c09a));
-  for (double dx : {-2.4, 2.4}) cv.fill(ellipse(b.x + dx, b.y - 1.6, .9), kPlum);
+  cv.fill(ellipse(b.x, b.y + 14, 5, 5.6), pad.alpha(.55));  // the tummy's paler plush
+  shade(cv, ellipse(b.x, b.y + 2.4, 3.4, 2.6), pad, {.bevel = .4});
+  // The stitched nose, the thread run down to the mouth, and bright button eyes.
+  cv.fill(polygon({{b.x - 1.5, b.y + 1.2}, {b.x + 1.5, b.y + 1.2}, {b.x, b.y + 2.6}}), stitch);
+  cv.stroke(svgPath("M" + std::to_string(b.x) + " " + std::to_string(b.y + 2.6) + " L" + std::to_string(b.x) + " " +
+                    std::to_string(b.y + 3.6) + " M" + std::to_string(b.x - 1.4) + " " + std::to_string(b.y + 4) + " Q" +
+                    std::to_string(b.x) + " " + std::to_string(b.y + 4.6) + " " + std::to_string(b.x + 1.4) + " " +
+                    std::to_string(b.y + 4)),
+            stitch, .4);
+  for (double dx : {-2.6, 2.6}) {
+    cv.fill(ellipse(b.x + dx, b.y - 1.8, .9), stitch);
+    cv.fill(ellipse(b.x + dx - .3, b.y - 2.1, .3), kHighlight.alpha(.8));
+  }
 }
 
 // A bedside table on splayed legs, a shelf of picture books under its top and a night-light glowing on it.
@@ -705,7 +759,7 @@ void wall0(Canvas& cv) {
 
 void wall1(Canvas& cv) {
   rug(cv, t, 214, 360, .06, .5, Color::hex(0x8fb088), Color::hex(0xf0e2c4), true);
-  bedroomDoor(cv, {65, 75, 65, 180});
+  bedroomDoor(cv, {65, 78, 65, 162});
   heightChart(cv, {150, 114, 28, 118});
   whalePoster(cv, {226, 74, 62, 48});
   onWall(cv, readerNear(), cardReader);
@@ -725,7 +779,7 @@ void wall2(Canvas& cv) {
   // The window stands right of the middle, its pole well down from the cornice and clear of the clock's tab.
   sashWindow(cv, kWindow);
   ginghamCurtains(cv, {kWindow.x - 20, kWindow.y - 6, kWindow.w + 40, 138});
-  rug(cv, RugPattern::Ombre, t, 150, 340, .02, .62, Color::hex(0xc8603e), Color::hex(0xf2e4c6), false);
+  rug(cv, RugPattern::Waves, t, 150, 340, .02, .62, Color::hex(0xc07660), Color::hex(0xf2e4c6), false);
   toyShelf(cv, {382, 106, 62, 40});
   floorCushion(cv, {358, 232, 58, 32});
   easel(cv, {44, 132, 58, 120});
@@ -766,7 +820,7 @@ void wallLight(Canvas& cv, int wall) {
       {{196, 100, 70, 60, .24}, {100, 170, 50, 70, .14}, {300, 240, 70, 30, .12}, {196, 262, 90, 24, .12}},
       {{306, 140, 110, 84, .22, Color::hex(0xdce8f4)}, {150, 180, 60, 40, .14}, {250, 240, 80, 30, .16},
        {306, 204, 80, 16, .14, Color::hex(0xdce8f4)}},
-      {{382, 190, 60, 50, .24}, {382, 194, 22, 17, .4}, {368, 140, 50, 40, .16}, {170, 200, 90, 50, .12},
+      {{382, 196, 60, 46, .24}, {382, 194, 22, 17, .4}, {170, 200, 90, 50, .12},
        {380, 262, 56, 18, .14}},
   };
   lightPools(cv, pools[wall], kLamplight);

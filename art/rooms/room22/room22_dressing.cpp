@@ -159,13 +159,36 @@ void pinboard(Canvas& cv, Rect r) {
   shade(cv, ellipse(ro.x, ro.y, 2.4), Color::hex(0xf0e2c0), {.bevel = .4});
 }
 
-// A painted wooden toy box on the boards, open-topped, toys heaped over its rim: a rabbit's ears, a wooden sword's
-// hilt, a ball and a drum.
+// A painted wooden toy box on the boards, its lid thrown back against the dado on two strap hinges, toys heaped
+// in it over the rim: a rabbit's ears, a wooden sword's hilt, a ball and a drum. Its front is three planks in a
+// painted frame, iron corner brackets at its ends.
 void toyBox(Canvas& cv, Rect r) {
-  const Color paint = Color::hex(0x6a9a8a);
+  const Color paint = Color::hex(0x6a9a8a), trim = Color::hex(0xf0e2c4), iron = Color::hex(0x4a4650);
+  const double rim = r.y + 8, back = rim - 6;
+  floorShadow(cv, r.centerX() + 4, r.bottom(), r.w * .9, 8, 250, .28);
   contactShadow(cv, r.centerX(), r.bottom(), r.w * .56, 5);
-  // The toys, behind the box's front.
-  const double rim = r.y + 8;
+  // The lid, open and leaning back on the dado: its inside towards us in the plain boards, a batten across it.
+  const Shape lid = polygon({{r.x + 2, back}, {r.right() - 2, back}, {r.right() - 5, back - 24}, {r.x + 5, back - 24}});
+  castShadow(cv, 2, -2, 4, .35, [&] { wood(cv, lid, r, darken(paint, .12), Grain::Across, .9); });
+  cv.fill(polygon({{r.x + 8, back - 3}, {r.right() - 8, back - 3}, {r.right() - 10, back - 21}, {r.x + 10, back - 21}}),
+          lighten(Color::hex(0xc8a87a), .05).alpha(.55));
+  cv.fill(polygon({{r.x + 8, back - 12}, {r.right() - 8, back - 12}, {r.right() - 8, back - 9}, {r.x + 8, back - 9}}),
+          darken(paint, .3).alpha(.5));
+  // The box's top: the inside in shadow, the back and end boards' edges lit where they rise to the rim.
+  cv.fill(polygon({{r.x + 2, back}, {r.right() - 2, back}, {r.right(), rim}, {r.x, rim}}), darken(paint, .55));
+  cv.fill(polygon({{r.x + 3, back + .6}, {r.right() - 3, back + .6}, {r.right() - 4, back + 3}, {r.x + 4, back + 3}}),
+          darken(paint, .7).alpha(.6));
+  cv.stroke(segment(r.x + 2, back, r.right() - 2, back), lighten(paint, .3), 1.2);
+  for (double k : {0.0, 1.0}) {
+    const double x0 = k ? r.right() - 2 : r.x + 2, x1 = k ? r.right() : r.x;
+    cv.stroke(segment(x0, back, x1, rim), lighten(paint, k ? .05 : .3), 1.6);
+  }
+  // The two strap hinges over the back edge, from the box onto the lid.
+  for (double x : {r.x + 12, r.right() - 12}) {
+    shade(cv, roundRect({x - 2.4, back - 8, 4.8, 9}, 1), iron, {.bevel = .5});
+    stud(cv, x, back - 5.6, .8, Color::hex(0x8a8490));
+  }
+  // The toys, heaped in the box behind its front.
   castShadow(cv, 1, 2, 2, .4, [&] {
     // A knitted rabbit's head and ears.
     const Color wool = Color::hex(0xe8dccc);
@@ -184,13 +207,27 @@ void toyBox(Canvas& cv, Rect r) {
     shade(cv, roundRect({r.right() - 34, rim - 7, 16, 9}, 2), Color::hex(0xc8503e), {.bevel = .6});
     shade(cv, ellipse(r.right() - 26, rim - 7, 8, 2), Color::hex(0xf2e6cc), {.bevel = .3});
   });
-  // The box's front: a plank chest with rounded corners, a painted band and two rope handles.
-  castShadow(cv, 3, 3, 5, .45, [&] {
-    wood(cv, roundRect({r.x, rim, r.w, r.bottom() - rim}, 3), r, paint, Grain::Across, 1.2);
+  // The front: planks laid across in a painted frame, shading down to the boards, the corner brackets over it.
+  const Rect front{r.x, rim, r.w, r.bottom() - rim};
+  castShadow(cv, 3, 3, 5, .45, [&] { wood(cv, roundRect(front, 2), r, paint, Grain::Across, 1.2); });
+  cv.clip(roundRect(front, 2), [&] {
+    for (int k = 1; k < 3; ++k) {
+      const double y = rim + front.h * k / 3;
+      cv.stroke(segment(r.x, y, r.right(), y), darken(paint, .4).alpha(.7), .8);
+      cv.stroke(segment(r.x, y + .9, r.right(), y + .9), lighten(paint, .25).alpha(.4), .5);
+    }
+    cv.fill(roundRect(front), Paint::vertical(front, {{0, kHighlight.alpha(.12)}, {.5, kPlum.alpha(0)}, {1, kPlum.alpha(.28)}}));
   });
-  cv.fill(roundRect({r.x + 4, rim + (r.bottom() - rim) * .42, r.w - 8, 5}, 1), Color::hex(0xf0e2c4, .85));
-  for (double x : {r.x + 9, r.right() - 9})
-    cv.stroke(svgPath("M" + xy(x - 4, rim + 6) + "Q" + xy(x, rim + 12) + xy(x + 4, rim + 6)), Color::hex(0xd8c49a), 1.4);
+  cv.stroke(roundRect(front.inset(4), 1.5), trim.alpha(.85), 1.6);
+  cv.stroke(roundRect(front.inset(5.2), 1.2), darken(paint, .35).alpha(.5), .6);
+  cv.stroke(segment(r.x + 1, rim + .6, r.right() - 1, rim + .6), lighten(paint, .35), 1);
+  for (double k : {0.0, 1.0}) {
+    for (double y : {rim, r.bottom() - 7}) {
+      const double x = k ? r.right() - 7 : r.x;
+      shade(cv, roundRect({x, y, 7, 7}, 1), iron, {.bevel = .5});
+      stud(cv, x + 3.5, y + 3.5, .9, Color::hex(0x8a8490));
+    }
+  }
 }
 
 // A giraffe height chart hung beside the door: a cream canvas strip on a dowel, the giraffe's neck rising up it,
@@ -447,6 +484,14 @@ void rockingHorse(Canvas& cv, Rect r) {
       for (int i = 0; i < 12; i++)
         cv.fill(ellipse(r.x + r.w * rng.uniform(.3, .72), body + rng.uniform(-6, 5), rng.uniform(1.6, 3), rng.uniform(1.2, 2.2)),
                 Color::hex(0x9aa0a8, .45));
+      // Round in the light: the back and the near shoulder lit, the belly and the rump turning away into shade.
+      cv.fill(roundRect(r.inset(-4)), Paint::linear({r.x, r.y}, {r.x + r.w * .6, foot},
+                                                    {{0, kHighlight.alpha(.18)}, {.45, kPlum.alpha(0)}, {.8, kPlum.alpha(.3)}}));
+      softShape(cv, ellipse(r.x + r.w * .34, body - 2, r.w * .08, r.h * .08), kHighlight.alpha(.3), 3);
+      softShape(cv, ellipse(r.x + r.w * .76, body + 3, r.w * .1, r.h * .09), kPlum.alpha(.22), 3);
+      // The painted muzzle and the nostril.
+      cv.fill(ellipse(r.x + r.w * .05, r.y + r.h * .24, r.w * .06, r.h * .045), Color::hex(0x8a8a94, .55));
+      cv.fill(ellipse(r.x + r.w * .035, r.y + r.h * .225, .9, .7), kPlum.alpha(.7));
     });
     // The saddle cloth hanging over the flank, the saddle on it and its stirrup; the bridle, the mane and the tail.
     const double sx = r.x + r.w * .5, top = body - r.h * .12;
@@ -466,13 +511,31 @@ void rockingHorse(Canvas& cv, Rect r) {
                      at2(r.x + r.w * .42, body - r.h * .06)),
          darken(kCarRed, .25), 1);
   });
-  cv.stroke(svgPath("M" + at2(r.x + r.w * .16, r.y + r.h * .06) + "Q" + at2(r.x + r.w * .3, r.y + r.h * .14) +
-                    at2(r.x + r.w * .32, r.y + r.h * .3)),
-            Color::hex(0x6a4a3a), 4);
-  tube(cv, svgPath("M" + at2(r.x + r.w * .76, r.y + r.h * .4) + "Q" + at2(r.x + r.w * .92, r.y + r.h * .42) +
-                   at2(r.x + r.w * .9, r.y + r.h * .62)),
-       Color::hex(0x6a4a3a), 2.4);
-  cv.fill(ellipse(r.x + r.w * .1, r.y + r.h * .15, 1.2), kPlum);
+  // The mane: tufts of wool along the crest from the poll down the neck, each lit on its top and falling to the
+  // near side, and a forelock between the ears.
+  const Color wool = Color::hex(0x6a4a3a);
+  for (int i = 0; i < 7; ++i) {
+    const double k = i / 6.0;
+    const double x = r.x + r.w * (.17 + .15 * k + .02 * std::sin(k * 3)), y = r.y + r.h * (.06 + .24 * k * (1 - .3 * k));
+    cv.at(x, y, 30 + 28 * k, 1, [&] {
+      shade(cv, ellipse(0, 0, 4.2 - k * .8, 2.6), i % 2 ? darken(wool, .1) : wool, {.bevel = .5});
+      cv.stroke(segment(-2.4, -.8, 2.2, -.6), lighten(wool, .3).alpha(.6), .5);
+    });
+  }
+  shade(cv, ellipse(r.x + r.w * .13, r.y + r.h * .1, 2.6, 1.8), wool, {.bevel = .4});
+  // The tail: strands of cord falling from the rump, fanning a little.
+  for (double k : {-1.0, 0.0, 1.0})
+    tube(cv, svgPath("M" + at2(r.x + r.w * .78, r.y + r.h * .4) + "Q" + at2(r.x + r.w * (.93 + .02 * k), r.y + r.h * .42) +
+                     at2(r.x + r.w * (.9 + .04 * k), r.y + r.h * (.62 + .02 * k))),
+         k ? darken(wool, .12) : wool, 1.5);
+  // The eye, painted round with its glint.
+  cv.fill(ellipse(r.x + r.w * .1, r.y + r.h * .15, 1.5), kPlum);
+  cv.fill(ellipse(r.x + r.w * .095, r.y + r.h * .143, .5), kHighlight.alpha(.8));
+  // The rockers' lit top edges, and a turned stretcher tying them together at each end.
+  for (double fx : {.08, .9}) {
+    const double x = r.x + r.w * fx;
+    tube(cv, segment(x, foot - 14 - (fx < .5 ? 0 : 2), x + 6, foot - 19 - (fx < .5 ? 0 : 2)), darken(th.timber, .1), 1.8);
+  }
 }
 
 // A wooden duck on wheels with its pull-string trailing over the boards.
@@ -493,8 +556,8 @@ void pullDuck(Canvas& cv, Rect r) {
             Color::hex(0xc8503e), .9);
 }
 
-// A pair of felt bootee slippers kicked off on the rug: each a rubber sole under a rounded felt upper with a pompom on
-// its toe, the opening showing its cream lining inside; the second lies turned over, its treaded sole towards us.
+// A pair of felt bootee slippers left on the rug: each a rubber sole under a rounded felt upper with a pompom on its
+// toe, the opening showing its cream lining inside.
 void slippers(Canvas& cv, Point at) {
   const Color felt = Color::hex(0x8eaccc), sole = Color::hex(0x6a5a58), lining = Color::hex(0xf0e2c6);
   auto pt = [](double x, double y) { return std::to_string(x) + " " + std::to_string(y); };
@@ -521,16 +584,11 @@ void slippers(Canvas& cv, Point at) {
     shade(cv, ellipse(9.4, -8.4, 2.6), lining, {.bevel = .6});
     cv.fill(ellipse(8.6, -9.2, 1, .8), kHighlight.alpha(.6));
   };
-  contactShadow(cv, at.x + 20, at.y + 1, 34, 3.6);
+  // The pair side by side, the far one a little behind and splayed out, each on its own soft shadow.
+  contactShadow(cv, at.x + 22, at.y + 1, 36, 3.6);
   castShadow(cv, 1, 2, 3, .4, [&] {
-    cv.at(at.x + 4, at.y - 1, 0, 1.5, [&] { slipper(felt); });
-    cv.at(at.x + 44, at.y - 4, -16, 1.5, [&] {
-      // Kicked over: the tread of the sole, its grooves and its heel, the felt rim beyond it.
-      fabric(cv, roundRect({-12, -9, 25, 5}, 2.4), darken(felt, .08), 1);
-      shade(cv, roundRect({-12.5, -5.4, 26, 7.4}, 3.4), sole, {.bevel = .7});
-      shade(cv, roundRect({-12.5, -5.4, 7, 7.4}, 3), darken(sole, .15), {.bevel = .5});
-      for (double x = -4; x < 12; x += 3.2) cv.stroke(segment(x, -4, x + 1, 1), darken(sole, .35).alpha(.7), .6);
-    });
+    cv.at(at.x + 36, at.y - 5, -12, 1.4, [&] { slipper(darken(felt, .1)); });
+    cv.at(at.x + 4, at.y - 1, 4, 1.5, [&] { slipper(felt); });
   });
 }
 

@@ -154,6 +154,8 @@ void hingeAndLatch(Canvas& cv, Point c, double r, bool face) {
 
 }  // namespace
 
+static void numeralKeys(Canvas& cv, Point c, double r);
+
 void clockFace(Canvas& cv, Point c, double r, bool numerals) {
   castShadow(cv, r * .04, r * .06, r * .08, .45, [&] {
     shade(cv, ellipse(c.x, c.y, r), kClockBlue, {.bevel = r * .05, .gloss = .6});
@@ -168,9 +170,34 @@ void clockFace(Canvas& cv, Point c, double r, bool numerals) {
     shade(cv, ellipse(c.x, c.y, dial - .6 * u), kCaseCream, {.bevel = 1.6 * u, .gloss = .3});
   });
   hingeAndLatch(cv, c, r, true);
-  if (!numerals) return;
-  // The numerals are blue buttons of their own, domed and glossy, each standing in a sunk ring and casting a
-  // shadow on the face: keys to press, not printed figures.
+  if (numerals) numeralKeys(cv, c, r);
+  // The glass over the face: a bright edge where it meets the seam, the window's light caught in a crescent on its
+  // upper left and a small hard glint, all thin enough that every numeral reads through it.
+  cv.clip(ellipse(c.x, c.y, dial - .6 * u), [&] {
+    const Rect face{c.x - dial, c.y - dial, 2 * dial, 2 * dial};
+    // The glass greys the face a little, more towards the lower right away from the window, so its sheen shows.
+    cv.fill(roundRect(face), Paint::linear({face.x, face.y}, {face.right(), face.bottom()},
+                                           {{0, Color::hex(0x9aa8c0, .1)}, {.5, Color::hex(0x8e9cb8, .2)}, {1, Color::hex(0x5a6a8a, .34)}}));
+    innerShadow(cv, ellipse(c.x, c.y, dial - .6 * u), 2 * u, 3 * u, .3);
+    cv.stroke(ellipse(c.x, c.y, dial - 1.4 * u), kHighlight.alpha(.45), 1.2 * u);
+    const double R = dial * .9;
+    auto on = [&](double deg) {
+      const double a = deg * M_PI / 180;
+      return std::to_string(c.x + std::cos(a) * R) + " " + std::to_string(c.y + std::sin(a) * R);
+    };
+    const std::string big = std::to_string(R * 2.2);
+    const Shape crescent = svgPath("M" + on(195) + " A" + std::to_string(R) + " " + std::to_string(R) + " 0 0 1 " + on(285) +
+                                   " A" + big + " " + big + " 0 0 0 " + on(195) + " Z");
+    softShape(cv, crescent, kHighlight.alpha(.7), 2.4 * u);
+    cv.fill(ellipse(c.x + dial * .18, c.y + dial * .6, dial * .22, dial * .05), kPlum.alpha(.08));
+  });
+  cv.at(c.x - dial * .5, c.y - dial * .62, -38, 1, [&] { softShape(cv, ellipse(0, 0, 9 * u, 2.2 * u), kHighlight.alpha(.9), 1.2 * u); });
+}
+
+// The numerals are blue buttons of their own, domed and glossy, each standing in a sunk ring and casting a shadow on
+// the face: keys to press, not printed figures.
+static void numeralKeys(Canvas& cv, Point c, double r) {
+  const double u = r / 82;
   const double ring = r * kNumeralRadius / kDialRadius, key = r * .175;
   for (int k = 0; k < 6; k++) {
     const double a = (-30 + 60 * k) * M_PI / 180;  // 2 o'clock first, clockwise
@@ -352,9 +379,22 @@ void consoleButton(Canvas& cv, int k, bool lit) {
 
 void console(Canvas& cv, bool on) {
   const Rect body{128, 78, 256, 174};
-  contactShadow(cv, body.centerX(), body.bottom(), body.w * .52, 7);
-  castShadow(cv, 4, 5, 6, .45, [&] { shade(cv, roundRect(body, 26), kConsoleTeal, {.bevel = 3, .gloss = .5}); });
+  floorShadow(cv, body.centerX() + 10, body.bottom() + 2, body.w * 1.05, 22, 250, .3);
+  contactShadow(cv, body.centerX(), body.bottom() + 4, body.w * .52, 7);
+  // Rubber feet under its corners, and the case's depth: its rounded top running back from the face, lit.
+  for (double x : {body.x + 30, body.right() - 46}) shade(cv, roundRect({x, body.bottom() - 6, 16, 12}, 3), Color::hex(0x2e3036), {.bevel = .8});
+  auto pt = [](double x, double y) { return std::to_string(x) + " " + std::to_string(y) + " "; };
+  const double l = body.x, rr = body.right(), y0 = body.y, top = body.y - 14;
+  const Shape lid = svgPath("M" + pt(l + 4, y0 + 30) + "Q" + pt(l + 6, top) + pt(l + 40, top) + "L" + pt(rr - 40, top) + "Q" +
+                            pt(rr - 6, top) + pt(rr - 4, y0 + 30) + "Z");
+  castShadow(cv, 4, 5, 6, .45, [&] {
+    shade(cv, lid, lighten(kConsoleTeal, .16), {.bevel = 2});
+    shade(cv, roundRect(body, 26), kConsoleTeal, {.bevel = 3, .gloss = .5});
+  });
+  cv.stroke(svgPath("M" + pt(l + 40, top + 1.6) + "L" + pt(rr - 40, top + 1.6)), kHighlight.alpha(.45), 1.6);
   paintedTin(cv, roundRect(body, 26), body, kConsoleTeal, 2243);
+  // The case's moulded edge, rounding from the face into its top and sides.
+  cv.stroke(roundRect(body.inset(2.4), 24), lighten(kConsoleTeal, .28).alpha(.45), 1.6);
   shade(cv, roundRect(body.inset(8), 20), lighten(kConsoleTeal, .06), {.bevel = -1});
   // The screen, lit: a little road running to the hills.
   const Rect screen{238, 88, 62, 50};
