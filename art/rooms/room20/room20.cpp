@@ -282,6 +282,13 @@ void gameShelves(Canvas& cv, Rect r, uint32_t seed) {
     cv.fill(roundRect({r.x + 5, floorY - 3, r.w - 10, 3}), kPlum.alpha(.3));
     wood(cv, roundRect({r.x + 4, floorY, r.w - 8, 3}), r, lighten(kTeak, .1), Grain::Across, .6);
     cv.stroke(segment(r.x + 4, floorY + .4, r.right() - 4, floorY + .4), lighten(kTeak, .35).alpha(.6), .6);
+    // Below the eye a board shows a sliver of its top in front of the books, above it the underside in shade.
+    if (floorY > 150)
+      cv.fill(polygon({{r.x + 6, floorY - 2}, {r.right() - 6, floorY - 2}, {r.right() - 4, floorY}, {r.x + 4, floorY}}),
+              lighten(kTeak, .28).alpha(.85));
+    else
+      cv.fill(polygon({{r.x + 4, floorY + 3}, {r.right() - 4, floorY + 3}, {r.right() - 6, floorY + 5}, {r.x + 6, floorY + 5}}),
+              darken(kTeak, .5).alpha(.8));
   }
 }
 
