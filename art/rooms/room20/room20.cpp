@@ -88,7 +88,47 @@ void cofferedCeiling(Canvas& cv) {
   }
 }
 
-// The wall face: teal paper with a quiet lattice of fine diamonds down to a dado rail, teak slats below it.
+// A teak wainscot below the paper: a moulded dado rail with its lit top and the shade it throws, then sunk panels
+// between stiles and rails, each panel's raised field bevelled in the light from the upper left, the top rail's upper
+// edge lit and every lower edge shaded, down to the skirting on the boards.
+void teakWainscot(Canvas& cv, Rect area, double dado) {
+  const double top = dado + 4, bottom = 232, railH = 6;
+  const Rect frame{area.x, top, area.w, bottom - top};
+  wood(cv, roundRect(frame), frame, kSlat, Grain::Across, .4);
+  const double span = 58, stile = 7;
+  const int first = static_cast<int>(std::floor((area.x - 4) / span));
+  Rng rng(hashName("room20 panels") + static_cast<uint32_t>(static_cast<int>(area.x) + 1000));
+  for (int k = first; k * span + 4 < area.right(); ++k) {
+    const Rect panel{k * span + 4 + stile, top + railH, span - stile, bottom - top - 2 * railH - 1};
+    const Color tone = mix(darken(kSlat, .08), lighten(kSlat, .08), rng.uniform());
+    // The sunk panel: its upper and left edges in the frame's shade, its lower edge catching the light.
+    cv.fill(roundRect(panel), darken(tone, .32));
+    innerShadow(cv, roundRect(panel), 2, 3, .55);
+    cv.stroke(segment(panel.x + 1, panel.bottom() - .5, panel.right() - 1, panel.bottom() - .5),
+              lighten(kSlat, .35).alpha(.55), .8);
+    // The raised field, its grain running across, bevelled on all four sides.
+    const Rect field = panel.inset(4);
+    wood(cv, roundRect(field, 1), field, tone, Grain::Across, 1.4);
+    cv.stroke(segment(field.x + 1, field.y + .5, field.right() - 1, field.y + .5), lighten(tone, .35).alpha(.7), .7);
+    cv.stroke(segment(field.x + 1, field.bottom() - .5, field.right() - 1, field.bottom() - .5), kPlum.alpha(.45), .8);
+    // The stile to the panel's left, lit on its left arris.
+    cv.stroke(segment(panel.x - stile + .5, top + 1, panel.x - stile + .5, bottom - 1), lighten(kSlat, .3).alpha(.5), .6);
+  }
+  // The rails: the upper one's top edge lit under the dado rail's shade, the lower one shaded at its foot.
+  cv.stroke(segment(area.x, top + railH - .4, area.right(), top + railH - .4), kPlum.alpha(.35), .8);
+  cv.fill(roundRect({area.x, bottom - 3, area.w, 3}), kPlum.alpha(.2));
+  // The dado rail: a rounded teak moulding standing out from the paper, its top lit, its shadow on the panels below.
+  softShape(cv, roundRect({area.x, dado + 4, area.w, 4}), kPlum.alpha(.45), 2.5);
+  wood(cv, roundRect({area.x, dado - 3, area.w, 7}, 2), {area.x, dado - 3, area.w, 7}, lighten(kTeak, .06),
+       Grain::Across, 1.2);
+  cv.stroke(segment(area.x, dado - 2.2, area.right(), dado - 2.2), lighten(kTeak, .45).alpha(.75), .8);
+  cv.stroke(segment(area.x, dado + 1.2, area.right(), dado + 1.2), darken(kTeak, .35).alpha(.6), .6);
+  // The skirting: a plain teak board with a lit bead along its top.
+  wood(cv, roundRect({area.x, bottom, area.w, 8}), {area.x, bottom, area.w, 8}, darken(kTeak, .2), Grain::Across, .6);
+  cv.stroke(segment(area.x, bottom + .6, area.right(), bottom + .6), lighten(kTeak, .2).alpha(.6), .7);
+}
+
+// The wall face: teal paper with a quiet lattice of fine diamonds down to a dado rail, a panelled wainscot below it.
 void loungeFace(Canvas& cv, Rect area) {
   const double dado = 176;
   cv.fill(roundRect({area.x, area.y, area.w, dado - area.y}), t.wall);
@@ -114,15 +154,7 @@ void loungeFace(Canvas& cv, Rect area) {
   softShape(cv, roundRect({area.x, rail + 3, area.w, 3}), kPlum.alpha(.35), 2);
   wood(cv, roundRect({area.x, rail, area.w, 3.4}, 1), {area.x, rail, area.w, 3.4}, kTeak, Grain::Across, .5);
   cv.stroke(segment(area.x, rail + .5, area.right(), rail + .5), lighten(kTeak, .3).alpha(.6), .5);
-  cv.fill(roundRect({area.x, dado - 3, area.w, 6}), lighten(kTeak, .1));
-  cv.fill(roundRect({area.x, dado + 3, area.w, 240 - dado - 3}), kSlat);
-  Rng rng(hashName("room20 slats"));
-  for (double x = area.x; x < area.right(); x += 7) {
-    const double w = 5.2;
-    cv.fill(roundRect({x, dado + 4, w, 240 - dado - 10}, 1), mix(kSlat, lighten(kSlat, .18), rng.uniform()));
-    cv.fill(roundRect({x + w, dado + 4, 1.8, 240 - dado - 10}), darken(kSlat, .45));
-  }
-  cv.fill(roundRect({area.x, 232, area.w, 8}), darken(kTeak, .2));
+  teakWainscot(cv, area, dado);
   cornice(cv, area);
 }
 
@@ -177,6 +209,10 @@ void mushroomLamp(Canvas& cv, double x, double foot) {
                             " " + std::to_string(foot - 46) + " " + std::to_string(x + 16) + " " +
                             std::to_string(foot - 24) + "Z");
   shade(cv, cap, Color::hex(0xf6e4b4), {.bevel = 1});
+  // Lit from within: the glass brightest towards its rim, the bulb's glow on the inner side under it.
+  cv.fill(cap, Paint::vertical({x - 16, foot - 42, 32, 18}, {{0, kPlum.alpha(.1)}, {.6, kCream.alpha(0)}, {1, kCream.alpha(.5)}}));
+  cv.fill(ellipse(x, foot - 24, 16, 2.8), Color::hex(0xfff4d0));
+  cv.fill(ellipse(x, foot - 23.6, 9, 1.8), Color::hex(0xffe6a8));
   glow(cv, cap);
 }
 
@@ -246,6 +282,13 @@ void gameShelves(Canvas& cv, Rect r, uint32_t seed) {
     cv.fill(roundRect({r.x + 5, floorY - 3, r.w - 10, 3}), kPlum.alpha(.3));
     wood(cv, roundRect({r.x + 4, floorY, r.w - 8, 3}), r, lighten(kTeak, .1), Grain::Across, .6);
     cv.stroke(segment(r.x + 4, floorY + .4, r.right() - 4, floorY + .4), lighten(kTeak, .35).alpha(.6), .6);
+    // Below the eye a board shows a sliver of its top in front of the books, above it the underside in shade.
+    if (floorY > 150)
+      cv.fill(polygon({{r.x + 6, floorY - 2}, {r.right() - 6, floorY - 2}, {r.right() - 4, floorY}, {r.x + 4, floorY}}),
+              lighten(kTeak, .28).alpha(.85));
+    else
+      cv.fill(polygon({{r.x + 4, floorY + 3}, {r.right() - 4, floorY + 3}, {r.right() - 6, floorY + 5}, {r.x + 6, floorY + 5}}),
+              darken(kTeak, .5).alpha(.8));
   }
 }
 
@@ -392,7 +435,26 @@ void streetWindow(Canvas& cv, Rect r) {
     cv.fill(roundRect(r), Paint::vertical(r, {{0, Color::hex(0x4a6a9a)}, {.55, Color::hex(0xc88a70)}, {1, Color::hex(0xe8a868)}}));
     // The houses across the street against the evening sky, each roof and wall outlined, and a plane tree.
     const double base = r.y + r.h * .8;
-    const Color ink = Color::hex(0x3a2a34);
+    const Color ink = Color::hex(0x5a3e4a);
+    // The low sun's glow along the horizon, and the far side of town fading into it: roofs, a chimney and a spire in
+    // paler, bluer tones the farther they lie.
+    softShape(cv, ellipse(r.x + r.w * .3, base - r.h * .18, r.w * .6, r.h * .16), Color::hex(0xffe0b0, .5), 8);
+    const std::pair<Color, double> ranges[] = {{Color::hex(0xb89aac), .34}, {Color::hex(0xa08298), .28}};
+    for (int k = 0; k < 2; ++k) {
+      const auto& [tone, height] = ranges[k];
+      std::vector<Point> sky{{r.x, r.bottom()}};
+      for (double f = 0; f <= 1.001; f += .125) {
+        const double h = height + (static_cast<int>(f * 8 + k) % 3) * .04 - (k ? .02 : 0);
+        sky.push_back({r.x + r.w * f, base - r.h * h});
+        sky.push_back({r.x + r.w * (f + .0625), base - r.h * (h + .05)});
+      }
+      sky.push_back({r.right(), r.bottom()});
+      cv.fill(polygon(sky), tone);
+    }
+    cv.fill(polygon({{r.x + r.w * .52, base - r.h * .3}, {r.x + r.w * .55, base - r.h * .52}, {r.x + r.w * .58, base - r.h * .3}}),
+            Color::hex(0xa88aa0));
+    cv.fill(roundRect(r), Paint::vertical(r, {{0, Color::hex(0xe8b890, 0)}, {.6, Color::hex(0xe8b890, .18)},
+                                              {1, Color::hex(0xe8b890, 0)}}));
     struct House {
       double x, w, h, roof;
       Color wall, tiles;
@@ -424,8 +486,23 @@ void streetWindow(Canvas& cv, Rect r) {
     for (const auto& [dx, dy] : {std::pair{-8.0, -21.0}, {5.0, -24.0}, {-1.0, -31.0}})
       cv.fill(ellipse(tx + dx, base + dy, 3.5, 2.2), Color::hex(0x6a9a4e));
   });
-  cv.stroke(segment(r.centerX(), r.y, r.centerX(), r.bottom()), Color::hex(0xe8dcc4), 3);
-  cv.stroke(segment(r.x, r.centerY(), r.right(), r.centerY()), Color::hex(0xe8dcc4), 3);
+  // The glazing bars: a moulded cross, lit on its upper and left faces, its shade on the far side, each pane's putty
+  // line against it.
+  const Color bar = Color::hex(0xe8dcc4);
+  castShadow(cv, 1, 1.5, 1.5, .4, [&] {
+    shade(cv, roundRect({r.centerX() - 2, r.y, 4, r.h}), bar, {.bevel = .8});
+    shade(cv, roundRect({r.x, r.centerY() - 2, r.w, 4}), bar, {.bevel = .8});
+  });
+  cv.stroke(segment(r.centerX() + 1.6, r.y, r.centerX() + 1.6, r.bottom()), kPlum.alpha(.3), .8);
+  cv.stroke(segment(r.x, r.centerY() + 1.6, r.right(), r.centerY() + 1.6), kPlum.alpha(.3), .8);
+  // The sill: its top plane runs back to the frame, lit by the window; its front edge and the shade under it.
+  softShape(cv, roundRect({r.x - 8, r.bottom() + 12, r.w + 16, 4}), kPlum.alpha(.45), 3);
+  wood(cv, polygon({{r.x - 6, r.bottom() + 4}, {r.right() + 6, r.bottom() + 4}, {r.right() + 10, r.bottom() + 9},
+                    {r.x - 10, r.bottom() + 9}}),
+       {r.x - 10, r.bottom() + 4, r.w + 20, 5}, lighten(bar, .04), Grain::Across, .4);
+  wood(cv, roundRect({r.x - 10, r.bottom() + 9, r.w + 20, 4}, 1), {r.x - 10, r.bottom() + 9, r.w + 20, 4},
+       darken(bar, .14), Grain::Across, .6);
+  cv.stroke(segment(r.x - 9, r.bottom() + 9.4, r.right() + 9, r.bottom() + 9.4), kHighlight.alpha(.7), .7);
   for (double side : {-1.0, 1.0}) {
     const double x = side < 0 ? r.x - 12 : r.right() - 10;
     const Shape curtain = svgPath("M" + std::to_string(x) + " " + std::to_string(r.y - 8) + " L" + std::to_string(x + 22) + " " +
@@ -1075,7 +1152,7 @@ void wallLight(Canvas& cv, int wall) {
   lightPools(cv, pools[wall], kLamplight);
   // The evening sun through the street window lies across the boards towards the room.
   if (wall == 2) {
-    // Two panes of sun on the boards, the glazing bar's shadow between them; the light on the seat and the slats.
+    // Two panes of sun on the boards, the glazing bar's shadow between them; the light on the seat and the wainscot.
     lightPatch(cv, polygon({{58, 246}, {100, 246}, {160, 300}, {104, 300}}), Color::hex(0xffe0a8), .9, 8);
     lightPatch(cv, polygon({{106, 246}, {148, 246}, {214, 300}, {168, 300}}), Color::hex(0xffe0a8), .9, 8);
     lightPatch(cv, roundRect({40, 194, 116, 18}, 6), Color::hex(0xffe8b8), .45, 6);

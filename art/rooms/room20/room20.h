@@ -1,4 +1,4 @@
-// Room 20, the back lounge of a games café: teal paper with a quiet lattice over teak slats, herringbone oak
+// Room 20, the back lounge of a games café: teal paper with a quiet lattice over a panelled teak wainscot, herringbone oak
 // underfoot, mustard upholstery, shelves of boxed games and a low table left mid-game. The props are drawn in their
 // close-ups' coordinates; a wall shows each through that close-up's camera, so the wall and the close-up show the
 // same prop.
@@ -14,7 +14,7 @@
 
 namespace art::room20 {
 
-inline constexpr Color kTeak = Color::hex(0x9a5c34);  // the lounge's slats, sideboard and jambs
+inline constexpr Color kTeak = Color::hex(0x9a5c34);  // the lounge's wainscot, sideboard and jambs
 inline constexpr Theme kLounge{Color::hex(0x5f968c), Color::hex(0x8cbcb0), Color::hex(0x9a6238),
                                Color::hex(0xb8834e), Color::hex(0x9a6a3e), Color::hex(0x6e4028),
                                Color::hex(0x9e7636), Color::hex(0xc0563a), Color::hex(0xd2c4b8)};

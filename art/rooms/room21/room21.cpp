@@ -660,17 +660,34 @@ void ropeCoil(Canvas& cv) {
   });
 }
 
-// A little wall vase of dried sea lavender.
+// A little vase of dried sea lavender in a deep blue glaze, standing on a driftwood bracket on the paper: its round
+// side falls into shade away from the window, its lip catches the light, and it throws its shadow on the board.
 void lavenderVase(Canvas& cv) {
+  const Color glaze = Color::hex(0x34507e);
+  const Shape pot = svgPath("M27 58 L41 58 Q40 62 42 66 Q46 74 42 82 Q38 86 34 86 Q30 86 26 82 Q22 74 26 66 Q28 62 27 58 Z");
+  castShadow(cv, 2, 3, 3, .45, [&] {
+    wood(cv, roundRect({17, 86, 34, 4}, 1), {17, 86, 34, 4}, kDriftwood, Grain::Across, .6);
+    wood(cv, polygon({{22, 90}, {27, 90}, {24, 100}}), {22, 90, 5, 10}, darken(kDriftwood, .15), Grain::Along, .4);
+    wood(cv, polygon({{41, 90}, {46, 90}, {44, 100}}), {41, 90, 5, 10}, darken(kDriftwood, .15), Grain::Along, .4);
+  });
+  cv.stroke(segment(18, 86.6, 50, 86.6), lighten(kDriftwood, .35).alpha(.7), .6);
   castShadow(cv, 2, 3, 3, .4, [&] {
     for (int k = 0; k < 5; k++) {
       const double a = (-30 + k * 15) * M_PI / 180, x = 34 + std::sin(a) * 26, y = 60 - std::cos(a) * 26;
-      tube(cv, segment(34, 64, x, y), Color::hex(0x7a8a5a), .9);
+      tube(cv, segment(34, 62, x, y), Color::hex(0x7a8a5a), .9);
       for (int d = 0; d < 4; d++) cv.fill(ellipse(x + (d - 1.5) * 1.6, y + d * 1.2, 1.6), Color::hex(0x9a86b8));
     }
-    shade(cv, svgPath("M26 60 L42 60 L40 84 Q34 88 28 84 Z"), Color::hex(0xf0e6d6), {.bevel = 1, .gloss = .4});
-    cv.fill(roundRect({27, 66, 14, 3}), t.accent.alpha(.8));
+    shade(cv, pot, glaze, {.bevel = 1, .gloss = .6});
   });
+  contactShadow(cv, 34, 86, 9, 1.4);
+  cv.clip(pot, [&] {
+    cv.fill(roundRect({20, 56, 28, 32}), Paint::linear({22, 0}, {46, 0}, {{0, kHighlight.alpha(.25)}, {.3, kHighlight.alpha(0)},
+                                                                         {.65, kPlum.alpha(.15)}, {1, kPlum.alpha(.55)}}));
+    cv.fill(roundRect({28, 66, 2.4, 12}, 1.2), kHighlight.alpha(.55));
+    cv.fill(roundRect({20, 72, 28, 3}), Color::hex(0xf0e6d6, .7));  // a cream band round its belly
+  });
+  cv.fill(ellipse(34, 58, 7, 1.6), darken(glaze, .5));
+  cv.stroke(ellipse(34, 58, 7, 1.6), lighten(glaze, .45), .7);
 }
 
 // A fisherman's knitted jumper hung by its neck from a peg, its sleeves falling either side.
@@ -1012,9 +1029,9 @@ void robeOnPeg(Canvas& cv, Rect r) {
         const std::string fold = pt(cx + (k - .5) * 8, r.y + 8, "M") + pt(r.x + r.w * k, waist - 6, " Q") +
                                  pt(r.x + r.w * k, waist) + pt(r.x + r.w * (k * 1.2 - .1), r.y + r.h * .78, " Q") +
                                  pt(r.x + r.w * (k * 1.25 - .12), r.bottom());
-        cv.stroke(svgPath(fold), kPlum.alpha(.13), 4.5);
-        cv.stroke(svgPath(fold), kPlum.alpha(.12), 1.6);
-        cv.at(2.6, 0, 0, 1, [&] { cv.stroke(svgPath(fold), kCream.alpha(.2), 2); });
+        cv.stroke(svgPath(fold), kPlum.alpha(.26), 4.5);
+        cv.stroke(svgPath(fold), kPlum.alpha(.22), 1.6);
+        cv.at(2.6, 0, 0, 1, [&] { cv.stroke(svgPath(fold), kCream.alpha(.32), 2); });
       }
       // The robe's front edge and the shawl collar turned back from the neck.
       cv.stroke(svgPath(pt(cx - 1, waist, "M") + pt(cx + 2, r.y + r.h * .75, " Q") + pt(cx + 1, r.bottom())),
@@ -1057,7 +1074,11 @@ void robeOnPeg(Canvas& cv, Rect r) {
       shade(cv, roundRect({std::min(X(-.5), X(8.5)), r.y + r.h * .67, 9, 4}, 1.5), lighten(cloth, .06), {.bevel = .6});
     }
   });
-  stud(cv, cx, r.y + 2, 2.4, kDriftwood);
+  // The peg it hangs from: a turned driftwood knob standing out of the boarding, the robe's loop over it.
+  softShape(cv, ellipse(cx + 2, r.y + 4, 4, 3), kPlum.alpha(.4), 2);
+  shade(cv, ellipse(cx, r.y + 1.5, 3.4, 3), kDriftwood, {.bevel = .8, .gloss = .4});
+  cv.fill(ellipse(cx - 1, r.y + .6, 1.2, .9), lighten(kDriftwood, .4).alpha(.8));
+  cv.stroke(svgPath(pt(cx - 2.5, r.y + 5, "M") + pt(cx, r.y - 1.5, " Q") + pt(cx + 2.5, r.y + 5)), darken(cloth, .3), .9);
 }
 
 void wall0(Canvas& cv) {

@@ -1,6 +1,8 @@
 // The room's carried things, each in a 180 x 180 box on a clear ground: the three balls, centred and as wide as the
 // ball lock's sockets take them, the ice with the blue ball frozen in it, the key, the lighter and the phone whose
 // screen shows the knob chest with its two arrows.
+#include <tuple>
+
 #include "kit/light.h"
 #include "kit/materials.h"
 #include "kit/shadow.h"
@@ -54,12 +56,22 @@ void lighter(Canvas& cv) {
 }
 
 // The phone, lying face up: its screen holds a photograph of the knob chest, the left arrow pointing right and the
-// right arrow pointing left.
+// right arrow pointing left. A slab with depth: its rounded metal edge shows along the bottom and the right, side
+// keys stand out of it, the screen lies under glass that catches the window's light above the photograph.
 void phone(Canvas& cv) {
-  castShadow(cv, 3, 5, 5, .45, [&] {
-    shade(cv, roundRect({44, 8, 92, 164}, 13), Color::hex(0x2c3038), {.bevel = 2, .gloss = .5});
+  const Color body = Color::hex(0x2c3038), edge = Color::hex(0x8a8e98);
+  contactShadow(cv, 92, 172, 50, 6);
+  castShadow(cv, 4, 6, 6, .5, [&] {
+    // The keys on its sides, and the edge band the face sits on.
+    for (const Rect& k : {Rect{41, 40, 5, 16}, Rect{41, 60, 5, 16}, Rect{134, 48, 5, 22}})
+      metal(cv, roundRect(k, 2), edge, .8);
+    metal(cv, roundRect({44, 10, 95, 166}, 14), darken(edge, .2), 1.2);
+    shade(cv, roundRect({44, 8, 92, 164}, 13), body, {.bevel = 2, .gloss = .5});
   });
+  cv.stroke(svgPath("M50 9.5 L130 9.5"), lighten(body, .5).alpha(.7), 1);
+  cv.stroke(svgPath("M45.5 22 L45.5 150"), lighten(body, .4).alpha(.5), .8);
   const Rect screen{51, 22, 78, 134};
+  cv.fill(roundRect(screen.inset(-1.2), 5), Color::hex(0x141418));
   cv.fill(roundRect(screen, 4), Color::hex(0xe8d8c0));
   // The photograph: the sea-green chest on the boards, its drawer with two knobs.
   cv.fill(roundRect({screen.x, screen.y + 80, screen.w, 54}, 0), Color::hex(0xc0a27c));
@@ -72,13 +84,61 @@ void phone(Canvas& cv) {
   for (int k = 0; k < 2; k++) knob(cv, {front.x + 15 + k * 26.0, front.centerY()}, 10, turn[k]);
   cv.stroke(roundRect({64, 96, 52, 18}, 1.5), darken(kSeaGreen, .3), .8);
   glow(cv, roundRect(screen.inset(2), 4));
-  cv.fill(roundRect({76, 13, 28, 3}, 1.5), Color::hex(0x1a1c20));
-  cv.fill(ellipse(90, 164, 4), Color::hex(0x3c4048));
+  // The glass: a reflection of the window falls across its top corner, clear of the photograph's chest, and a thin
+  // bright line where the glass meets the frame.
+  cv.clip(roundRect(screen, 4), [&] {
+    cv.fill(polygon({{screen.x, screen.y}, {screen.x + 56, screen.y}, {screen.x, screen.y + 26}}),
+            Paint::linear({screen.x, screen.y}, {screen.x + 24, screen.y + 20},
+                          {{0, kHighlight.alpha(.75)}, {1, kHighlight.alpha(0)}}));
+    cv.fill(polygon({{screen.x + 62, screen.y}, {screen.x + 70, screen.y}, {screen.x + 40, screen.y + 26},
+                     {screen.x + 32, screen.y + 26}}),
+            kHighlight.alpha(.38));
+  });
+  cv.stroke(roundRect(screen.inset(.6), 3.6), kHighlight.alpha(.35), .8);
+  // The earpiece slot and the lens above the screen, the round home key below it, each sunk in the face.
+  cv.fill(roundRect({76, 13, 28, 3.4}, 1.7), Color::hex(0x121316));
+  cv.stroke(segment(77, 16.8, 103, 16.8), lighten(body, .4).alpha(.6), .6);
+  shade(cv, ellipse(112, 14.6, 2.6), Color::hex(0x1c2030), {.bevel = .5, .gloss = .8});
+  cv.fill(ellipse(111.3, 13.8, .9), kHighlight.alpha(.8));
+  cv.fill(ellipse(90, 164.4, 5.4), Color::hex(0x16181c));
+  shade(cv, ellipse(90, 164, 4.4), Color::hex(0x3c4048), {.bevel = .8, .gloss = .6});
+  cv.stroke(roundRect({87.6, 161.6, 4.8, 4.8}, 1.2), lighten(body, .45).alpha(.6), .5);
 }
 
+// The door's iron key, drawn large and heavy so that it reads where it lies at a fraction of its size: a round bow
+// with a trefoil hole, a turned collar, a thick shank and a bit with two wards, lit from the upper left, its edges
+// worn bright and its faces dark with age, lying in its own shadow.
 void ironKey(Canvas& cv) {
-  // Drawn large and heavy in its box, so that its bow, shank and bit read where it lies at a fraction of its size.
-  cv.at(90, 90, -35, 1, [&] { key(cv, {-82, -34, 164, 68}, KeyStyle::Iron); });
+  const Color iron = Color::hex(0x5a5660), worn = Color::hex(0xb8b0a8);
+  cv.at(90, 94, -35, 1, [&] {
+    const Shape bow = ellipse(-52, 0, 28, 26) + ellipse(-58, -7, 7.5) + ellipse(-58, 7, 7.5) + ellipse(-45, 0, 7.5);
+    const Shape shank = roundRect({-26, -7, 96, 14}, 5);
+    const Shape collar = roundRect({-30, -11, 12, 22}, 4) + roundRect({-14, -9, 7, 18}, 3);
+    const Shape bit = svgPath("M50 5 L76 5 L76 36 L68 36 L68 26 L60 26 L60 36 L50 36 Z");
+    const Shape tip = ellipse(72, 0, 8, 8);
+    castShadow(cv, 4, 7, 6, .5, [&] {
+      for (const Shape* s : {&bit, &shank, &tip, &collar, &bow}) metal(cv, *s, iron, 1.6);
+    });
+    // The light along the upper faces, the shade under them and where each part sinks into the next.
+    cv.clip(shank, [&] {
+      cv.fill(roundRect({-26, -7, 96, 14}), Paint::vertical({0, -7, 1, 14}, {{0, worn.alpha(.55)}, {.35, worn.alpha(0)},
+                                                                             {.7, kPlum.alpha(.1)}, {1, kPlum.alpha(.5)}}));
+    });
+    cv.clip(bow, [&] {
+      cv.fill(ellipse(-52, 0, 30), Paint::radial({-62, -14}, 40, {{0, worn.alpha(.5)}, {.45, worn.alpha(0)},
+                                                                  {1, kPlum.alpha(.45)}}));
+    });
+    for (double x : {-58.0, -45.0}) innerShadow(cv, ellipse(x, x < -50 ? -7 : 0, 7.5), 2, 2, .6);
+    innerShadow(cv, ellipse(-58, 7, 7.5), 2, 2, .6);
+    cv.stroke(svgPath("M-74 -10 A26 24 0 0 1 -40 -22"), worn.alpha(.8), 2);
+    for (double x : {-28.0, -12.0}) cv.stroke(segment(x, -8, x, 8), kPlum.alpha(.45), 1.4);
+    cv.fill(roundRect({-18, -2, 4, 4}, 2), kPlum.alpha(.35));
+    cv.stroke(segment(52, 6.5, 74, 6.5), worn.alpha(.6), 1.4);
+    cv.stroke(segment(-20, -5, 64, -5), worn.alpha(.55), 1.6);
+    // Rust in the ward's corners and pitting on the bow.
+    for (const auto& [x, y, r] : {std::tuple{60.0, 26.0, 2.6}, {68.0, 26.0, 2.2}, {-70.0, 10.0, 3.0}, {-38.0, 14.0, 2.4}})
+      cv.fill(ellipse(x, y, r, r * .7), Color::hex(0x8a4a2e, .55));
+  });
 }
 
 }  // namespace

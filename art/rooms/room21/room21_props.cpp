@@ -156,6 +156,9 @@ void socketRing(Canvas& cv, const Socket& s) {
   cv.clip(bowl, [&] { ballMark(cv, s.item, c, r * .95, lighten(col, .15).alpha(.75)); });
   innerShadow(cv, bowl, 2.2, 2.6, .6);
   cv.stroke(bowl, darken(col, .5).alpha(.7), .6);
+  // The cup's turned lip: bright where it faces the light at the upper left, in shade at the lower right.
+  cv.fill(ringSector(c, r + 4.8, r + 6.2, M_PI * .95, M_PI * 1.6), kHighlight.alpha(.55));
+  cv.fill(ringSector(c, r + 4.8, r + 6.2, -M_PI * .05, M_PI * .55), kPlum.alpha(.35));
   cv.recordMatch("ball lock", s.item == kBlueBall ? "blue" : s.item == kGreenBall ? "green" : "yellow", "socket",
                  {c.x - r - 5, c.y - r - 5, 2 * r + 10, 2 * r + 10});
 }
@@ -166,7 +169,13 @@ void ballLockBoard(Canvas& cv) {
   stud(cv, 248, 84, 4, darken(kBrass, .1));
   // A moulded driftwood frame round the painted board: its top edge catching the lamp, its foot in shade.
   const Rect frame = kBoard.inset(-10);
-  castShadow(cv, 4, 6, 8, .5, [&] { wood(cv, roundRect(frame, 10), frame, kDriftwood, Grain::Across, 2.4); });
+  castShadow(cv, 4, 6, 8, .5, [&] {
+    // The frame's thickness: its outer side shows below and to the right, turned from the light.
+    wood(cv, roundRect({frame.x + 2, frame.y + 3, frame.w + 2, frame.h + 3}, 10), frame, darken(kDriftwood, .42),
+         Grain::Along, .6);
+    wood(cv, roundRect(frame, 10), frame, kDriftwood, Grain::Across, 2.4);
+  });
+  cv.stroke(roundRect(frame.inset(4), 8), darken(kDriftwood, .3).alpha(.5), .8);  // the moulding's quirk
   cv.fill(roundRect({frame.x + 6, frame.y + 1, frame.w - 12, 3}, 1.5), lighten(kDriftwood, .35).alpha(.8));
   cv.fill(roundRect({frame.x + 6, frame.bottom() - 4, frame.w - 12, 3}, 1.5), darken(kDriftwood, .35).alpha(.7));
   shade(cv, roundRect(kBoard.inset(-3), 8), darken(kDriftwood, .15), {.bevel = -1});
