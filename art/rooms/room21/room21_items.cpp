@@ -60,8 +60,8 @@ void lighter(Canvas& cv) {
 // keys stand out of it, the screen lies under glass that catches the window's light above the photograph.
 void phone(Canvas& cv) {
   const Color body = Color::hex(0x2c3038), edge = Color::hex(0x8a8e98);
-  contactShadow(cv, 92, 172, 50, 6);
-  castShadow(cv, 4, 6, 6, .5, [&] {
+  contactShadow(cv, 92, 171, 50, 4);  // kept off the picture's lower edge
+  castShadow(cv, 4, 3, 5, .5, [&] {
     // The keys on its sides, and the edge band the face sits on.
     for (const Rect& k : {Rect{41, 40, 5, 16}, Rect{41, 60, 5, 16}, Rect{134, 48, 5, 22}})
       metal(cv, roundRect(k, 2), edge, .8);
