@@ -280,13 +280,13 @@ void silveredGlass(Canvas& cv, Rect g, double scale) {
     // The silver worn at the rim alone: grey-brown spots and a few pale flecks where it has lifted, in a ring under
     // the frame; the middle of the glass is clean.
     Rng spots(0x14a9u);
-    for (int i = 0; i < 46; ++i) {
-      const double a = spots.uniform(0, 2 * M_PI), d = spots.uniform(.86, 1.0);
+    for (int i = 0; i < 60; ++i) {
+      const double a = spots.uniform(0, 2 * M_PI), d = spots.uniform(.8, .97);
       const double x = g.centerX() + std::cos(a) * g.w / 2 * d, y = g.centerY() + std::sin(a) * g.h / 2 * d;
-      const double rad = spots.uniform(.6, 2.2) * scale;
+      const double rad = spots.uniform(.9, 3) * scale;
       const bool pale = spots.uniform() < .25;
       softShape(cv, ellipse(x, y, rad, rad * spots.uniform(.6, 1)),
-                pale ? Color::hex(0xeef2ea, .45) : Color::hex(0x5a5448, spots.uniform(.25, .5)), rad * .5);
+                pale ? Color::hex(0xeef2ea, .6) : Color::hex(0x4a4034, spots.uniform(.5, .8)), rad * .3);
     }
     innerShadow(cv, oval, 0, 5 * scale, .35);
     // The bevel: a band round the glass's edge that turns the light, bright on the upper left towards the lamp and
@@ -402,6 +402,7 @@ void barberChair(Canvas& cv, Rect r) {
            Paint(kHighlight.alpha(.22)), 3);
     });
     cv.stroke(segment(t1.x + 6, t1.y - 3, t2.x - 6, t2.y - 3.6), lighten(kLeather, .4).alpha(.5), .8);
+    cv.stroke(segment(t2.x - .6, t2.y + 6, b2.x - .8, b2.y - 2), lighten(kLeather, .45).alpha(.6), .9);  // its lit edge
     // The far arm, on the right beside the back: its post, then its pad's top, inner side and lit front end.
     auto arm = [&](Point ab, bool near) {
       const Point af = add(ab, fwd.x * 1.1, fwd.y * 1.1), w{8, -1};
@@ -813,6 +814,7 @@ void barberMirror(Canvas& cv, Rect spot) {
         softShape(cv, ellipse(36.6, 53, 5, 1.2), darken(kChrome, .2), .6);
         softShape(cv, roundRect({31, 35.5, 11.2, 9.5}, 3), darken(kLeather, .1), .9);
         softShape(cv, roundRect({29, 43.6, 15, 4.2}, 1.8), kLeather, .8);
+        cv.fill(roundRect(g), Color::hex(0x46524f, .42));  // the silver's depth under the sconce's glare
         silveredGlass(cv, g, .7);
         // A thin steam over the middle of the glass, with a drawing wiped in it that the close-up shows near.
         haze(cv, ellipse(36, 34, 22, 17), Paint(Color::hex(0xd6e0d8, .3)), 5);
@@ -830,7 +832,7 @@ void barberMirror(Canvas& cv, Rect spot) {
     });
     cv.clip(ellipseIn(g), [&] {
       haze(cv, polygon({{16, 44}, {44, 8}, {52, 12}, {24, 50}}), Paint(kHighlight.alpha(.26)), 2);
-      cv.fill(polygon({{30, 52}, {54, 24}, {56, 26}, {32, 54}}), kHighlight.alpha(.4));
+      haze(cv, polygon({{30, 52}, {54, 24}, {56, 26}, {32, 54}}), Paint(kHighlight.alpha(.3)), 1);
     });
   });
 }
