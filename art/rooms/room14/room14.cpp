@@ -415,6 +415,14 @@ void barberChair(Canvas& cv, Rect r) {
       fabric(cv, polygon({af, add(af, w.x, w.y), add(af, w.x, w.y + 7), add(af, 0, 7)}), lighten(kLeather, .06), .8);
       fabric(cv, polygon({ab, add(ab, w.x, w.y), add(af, w.x, w.y), af}), lighten(kLeather, .18), .8);
       cv.stroke(segment(ab.x + 5, ab.y - .4, af.x + 5, af.y - .4), lighten(kLeather, .42).alpha(.6), .7);
+      // The pad rolls over at its front into a round end, lit towards the lamp, a button at its heart.
+      fabric(cv, ellipse(af.x + 4, af.y + 3.4, 4.8, 4.6), kLeather, .9);
+      cv.stroke(svgPath("M" + std::to_string(af.x + 1) + " " + std::to_string(af.y + 2) + " C" +
+                        std::to_string(af.x + 3) + " " + std::to_string(af.y - .6) + " " + std::to_string(af.x + 7.6) +
+                        " " + std::to_string(af.y + .6) + " " + std::to_string(af.x + 8) + " " +
+                        std::to_string(af.y + 3.6)),
+                lighten(kLeather, .4).alpha(.6), .7);
+      cv.fill(ellipse(af.x + 4.4, af.y + 3.6, 1.1), darken(kLeather, .45));
     };
     arm(add(b2, -3, -16), false);
     // The seat: its front face lit towards the lamp, its left side in shade, then its top, a plane receding to the
