@@ -10,6 +10,7 @@
 #include <string>
 #include <tuple>
 
+#include "kit/field.h"
 #include "kit/light.h"
 #include "kit/materials.h"
 #include "kit/random.h"
@@ -243,6 +244,65 @@ void shopBell(Canvas& cv, Rect r) {
   });
 }
 
+void softened(Canvas& cv, double sigma, const Fn& f) {
+  Surface s = cv.paintAside(f);
+  cairo_surface_t* raw = s.get();
+  const int w = cairo_image_surface_get_width(raw), h = cairo_image_surface_get_height(raw);
+  const int stride = cairo_image_surface_get_stride(raw);
+  unsigned char* px = cairo_image_surface_get_data(raw);
+  // The surface is premultiplied, so each byte of a pixel blurs alike.
+  for (int ch = 0; ch < 4; ++ch) {
+    Field f{0, 0, w, h, std::vector<float>(static_cast<size_t>(w) * h)};
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) f.at(x, y) = px[y * stride + 4 * x + ch];
+    f.blur(sigma);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        px[y * stride + 4 * x + ch] = static_cast<unsigned char>(std::clamp(f.at(x, y) + .5f, 0.f, 255.f));
+  }
+  cairo_surface_mark_dirty(raw);
+  cv.blit(raw, 0, 0);
+}
+
+void silveredGlass(Canvas& cv, Rect g, double scale) {
+  const Shape oval = ellipseIn(g);
+  cv.clip(oval, [&] {
+    // Silver lays a cool, slightly darker cast over what it gives back, deepening towards the foot of the glass.
+    cv.fill(oval, Paint::vertical(g, {{0, Color::hex(0xd8e2e0, .16)}, {.55, Color::hex(0x9aaaa8, .14)},
+                                      {1, Color::hex(0x3e4e4c, .34)}}));
+    // The sconce beside it, on its upper left, shows as a warm glow in the glass, and its light lies across the
+    // silver in a soft broad band.
+    const Point lamp{g.x + g.w * .16, g.y + g.h * .26};
+    cv.fill(oval, Paint::radial(lamp, g.w * .42, {{0, Color::hex(0xfff0c8, .7)}, {.25, Color::hex(0xffd890, .34)},
+                                                  {1, Color::hex(0xffd090, 0)}}));
+    haze(cv, polygon({{g.x, g.y + g.h * .62}, {g.x + g.w * .5, g.y}, {g.x + g.w * .74, g.y}, {g.x, g.y + g.h * .95}}),
+         Paint(kHighlight.alpha(.16)), 6 * scale);
+    // The silver worn at the rim alone: grey-brown spots and a few pale flecks where it has lifted, in a ring under
+    // the frame; the middle of the glass is clean.
+    Rng spots(0x14a9u);
+    for (int i = 0; i < 60; ++i) {
+      const double a = spots.uniform(0, 2 * M_PI), d = spots.uniform(.8, .97);
+      const double x = g.centerX() + std::cos(a) * g.w / 2 * d, y = g.centerY() + std::sin(a) * g.h / 2 * d;
+      const double rad = spots.uniform(.9, 3) * scale;
+      const bool pale = spots.uniform() < .25;
+      softShape(cv, ellipse(x, y, rad, rad * spots.uniform(.6, 1)),
+                pale ? Color::hex(0xeef2ea, .6) : Color::hex(0x4a4034, spots.uniform(.5, .8)), rad * .3);
+    }
+    innerShadow(cv, oval, 0, 5 * scale, .35);
+    // The bevel: a band round the glass's edge that turns the light, bright on the upper left towards the lamp and
+    // dark on the lower right, with a fine bright line along its inner edge.
+    const Rect bevel = g.inset(2.2 * scale);
+    cv.stroke(ellipseIn(bevel), Paint::linear({g.x, g.y}, {g.right(), g.bottom()},
+                                              {{0, kHighlight.alpha(.75)}, {.35, Color::hex(0xc8d4d2, .35)},
+                                               {.65, Color::hex(0x4a5856, .35)}, {1, kPlum.alpha(.55)}}),
+              3.4 * scale);
+    cv.stroke(ellipseIn(g.inset(4 * scale)),
+              Paint::linear({g.x, g.y}, {g.right(), g.bottom()},
+                            {{0, kHighlight.alpha(.8)}, {.5, kHighlight.alpha(.1)}, {1, kHighlight.alpha(.3)}}),
+              .5 * scale);
+  });
+}
+
 void beyondTheWalls(Canvas& cv) {
   cv.fill(roundRect({-480, -200, 1440, 720}), darken(kWalnut, .4));
   ceiling(cv, -480, 960);
@@ -255,93 +315,150 @@ namespace {
 // Dressing that a close-up sees too, beside its subject.
 constexpr Rect kUmbrellaOnWall2{316, 182, 28, 58};
 constexpr Rect kStropOnWall3{232, 150, 14, 50};
+// The chair stands forward on its mat, out from the tiles.
+constexpr Rect kChairOnWall1{158, 142, 154, 132};
 
 // The shop's dressing, each designed in its box: none repeats, and none carries a symbol, a digit or a row of alike
 // things, and no comb, scissors or razor lies about but the rack's.
 
-// The barber's chair: a tufted, rolled leather back and a deep seat on a chrome frame whose arms run from the back
-// to the seat's front, a chrome footrest and the pump column on its round base.
+// The barber's chair, turned three-quarters towards the basin and its lamp: a tufted, rolled leather back with a
+// padded headrest on a chrome stem, a deep seat whose top, lit front and shaded left side all show, padded arms on
+// chrome posts, a ribbed footrest hung forward on two stays and the pump column on its round base. The leather
+// catches the lamp on its right, the chrome is lit along its right edge, and its shadow falls left on the mat.
 void barberChair(Canvas& cv, Rect r) {
   cv.fit(r, 140, 120, [&] {
+    // The chair's own axes seen from a little above: `across` runs along its front edge, rising away to the right;
+    // `forward` runs from its back towards the viewer and the lamp.
+    const Point b1{36, 68}, b2{98, 60}, fwd{20, 16};
+    auto add = [](Point p, double dx, double dy) { return Point{p.x + dx, p.y + dy}; };
+    const Point f1 = add(b1, fwd.x, fwd.y), f2 = add(b2, fwd.x, fwd.y);
     // Its shadow cast left, away from the corner lamp, then the dark contact under the base.
-    softShape(cv, polygon({{40, 112}, {104, 112}, {60, 122}, {-4, 122}}), kPlum.alpha(.35), 6);
-    contactShadow(cv, 70, 118, 46, 5);
-    contactShadow(cv, 70, 116, 34, 3);
-    // The round base: its rim's thickness in shade, then its top, a dish lit towards the lamp.
-    metal(cv, ellipse(70, 114, 36, 6.5), darken(kChrome, .35), 1);
-    metal(cv, ellipse(70, 112, 36, 6.5), kChrome, 1.6);
-    cv.fill(ellipse(70, 112, 36, 6.5), Paint::linear({34, 0}, {106, 0}, {{0, kPlum.alpha(.25)}, {.6, kPlum.alpha(0)},
-                                                                       {1, kHighlight.alpha(.3)}}));
-    cv.fill(ellipse(70, 110.5, 14, 2.6), kPlum.alpha(.3));  // the column's shadow on the dish
-    metal(cv, svgPath("M60 84 L80 84 L78 108 L62 108Z"), kChrome, 1.4);
-    metal(cv, roundRect({56, 96, 28, 4}, 2), darken(kChrome, .15), .6);  // the pump's collar
-    // The footrest: a ribbed plate seen from a little above on two stays bolted under the seat, its shadow on the
-    // base below it, so it hangs from the chair and does not hover.
-    softShape(cv, ellipse(70, 110, 40, 3.2), kPlum.alpha(.55), 2.5);
-    metal(cv, svgPath("M46 80 L40 99 L44 99 L50 80Z M94 80 L100 99 L96 99 L90 80Z"), kChrome, .6);
-    for (double x : {48.0, 92.0}) stud(cv, x, 82, 1.2, darken(kChrome, .1));
-    metal(cv, polygon({{34, 95}, {106, 95}, {111, 101}, {29, 101}}), lighten(kChrome, .05), .8);
-    for (double x = 38; x < 104; x += 6.5)
-      cv.stroke(segment(x, 95.6, x - (x - 70) * .07, 100.4), darken(kChrome, .35).alpha(.55), .6);
-    metal(cv, roundRect({29, 101, 82, 3.4}, 1.6), darken(kChrome, .12), .8);  // its front lip
-    // The back: a rolled top and tufts in a diamond of buttons, pleats running between them.
-    const Shape back = svgPath("M34 58 L32 14 C32 4 42 1 70 1 C98 1 108 4 108 14 L106 58Z");
+    softShape(cv, polygon({{44, 112}, {108, 110}, {58, 124}, {-6, 123}}), kPlum.alpha(.38), 6);
+    contactShadow(cv, 76, 118, 46, 5);
+    contactShadow(cv, 76, 116, 34, 3);
+    // The round base: its rim's thickness in shade, then its top, a dish lit towards the lamp on the right.
+    metal(cv, ellipse(76, 114, 34, 6.5), darken(kChrome, .35), 1);
+    metal(cv, ellipse(76, 112, 34, 6.5), kChrome, 1.6);
+    cv.fill(ellipse(76, 112, 34, 6.5), Paint::linear({42, 0}, {110, 0}, {{0, kPlum.alpha(.3)}, {.55, kPlum.alpha(0)},
+                                                                       {1, kHighlight.alpha(.35)}}));
+    cv.fill(ellipse(74, 110.5, 13, 2.6), kPlum.alpha(.3));  // the column's shadow on the dish
+    // The pump column: shaded on its left, a bright streak down its right where the lamp catches the chrome.
+    const Shape column = svgPath("M67 88 L85 88 L83 108 L69 108Z");
+    metal(cv, column, kChrome, 1.4);
+    cv.fill(column, Paint::linear({67, 0}, {85, 0}, {{0, kPlum.alpha(.35)}, {.55, kPlum.alpha(0)},
+                                                     {.8, kHighlight.alpha(.55)}, {1, kPlum.alpha(.1)}}));
+    metal(cv, roundRect({63, 97, 26, 4}, 2), darken(kChrome, .15), .6);  // the pump's collar
+    cv.stroke(segment(80, 97.6, 87, 97.6), kHighlight.alpha(.7), .6);
+    // The back: its thickness and left edge in shade behind, then its tufted face, lit towards the lamp.
+    const Point t1{32, 24}, t2{94, 16};
+    auto onBack = [&](double u, double v) {  // u across the back, v up it, both 0..1
+      const double bx = b1.x + (b2.x - b1.x) * u, by = b1.y + (b2.y - b1.y) * u;
+      const double tx = t1.x + (t2.x - t1.x) * u, ty = t1.y + (t2.y - t1.y) * u;
+      return Point{bx + (tx - bx) * v, by + (ty - by) * v};
+    };
+    fabric(cv, polygon({add(t1, -6, -3), add(t2, -6, -3), t2, b2, b1, add(b1, -6, -4)}), darken(kLeather, .38), 1.2);
+    const Shape back = svgPath("M" + std::to_string(b1.x) + " " + std::to_string(b1.y) + " L" + std::to_string(t1.x) +
+                               " " + std::to_string(t1.y + 6) + " C" + std::to_string(t1.x) + " " +
+                               std::to_string(t1.y - 2) + " " + std::to_string(t1.x + 8) + " " +
+                               std::to_string(t1.y - 4) + " " + std::to_string((t1.x + t2.x) / 2) + " " +
+                               std::to_string((t1.y + t2.y) / 2 - 4) + " C" + std::to_string(t2.x - 8) + " " +
+                               std::to_string(t2.y - 4) + " " + std::to_string(t2.x) + " " +
+                               std::to_string(t2.y - 2) + " " + std::to_string(t2.x) + " " +
+                               std::to_string(t2.y + 6) + " L" + std::to_string(b2.x) + " " + std::to_string(b2.y) +
+                               "Z");
+    // The headrest on its chrome stem over the back's roll, its pad seen a little from above.
+    const Point neck = onBack(.5, 1.02);
+    metal(cv, roundRect({neck.x - 2, neck.y - 12, 4, 12}, 1.5), kChrome, .5);
+    cv.stroke(segment(neck.x + 1.2, neck.y - 11, neck.x + 1.2, neck.y - 1), kHighlight.alpha(.7), .5);
+    cv.at(neck.x, neck.y - 14, -7.4, 1, [&] {
+      fabric(cv, roundRect({-17, -4, 34, 10}, 5), darken(kLeather, .18), 1.2);  // its thickness
+      fabric(cv, roundRect({-17, -7, 34, 9}, 4.5), kLeather, 1.4);
+      cv.fill(roundRect({-15, -6.2, 30, 3}, 1.5), lighten(kLeather, .3).alpha(.5));  // its top in the light
+      cv.fill(roundRect({-17, -7, 34, 13}, 5), Paint::linear({-17, 0}, {17, 0}, {{0, kPlum.alpha(.35)},
+                                                                                 {.6, kPlum.alpha(0)},
+                                                                                 {.85, kHighlight.alpha(.3)},
+                                                                                 {1, kPlum.alpha(.1)}}));
+    });
     fabric(cv, back, kLeather, 3);
     cv.clip(back, [&] {
+      // Tufts in a diamond of buttons, pleats running between them, all in the back's own slant.
       for (int row = 0; row < 3; ++row)
         for (int i = 0; i < 4 - row % 2; ++i) {
-          const double x = 46 + (row % 2) * 8 + i * 16, y = 18 + row * 13;
-          cv.stroke(svgPath("M" + std::to_string(x - 8) + " " + std::to_string(y) + " Q" + std::to_string(x) + " " +
-                            std::to_string(y + 3) + " " + std::to_string(x + 8) + " " + std::to_string(y)),
+          const double u = .16 + (row % 2) * .11 + i * .22, v = .78 - row * .26;
+          const Point c = onBack(u, v), l = onBack(u - .11, v), rr = onBack(u + .11, v);
+          cv.stroke(svgPath("M" + std::to_string(l.x) + " " + std::to_string(l.y) + " Q" + std::to_string(c.x) + " " +
+                            std::to_string(c.y + 3) + " " + std::to_string(rr.x) + " " + std::to_string(rr.y)),
                     darken(kLeather, .25).alpha(.6), .8);
-          cv.fill(ellipse(x, y, 1.7), darken(kLeather, .45));
-          cv.fill(ellipse(x - .5, y - .6, .7), lighten(kLeather, .35).alpha(.7));
+          cv.fill(ellipse(c.x, c.y, 1.7), darken(kLeather, .45));
+          cv.fill(ellipse(c.x + .5, c.y - .6, .7), lighten(kLeather, .35).alpha(.7));
         }
-      cv.fill(roundRect({30, 0, 80, 9}, 4), lighten(kLeather, .12).alpha(.6));  // the roll
-      // The back is rounded: lit on its left, falling into shade on its right, away from the light.
-      cv.fill(roundRect({30, 0, 80, 60}), Paint::linear({30, 0}, {110, 0},
-                                                        {{0, lighten(kLeather, .18).alpha(.35)},
-                                                         {.4, kLeather.alpha(0)},
-                                                         {1, darken(kLeather, .45).alpha(.55)}}));
+      cv.fill(polygon({add(t1, -2, -8), add(t2, 2, -8), add(t2, 2, 4), add(t1, -2, 4)}),
+              lighten(kLeather, .14).alpha(.6));  // the roll
+      // The leather rounds from shade on its left into the lamp's light on its right, with a soft sheen there.
+      cv.fill(roundRect({28, 0, 74, 70}), Paint::linear({28, 0}, {100, 0}, {{0, darken(kLeather, .45).alpha(.55)},
+                                                                            {.45, kLeather.alpha(0)},
+                                                                            {1, lighten(kLeather, .2).alpha(.3)}}));
+      haze(cv, polygon({onBack(.7, .95), onBack(.8, .95), onBack(.84, .1), onBack(.74, .1)}),
+           Paint(kHighlight.alpha(.22)), 3);
     });
-    // The seat seen from a little above: its top face, then its rolled front edge.
-    // The seat: its top a plane that recedes to the back, lit, its stitched welt, then its rolled front edge and the
-    // side of the cushion in shade on the right.
-    const Shape seatTop = svgPath("M30 56 C44 52 96 52 110 56 L120 70 L20 70Z");
-    fabric(cv, seatTop, lighten(kLeather, .24), 2);
-    cv.fill(seatTop, Paint::vertical({20, 52, 100, 18}, {{0, kPlum.alpha(.2)}, {.7, kHighlight.alpha(.1)},
-                                                         {1, kHighlight.alpha(.22)}}));
-    cv.fill(seatTop, Paint::linear({20, 0}, {120, 0}, {{0, kPlum.alpha(.2)}, {.5, kPlum.alpha(0)},
-                                                       {1, kHighlight.alpha(.14)}}));
-    cv.fill(svgPath("M30 56 C44 52 96 52 110 56 L112 59 C96 55 44 55 28 59Z"), kPlum.alpha(.35));  // under the back
-    cv.stroke(svgPath("M26 63 C44 60 96 60 114 63"), darken(kLeather, .3).alpha(.6), .6);
-    fabric(cv, roundRect({20, 66, 100, 16}, 7), kLeather, 3);
-    cv.fill(roundRect({96, 67, 23, 14}, 6), darken(kLeather, .4).alpha(.45));
-    cv.fill(roundRect({26, 68, 80, 2}, 1), lighten(kLeather, .35).alpha(.6));
-    cv.stroke(svgPath("M22 66.4 C44 64 96 64 118 66.4"), kCream.alpha(.35), .5, 1.4);  // the welt's stitching
-    // The chrome frame the seat sits in: a rail under the cushion running out to the arm posts on either side.
-    metal(cv, roundRect({10, 80, 120, 4}, 2), darken(kChrome, .08), .8);
-    // The arms: a padded roll from the back's side out over the seat, on a chrome post that stands on the rail and
-    // a curved brace joining the post to the seat's side; each pad shadows the back and the seat under it.
-    for (int side = 0; side < 2; ++side) {
-        const double s = side == 0 ? 1 : -1, o = side == 0 ? 0 : 140;
-        auto X = [&](double x) { return o + s * x; };
-        softShape(cv, polygon({{X(14), 50}, {X(38), 50}, {X(38), 58}, {X(14), 60}}), kPlum.alpha(.4), 2.5);
-        metal(cv, roundRect({std::min(X(13), X(19)), 46, 6, 35}, 2), kChrome, .8);
-        metal(cv, svgPath("M" + std::to_string(X(17)) + " 62 C" + std::to_string(X(17)) + " 70 " +
-                          std::to_string(X(21)) + " 72 " + std::to_string(X(24)) + " 72 L" + std::to_string(X(24)) +
-                          " 75 C" + std::to_string(X(19)) + " 75 " + std::to_string(X(15)) + " 72 " +
-                          std::to_string(X(15)) + " 62Z"),
-              kChrome, .5);
-        const Shape pad = svgPath("M" + std::to_string(X(12)) + " 44 C" + std::to_string(X(12)) + " 38 " +
-                                  std::to_string(X(16)) + " 37 " + std::to_string(X(22)) + " 37 L" +
-                                  std::to_string(X(40)) + " 38 L" + std::to_string(X(40)) + " 48 L" +
-                                  std::to_string(X(22)) + " 50 C" + std::to_string(X(16)) + " 50 " +
-                                  std::to_string(X(12)) + " 49 " + std::to_string(X(12)) + " 44Z");
-        fabric(cv, pad, darken(kLeather, .06), 1.6);
-        cv.fill(ellipseIn({std::min(X(12), X(24)), 38, 12, 11}), darken(kLeather, .2).alpha(.5));  // its rolled end
-        cv.stroke(segment(X(22), 39.2, X(38), 39.6), lighten(kLeather, .3).alpha(.55), .8);
-    }
+    cv.stroke(segment(t1.x + 6, t1.y - 3, t2.x - 6, t2.y - 3.6), lighten(kLeather, .4).alpha(.5), .8);
+    cv.stroke(segment(t2.x - .6, t2.y + 6, b2.x - .8, b2.y - 2), lighten(kLeather, .45).alpha(.6), .9);  // its lit edge
+    // The far arm, on the right beside the back: its post, then its pad's top, inner side and lit front end.
+    auto arm = [&](Point ab, bool near) {
+      const Point af = add(ab, fwd.x * 1.1, fwd.y * 1.1), w{8, -1};
+      metal(cv, roundRect({af.x + 1, af.y + 4, 5, 22}, 2), kChrome, .7);
+      cv.stroke(segment(af.x + 4.8, af.y + 6, af.x + 4.8, af.y + 24), kHighlight.alpha(.7), .6);
+      if (near) softShape(cv, polygon({add(ab, 2, 8), add(af, 2, 8), add(af, 10, 12), add(ab, 10, 12)}),
+                          kPlum.alpha(.35), 2.5);  // the pad's shadow on the seat below it
+      const Color side = darken(kLeather, near ? .32 : .4);
+      fabric(cv, polygon({ab, af, add(af, 0, 7), add(ab, 0, 7)}), side, .8);
+      fabric(cv, polygon({af, add(af, w.x, w.y), add(af, w.x, w.y + 7), add(af, 0, 7)}), lighten(kLeather, .06), .8);
+      fabric(cv, polygon({ab, add(ab, w.x, w.y), add(af, w.x, w.y), af}), lighten(kLeather, .18), .8);
+      cv.stroke(segment(ab.x + 5, ab.y - .4, af.x + 5, af.y - .4), lighten(kLeather, .42).alpha(.6), .7);
+      // The pad rolls over at its front into a round end, lit towards the lamp, a button at its heart.
+      fabric(cv, ellipse(af.x + 4, af.y + 3.4, 4.8, 4.6), kLeather, .9);
+      cv.stroke(svgPath("M" + std::to_string(af.x + 1) + " " + std::to_string(af.y + 2) + " C" +
+                        std::to_string(af.x + 3) + " " + std::to_string(af.y - .6) + " " + std::to_string(af.x + 7.6) +
+                        " " + std::to_string(af.y + .6) + " " + std::to_string(af.x + 8) + " " +
+                        std::to_string(af.y + 3.6)),
+                lighten(kLeather, .4).alpha(.6), .7);
+      cv.fill(ellipse(af.x + 4.4, af.y + 3.6, 1.1), darken(kLeather, .45));
+    };
+    arm(add(b2, -3, -16), false);
+    // The seat: its front face lit towards the lamp, its left side in shade, then its top, a plane receding to the
+    // back, with the stitched welt round it and the leather's sheen near its front edge.
+    const Point s1 = add(f1, 0, 12), s2 = add(f2, 0, 12), sb = add(b1, 0, 12);
+    metal(cv, polygon({add(sb, 0, 0), add(s1, 0, 0), add(s2, 0, 0), add(s2, 0, 3.4), add(s1, 0, 3.4),
+                       add(sb, 0, 3.4)}),
+          darken(kChrome, .1), .6);  // the chrome frame under the cushion
+    fabric(cv, polygon({b1, f1, s1, sb}), darken(kLeather, .35), 1.4);
+    const Shape front = polygon({f1, f2, s2, s1});
+    fabric(cv, front, kLeather, 1.6);
+    cv.fill(front, Paint::linear({f1.x, 0}, {f2.x, 0}, {{0, kPlum.alpha(.2)}, {.6, kPlum.alpha(0)},
+                                                         {1, kHighlight.alpha(.18)}}));
+    cv.stroke(segment(f1.x + 2, f1.y + 2.4, f2.x - 2, f2.y + 2.4), lighten(kLeather, .4).alpha(.55), .8);
+    const Shape seatTop = polygon({b1, b2, f2, f1});
+    fabric(cv, seatTop, lighten(kLeather, .2), 1.6);
+    cv.fill(seatTop, Paint::linear({b1.x, b1.y}, {f1.x, f1.y}, {{0, kPlum.alpha(.3)}, {.6, kPlum.alpha(0)},
+                                                               {1, kHighlight.alpha(.16)}}));
+    haze(cv, polygon({add(f1, 10, -4), add(f2, -12, -4), add(f2, -16, -1), add(f1, 8, -1)}),
+         Paint(kHighlight.alpha(.28)), 2.5);
+    cv.stroke(polygon({add(b1, 3, 1.5), add(b2, -3, 1.5), add(f2, -3, -1.5), add(f1, 3, -1.5)}),
+              kCream.alpha(.3), .5, 1.4);  // the welt's stitching
+    cv.fill(polygon({b1, b2, add(b2, 1, 3), add(b1, 1, 3)}), kPlum.alpha(.35));  // under the back
+    arm(add(b1, -3, -16), true);
+    // The footrest hung forward on two stays from under the seat: a ribbed plate seen from above, its lip, and its
+    // shadow on the base below, so it hangs from the chair and does not hover.
+    const Point p1{58, 98}, p2{118, 90}, p3{126, 97}, p4{66, 105};
+    softShape(cv, ellipse(86, 111, 34, 3), kPlum.alpha(.5), 2.5);
+    metal(cv, svgPath("M68 92 L70 100 L73 100 L71 92Z M108 86 L112 93 L115 93 L111 86Z"), kChrome, .5);
+    metal(cv, polygon({p1, p2, p3, p4}), lighten(kChrome, .05), .8);
+    for (double t = .08; t < .95; t += .09)
+      cv.stroke(segment(p1.x + (p2.x - p1.x) * t, p1.y + (p2.y - p1.y) * t + .6, p4.x + (p3.x - p4.x) * t,
+                        p4.y + (p3.y - p4.y) * t - .6),
+                darken(kChrome, .35).alpha(.55), .6);
+    metal(cv, polygon({p4, p3, add(p3, 0, 3.2), add(p4, 0, 3.2)}), darken(kChrome, .12), .6);  // its front lip
+    cv.stroke(segment(p4.x + 30, p4.y + (p3.y - p4.y) * .5 + .4, p3.x - 1, p3.y + .4), kHighlight.alpha(.7), .6);
   });
 }
 
@@ -705,21 +822,8 @@ void barberMirror(Canvas& cv, Rect spot) {
         softShape(cv, ellipse(36.6, 53, 5, 1.2), darken(kChrome, .2), .6);
         softShape(cv, roundRect({31, 35.5, 11.2, 9.5}, 3), darken(kLeather, .1), .9);
         softShape(cv, roundRect({29, 43.6, 15, 4.2}, 1.8), kLeather, .8);
-        cv.fill(roundRect(g), Paint::radial({9, 32.5}, 16, {{0, Color::hex(0xfff0c8, .75)}, {.3, Color::hex(0xffd890, .4)},
-                                                         {1, Color::hex(0xffd090, 0)}}));  // the lamp's glow
-        // Clear glass, as its close-up shows it: a pale wash over the reflection, brightest at the top (thinner than
-        // near, since across the room the wall's own vignette already softens it).
-        cv.fill(roundRect(g), kCream.alpha(.12));
-        cv.fill(roundRect(g), Paint::vertical(g, {{0, Color::hex(0xfff4e0, .24)}, {.5, Color::hex(0xd8e8e2, .08)},
-                                                  {1, Color::hex(0x3e5650, .24)}}));
-        cv.fill(roundRect(g), Paint::radial({g.centerX() - 20, g.centerY() - 5}, 30,
-                                            {{0, Color::hex(0xffe0a8, .32)}, {1, Color::hex(0xffd898, 0)}}));
-        // Old silvering: a soft silver-grey tarnish over most of the glass, the shop only a faint blur under it,
-        // darker and mottled towards the rim, and a broad gloss sliding down across it from the upper left.
-        cv.fill(roundRect(g), Paint::radial({g.centerX(), g.centerY() - 2}, 34,
-                                            {{0, Color::hex(0xc9d2cc, .55)}, {.7, Color::hex(0xb8c2bc, .62)},
-                                             {1, Color::hex(0x8a928c, .7)}}));
-        haze(cv, polygon({{g.x, 30}, {g.x + 26, g.y}, {g.x + 44, g.y}, {g.x, 48}}), Paint(kHighlight.alpha(.22)), 6);
+        cv.fill(roundRect(g), Color::hex(0x46524f, .42));  // the silver's depth under the sconce's glare
+        silveredGlass(cv, g, .7);
         // A thin steam over the middle of the glass, with a drawing wiped in it that the close-up shows near.
         haze(cv, ellipse(36, 34, 22, 17), Paint(Color::hex(0xd6e0d8, .3)), 5);
         cv.stroke(roundRect({26, 26, 20, 14}, 2), Color::hex(0x6a7a70, .55), .9);
@@ -736,7 +840,7 @@ void barberMirror(Canvas& cv, Rect spot) {
     });
     cv.clip(ellipseIn(g), [&] {
       haze(cv, polygon({{16, 44}, {44, 8}, {52, 12}, {24, 50}}), Paint(kHighlight.alpha(.26)), 2);
-      cv.fill(polygon({{30, 52}, {54, 24}, {56, 26}, {32, 54}}), kHighlight.alpha(.4));
+      haze(cv, polygon({{30, 52}, {54, 24}, {56, 26}, {32, 54}}), Paint(kHighlight.alpha(.3)), 1);
     });
   });
 }
@@ -863,6 +967,10 @@ void shopMat(Canvas& cv, Mat kind, double x1, double x2, double d1, double d2) {
         case Mat::Rubber: {  // a round mat of ribbed bottle-green rubber, its moulded rim raised and paler
           const Rect q = r.inset(2);
           const Color rubber = Color::hex(0x4c6a56);
+          // The mat lies a finger thick on the boards: its soft shadow round it, and its cut edge dark along the near
+          // side, where the viewer sees it.
+          softShape(cv, ellipseIn({q.x - 1, q.y + 2, q.w + 2, q.h + 1}), kPlum.alpha(.45), 2.5);
+          cv.fill(ellipseIn({q.x, q.y + 3.2, q.w, q.h}), darken(rubber, .5));
           shade(cv, ellipseIn(q), lighten(rubber, .22), {.bevel = 1.4});
           const Rect field{q.x + q.w * .035, q.y + q.h * .09, q.w * .93, q.h * .82};
           shade(cv, ellipseIn(field), rubber, {.bevel = -1, .outline = false});
@@ -1232,6 +1340,12 @@ void tileFalloff(Canvas& cv, double lampX) {
                                                                        {1, kPlum.alpha(.32)}}));
 }
 
+// Away from its lamp at lampX the shop falls into shade towards its far corners, plaster, tiles and boards alike.
+void cornersInShade(Canvas& cv, double lampX) {
+  cv.fill(roundRect(kScreen), Paint::radial({lampX, 150}, 380, {{0, kPlum.alpha(0)}, {.3, kPlum.alpha(0)},
+                                                               {1, kPlum.alpha(.46)}}));
+}
+
 // The halo a lit lamp hangs in the air round itself on a wall seen whole (the close-ups come too near for it).
 void lampHalo(Canvas& cv, Point at, double r) {
   // A wide warm bloom on the plaster round the lamp, then the bright halo close round the glass.
@@ -1265,6 +1379,7 @@ void wall0(Canvas& cv) {
   coatStand(cv, {356, 102, 48, 154});
   floorShadow(cv, 398, 428, 250, 263);
   palmPot(cv, {390, 154, 42, 98});
+  cornersInShade(cv, 263);
 }
 
 void wall1(Canvas& cv) {
@@ -1279,12 +1394,13 @@ void wall1(Canvas& cv) {
   certificate(cv, {208, 80, 56, 38});
   floorShadow(cv, 92, 126, 242, 411);
   sideTable(cv, {84, 190, 50, 52});
-  floorShadow(cv, 204, 266, 238, 411);
-  barberChair(cv, {170, 124, 130, 116});
+  floorShadow(cv, 210, 276, 264, 411);
+  barberChair(cv, kChairOnWall1);
   floorShadow(cv, 326, 356, 241, 411);
   washBasin(cv, {310, 130, 62, 111});
   // The corner lamp on its bracket folded round the corner with wall 2, seen from its left; wall 2 sees its right.
   globeLamp(cv, {380, 66, 64, 66}, true, false, 100 - (446 - 380) / .64);
+  cornersInShade(cv, 411);
 }
 
 }  // namespace
@@ -1294,7 +1410,7 @@ void shopBehind(Canvas& cv) {
   shopMat(cv, Mat::Rubber, 140, 330, .08, .8);
   towelRail(cv, {60, 88, 80, 40});
   stationShelf(cv, {146, 88, 180, 48});
-  barberChair(cv, {170, 124, 130, 116});
+  barberChair(cv, kChairOnWall1);
   washBasin(cv, {310, 130, 62, 111});
 }
 
@@ -1319,6 +1435,7 @@ void wall2(Canvas& cv) {
   // The chest stands low on its spot, between the right arrow and the badge below it, so both leave it clear.
   floorShadow(cv, 358, 432, 284, 80);
   drawerChest(cv, {356, 224, 78, 60});
+  cornersInShade(cv, 73);
 }
 
 }  // namespace
@@ -1392,6 +1509,7 @@ void wall3(Canvas& cv) {
   stropOnHook(cv, kStropOnWall3);
   floorShadow(cv, 342, 394, 252, 369);
   shopTrolley(cv, {340, 192, 54, 60});
+  cornersInShade(cv, 368);
 }
 
 // What of a wall's dressing stands beside a close-up's subject, so the near view is the same place and not bare tile:
@@ -1454,6 +1572,16 @@ void wallLight(Canvas& cv, int wall) {
   // Each lamp throws a bright pool on the glaze round itself and a second on the boards straight under it.
   lightPool(cv, at.x, at.y + 34, 70, 54, Color::hex(0xffcf94), .36);
   lightPool(cv, std::clamp(at.x, 60.0, 420.0), 250, 90, 22, kLamplight, .26);
+  // After hours the lamps are the shop's only light: a broad amber pool spreads round each over plaster and tiles,
+  // and a long warm one lies on the boards before it, while the door's pane lets in the street's cooler dusk.
+  const Color amberGlow = Color::hex(0xffb868);
+  lightPool(cv, at.x, at.y + 16, 120, 90, amberGlow, .26);
+  lightPool(cv, std::clamp(at.x, 90.0, 390.0), 270, 150, 36, amberGlow, .22);
+  if (wall == 0) {
+    const Color dusk = Color::hex(0x9ab8e0);
+    lightPool(cv, 80, 128, 44, 62, dusk, .14);
+    lightPool(cv, 84, 252, 64, 16, dusk, .12);
+  }
 }
 
 const RoomWalls kRoom{

@@ -35,6 +35,14 @@ void wallLight(Canvas& cv, int wall);
 // lamps' halos, which would not keep to the glass.
 void shopBehind(Canvas& cv);
 
+// Paints `f` aside, softened by a blur of `sigma` device pixels (as a reflection in old glass), and lays it on the
+// canvas under the current clip.
+void softened(Canvas& cv, double sigma, const Fn& f);
+// The mirrors' glass round what it gives back: a cool silvering, the sconce's glow on its upper left, a soft lit
+// band, the worn silver's spots and foxing at its rim only, and a bevelled edge catching the light, inside the oval
+// `g`; `scale` is the glass's units a wall unit (1 on the wall, larger close up).
+void silveredGlass(Canvas& cv, Rect g, double scale);
+
 // Barber's tools, drawn in a box 40 x 40 centred on the origin: 0 comb, 1 scissors, 2 razor (the drawer's values).
 void barberTool(Canvas& cv, int tool, Color c);
 // The comb that marks the wall panel's frame at its top left, in a 30 x 12 box at the origin.

@@ -49,33 +49,19 @@ void mirrorCloseUp(Canvas& cv) {
   wood(cv, ellipseIn(glassR.inset(-5)), glassR.inset(-5), kWalnut, Grain::Across, 1.4);
   glass(cv, ellipseIn(glassR), Color::hex(0xa9c8c0), [&] {
     // The silvered glass gives back the shop behind the viewer, left for right: wall 1's chair, basin and shelf under
-    // its lamp, a little nearer than the room is wide, softened and darkened by the old silvering.
-    cv.flipped(glassR.centerX(), [&] {
-      cv.at(glassR.centerX() - 238 * .72, glassR.centerY() - 116 * .72, 0, .72, [&] { shopBehind(cv); });
+    // its lamp, a little nearer than the room is wide, softly out of focus, since the eye rests on the glass.
+    softened(cv, 5, [&] {
+      cv.flipped(glassR.centerX(), [&] {
+        cv.at(glassR.centerX() - 238 * .72, glassR.centerY() - 116 * .72, 0, .72, [&] { shopBehind(cv); });
+      });
     });
-    // Clear glass: the reflection softened by a pale wash, brighter towards the top where it gives back the lamp,
-    // falling a little into the frame's shade at its foot.
-    cv.fill(ellipseIn(glassR), kCream.alpha(.26));
-    cv.fill(ellipseIn(glassR),
-            Paint::vertical(glassR, {{0, Color::hex(0xfff4e0, .24)}, {.5, Color::hex(0xd8e8e2, .08)},
-                                     {1, Color::hex(0x3e5650, .24)}}));
-    cv.fill(ellipseIn(glassR), Paint::radial({glassR.centerX() - 90, glassR.centerY() - 20}, 130,
-                                             {{0, Color::hex(0xffe0a8, .32)}, {1, Color::hex(0xffd898, 0)}}));
-    // The old silvering's tarnish, silver-grey over most of the glass and mottling towards the rim, so the shop is
-    // only a faint blur under it, and a broad gloss sliding down across it from the upper left.
-    cv.fill(ellipseIn(glassR), Paint::radial({glassR.centerX(), glassR.centerY() - 8}, 150,
-                                             {{0, Color::hex(0xc9d2cc, .5)}, {.7, Color::hex(0xb8c2bc, .58)},
-                                              {1, Color::hex(0x8a928c, .68)}}));
-    haze(cv, polygon({{glassR.x, 190}, {glassR.x + 120, glassR.y}, {glassR.x + 200, glassR.y}, {glassR.x, 250}}),
-         Paint(kHighlight.alpha(.2)), 24);
+    silveredGlass(cv, glassR, 3.4);
     // The steam: a thin breath over the middle of the glass, thinning to the rim, so the shop shows through it.
     haze(cv, ellipseIn(glassR.inset(6)),
          Paint::radial({236, 150}, 150,
-                       {{0, Color::hex(0xd8e2da, .24)}, {.45, Color::hex(0xccd8d0, .16)}, {.8, Color::hex(0xc0ccc4, .04)},
+                       {{0, Color::hex(0xd8e2da, .2)}, {.45, Color::hex(0xccd8d0, .12)}, {.8, Color::hex(0xc0ccc4, .03)},
                         {1, Color::hex(0xc8d2ca, 0)}}),
          10);
-    // The silvering a little tarnished at the rim, under the frame.
-    innerShadow(cv, ellipseIn(glassR), 0, 12, .3);
   });
   const Rect e = kMirrorEtching;
   // A stroke wiped through the steam: clear glass, a softer rim of thinned steam, and now and then a drop below.
