@@ -53,7 +53,7 @@ void ballLockBoard(Canvas& cv);
 void ballLockOpen(Canvas& cv);
 void boardedDoor(Canvas& cv);
 void beachBag(Canvas& cv);
-void hamper(Canvas& cv);
+void picnicBasket(Canvas& cv);
 void knobChest(Canvas& cv);
 void knobChestOnWall(Canvas& cv);  // its knobs on the pointers they start on: the walls' view
 void knobSeats(Canvas& cv);        // the knobs' empty seats, under the close-up's knob pictures
