@@ -38,12 +38,11 @@ const Theme& t = kSeasideTheme;
 constexpr Color kRopeCord = Color::hex(0xd8c08e);
 constexpr Color kBlanket = Color::hex(0xdac8a6);  // the bed's oatmeal wool blanket
 
-// A point of an SVG path, led by its command if one is given.
-std::string pt(double x, double y, const char* command = " ") {
+}  // namespace
+
+std::string pt(double x, double y, const char* command) {
   return command + std::to_string(x) + " " + std::to_string(y);
 }
-
-}  // namespace
 
 Near ballLockNear() {
   return nearProp(0, {80, 80, 336, 228}, {95, 70, 156, 104});

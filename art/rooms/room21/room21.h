@@ -3,6 +3,7 @@
 // close-up's coordinates, so the wall shows the very prop that the close-up brings near.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "kit/picture.h"
@@ -37,6 +38,9 @@ constexpr Rect chestTopBoard(Rect body) {
 }
 inline constexpr Rect kKnobChestOnWall2{42, 208, 64, 60};
 inline constexpr Rect kWheelChestOnWall2{374, 212, 64, 56};
+
+// A point of an SVG path, led by its command if one is given.
+std::string pt(double x, double y, const char* command = " ");
 
 // The three balls by item: colour, and the mark each carries so that they tell apart in grey as well.
 Color ballColor(int item);

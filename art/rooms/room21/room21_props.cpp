@@ -22,11 +22,6 @@ namespace {
 constexpr Color kRope = Color::hex(0xd8c08e);
 constexpr Color kSlate = Color::hex(0x3a4a5c);
 
-// A point of an SVG path, led by its command if one is given.
-std::string pt(double x, double y, const char* command = " ") {
-  return command + std::to_string(x) + " " + std::to_string(y);
-}
-
 // A placed ball's centre: the middle of its picture, drawn at the socket's point.
 Point socketCentre(const Socket& s) {
   return {s.ballAt.x + 90 * kBallInSocketScale, s.ballAt.y + 90 * kBallInSocketScale};
@@ -330,18 +325,20 @@ void beachBag(Canvas& cv) {
       cv.fill(roundRect({140, 160, 260, 140}), Paint::linear({150, 0}, {382, 0}, {{0, kCream.alpha(.16)}, {.35, kCream.alpha(0)},
                                                                                 {.75, kPlum.alpha(.12)}, {1, kPlum.alpha(.42)}}));
       cv.fill(roundRect({140, 160, 260, 140}), Paint::vertical({140, 230, 260, 70}, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.3)}}));
-      // Its weight: the canvas hangs in soft folds from the handles' seams and slumps into creases where it sits.
+      // Its weight: the canvas hangs in soft folds from the handles' seams, and slumps where it sits, creasing in
+      // short diagonals at its lower corners as the load spreads it.
       for (const auto& [x0, bend] : {std::pair{192.0, -8.0}, {228.0, 4.0}, {300.0, -4.0}, {338.0, 8.0}}) {
         const Shape fold = svgPath(pt(x0, 172, "M") + pt(x0 + bend, 226, " Q") + pt(x0 + bend * .4, 282));
-        cv.stroke(fold, kPlum.alpha(.22), 6);
-        cv.stroke(fold, kPlum.alpha(.2), 2);
-        cv.at(4, 0, 0, 1, [&] { cv.stroke(fold, kCream.alpha(.2), 2.4); });
+        for (const auto& [w, a] : {std::pair{12.0, .1}, {6.0, .12}, {2.4, .16}}) cv.stroke(fold, kPlum.alpha(a), w);
+        cv.at(6, 0, 0, 1, [&] { cv.stroke(fold, kCream.alpha(.12), 5); });
       }
-      for (double x : {200.0, 262.0, 326.0}) {
-        const Shape crease = svgPath(pt(x - 22, 284, "M") + pt(x, 270, " Q") + pt(x + 22, 286));
-        cv.stroke(crease, kPlum.alpha(.3), 3);
-        cv.at(0, -3, 0, 1, [&] { cv.stroke(crease, kCream.alpha(.18), 1.6); });
-      }
+      for (double side : {-1.0, 1.0})
+        for (int k = 0; k < 3; k++) {
+          const double x = 266 + side * (96 - k * 14), y = 252 + k * 10;
+          const Shape crease = svgPath(pt(x, y, "M") + pt(x - side * 6, y + 16, " Q") + pt(x - side * 20, y + 24));
+          for (const auto& [w, a] : {std::pair{7.0, .1}, {3.4, .14}, {1.4, .18}}) cv.stroke(crease, kPlum.alpha(a), w);
+          cv.at(-side * 3, -1.5, 0, 1, [&] { cv.stroke(crease, kCream.alpha(.14), 3); });
+        }
     });
   });
   // The bottom spread on the floor under its load, its shadow deepest right under it.
@@ -358,12 +355,9 @@ void beachBag(Canvas& cv) {
   });
   innerShadow(cv, mouth, 5, 8, .7);
   cv.stroke(mouth, darken(cream, .25), 3);
-  // The rope handles go through brass grommets in the hem, knotted inside; a row of stitches along the coral band.
-  for (double x : {190.0, 254.0, 278.0, 340.0}) {
-    brass(cv, ellipse(x, x < 260 ? 170 - (x - 190) / 16 : 166 + (x - 278) / 16, 5, 3.4), .8);
-    cv.fill(ellipse(x, x < 260 ? 170 - (x - 190) / 16 : 166 + (x - 278) / 16, 2.4, 1.4), darken(kRope, .5));
-  }
+  // A row of stitches along the coral band, and the hem rolled round the mouth, lit along its near side.
   cv.clip(body, [&] { cv.stroke(svgPath("M140 264 Q266 272 400 264"), Color::hex(0xf0e4c8, .7), 1.2, 4); });
+  cv.stroke(svgPath("M172 176 Q266 214 360 176"), lighten(cream, .3).alpha(.7), 2);
   // A folded towel peeks out at the left.
   shade(cv, svgPath("M178 172 Q196 146 224 156 L230 176 Z"), Color::hex(0xf0c04a), {.bevel = 1});
 }
