@@ -54,7 +54,7 @@ Near bagNear() {
   return nearProp(1, {150, 80, 230, 216}, {72, 204, 110, 78});
 }
 Near basketNear() {
-  return nearProp(1, {130, 64, 240, 170}, {338, 128, 90, 62});
+  return nearProp(1, {130, 64, 240, 170}, {338, 125, 90, 62});
 }
 Near knobChestNear() {
   return nearProp(1, {150, 112, 216, 188}, {328, 186, 104, 100});
@@ -1027,29 +1027,6 @@ void flatRug(Canvas& cv, double x1, double x2, double d1, double d2, const std::
   cv.stroke(segment(d.x + 1, d.y + 1.2, c.x - 1, c.y + 1.2), kPlum.alpha(.35), 1.4);
 }
 
-// A thick driftwood board laid over a chest, its front face `front`: its top plane runs back `depth` towards the
-// room's eye, lit and grained, its near edge catching the lamp, its end in shade on the side turned from the eye.
-void topBoard(Canvas& cv, Rect front, double depth) {
-  const double k = depth / std::max(1.0, front.y - 150);
-  auto back = [&](double x) { return Point{x + (240 - x) * k, front.y - depth}; };
-  const Point l = back(front.x), r = back(front.right());
-  castShadow(cv, 2, 3, 3, .45, [&] {
-    const Shape top = polygon({{front.x, front.y}, l, r, {front.right(), front.y}});
-    wood(cv, top, {front.x, front.y - depth, front.w, depth}, lighten(kDriftwood, .14), Grain::Across, .6);
-    cv.clip(top, [&] {
-      cv.fill(top, Paint::vertical({0, front.y - depth, 1, depth}, {{0, kPlum.alpha(.18)}, {1, kCream.alpha(.12)}}));
-      Rng rng(2161);
-      for (int i = 0; i < 5; i++) {
-        const double y = front.y - depth * rng.uniform(.15, .9);
-        cv.stroke(segment(front.x - 4, y, front.right() + 4, y + rng.uniform(-.6, .6)), darken(kDriftwood, .3).alpha(.3), .5);
-      }
-    });
-    wood(cv, roundRect(front, 1.2), front, kDriftwood, Grain::Across, 1);
-  });
-  cv.stroke(segment(front.x + 1, front.y + .4, front.right() - 1, front.y + .4), lighten(kDriftwood, .4).alpha(.85), .8);
-  shadeBelow(cv, {front.x, front.bottom(), front.w, 3}, .3);
-}
-
 // A flat oval rug braided of rags in rings, seen in perspective on the boards, centred on c.
 void braidedRug(Canvas& cv, Point c, double rx, double ry) {
   const Color rings[] = {Color::hex(0x5a6a88), Color::hex(0x7a86a0), Color::hex(0xa89a88), Color::hex(0x8a7a80),
@@ -1165,9 +1142,8 @@ void wall1(Canvas& cv) {
   onWall(cv, bagNear(), beachBag);
   chestBody(cv, knobChestNear().near, knobChestNear().onWall, kKnobChestBody, kSeaGreen);
   onWall(cv, knobChestNear(), knobChestOnWall);
-  // A thick driftwood board laid over the chest's top, the basket standing on it.
-  topBoard(cv, {330, 192, 100, 7}, 8);
-  contactShadow(cv, 383, 190.5, 42, 2.6);
+  // The basket stands on the chest's driftwood top.
+  contactShadow(cv, 383, 188.5, 42, 2.6);
   onWall(cv, basketNear(), picnicBasket);
   boatPicture(cv, {92, 84, 70, 52});
   onSideWall(cv, false, [&] { ropeCoil(cv); });
@@ -1193,9 +1169,8 @@ void wall2(Canvas& cv) {
   fitCentered(cv, knobChestNear().near, kKnobChestOnWall2, [&] { knobChestOnWall(cv); });
   fitCentered(cv, wheelChestNear().near, kWheelChestOnWall2, [&] { wheelChest(cv); });
   // What stands on them, as their own walls show it: the basket on its board, the float lamp lit.
-  topBoard(cv, {41, 211, 66, 5}, 6);
-  contactShadow(cv, 76, 209, 26, 2);
-  fitCentered(cv, basketNear().near, {52, 178, 48, 31}, [&] { picnicBasket(cv); });
+  contactShadow(cv, 76, 205, 26, 2);
+  fitCentered(cv, basketNear().near, {52, 174, 48, 31}, [&] { picnicBasket(cv); });
   floatLamp(cv, {396, 176, 22, 34});
   lampAir(cv, {407, 182}, 14, .7);
   ragRug(cv, 150, 330, .1, .6, {Color::hex(0xd8684e), Color::hex(0xf2e4c6), Color::hex(0x6cb2ac)});
