@@ -1,7 +1,7 @@
 // Room 21, the boarding-house room by the sea. Solution: the phone on the stool by the door (wall 0) shows the knob
 // chest with its left arrow pointing right and its right arrow pointing left; the crayon frieze over the bed (wall
 // 3) counts two shells, then seven starfish for the shell and starfish wheels of the coral chest. The lighter from
-// the beach bag melts the ice from the hamper on the knob chest (wall 1) into the blue ball; the board by the door
+// the beach bag melts the ice from the basket on the knob chest (wall 1) into the blue ball; the board by the door
 // takes blue on top, green in the middle and yellow at the bottom and gives the key.
 #include "rooms/room21/room21.h"
 
@@ -15,7 +15,6 @@
 #include "kit/shadow.h"
 #include "kit/warp.h"
 #include "painter/groups.h"
-#include "props/hamper.h"
 #include "props/lamps.h"
 #include "props/study.h"
 #include "props/word_lock.h"
@@ -39,12 +38,11 @@ const Theme& t = kSeasideTheme;
 constexpr Color kRopeCord = Color::hex(0xd8c08e);
 constexpr Color kBlanket = Color::hex(0xdac8a6);  // the bed's oatmeal wool blanket
 
-// A point of an SVG path, led by its command if one is given.
-std::string pt(double x, double y, const char* command = " ") {
+}  // namespace
+
+std::string pt(double x, double y, const char* command) {
   return command + std::to_string(x) + " " + std::to_string(y);
 }
-
-}  // namespace
 
 Near ballLockNear() {
   return nearProp(0, {80, 80, 336, 228}, {95, 70, 156, 104});
@@ -56,7 +54,7 @@ Near bagNear() {
   return nearProp(1, {150, 80, 230, 216}, {72, 204, 110, 78});
 }
 Near basketNear() {
-  return nearProp(1, {130, 64, 240, 170}, {338, 128, 90, 62});
+  return nearProp(1, {130, 64, 240, 170}, {338, 125, 90, 62});
 }
 Near knobChestNear() {
   return nearProp(1, {150, 112, 216, 188}, {328, 186, 104, 100});
@@ -171,15 +169,47 @@ void eveningSea(Canvas& cv, Rect r) {
   });
 }
 
-// A three-legged stool of driftwood, its seat a slab with the bark's edge left on.
+// A three-legged stool of driftwood seen a little from above: its round seat a slab with the bark's edge left on,
+// its top plane lit and grained, its thick edge in shade; the legs splay out from under it, the two near ones
+// reaching forward to the boards, the far one standing back and higher in the seat's shade, a rung between them.
 void driftwoodStool(Canvas& cv, Rect r) {
-  contactShadow(cv, r.centerX(), r.bottom(), r.w * .5, 4);
+  const double cx = r.centerX(), seat = r.y + 4.5, rx = r.w / 2, ry = 5.6, thick = 5;
+  const Point feet[3] = {{cx + 1, r.bottom() - 9}, {r.x + 2, r.bottom()}, {r.right() - 1, r.bottom()}};
+  const Point tops[3] = {{cx + 1, seat + 1}, {cx - rx * .45, seat + thick + 1}, {cx + rx * .45, seat + thick + 1}};
+  floorShadow(cv, cx, r.bottom(), r.w * .8, 16, 56, .3);
+  for (const Point& f : feet) contactShadow(cv, f.x, f.y, 4, 1.4);
+  auto leg = [&](Point a, Point b, double w, Color c) {
+    const double dx = b.x - a.x, dy = b.y - a.y, n = std::hypot(dx, dy), ux = -dy / n, uy = dx / n;
+    wood(cv, polygon({{a.x + ux * w, a.y + uy * w}, {b.x + ux * w * .7, b.y + uy * w * .7}, {b.x - ux * w * .7, b.y - uy * w * .7},
+                      {a.x - ux * w, a.y - uy * w}}),
+         {std::min(a.x, b.x) - w, a.y, std::abs(dx) + 2 * w, dy}, c, Grain::Along, .6);
+  };
   castShadow(cv, 2, 3, 3, .4, [&] {
-    for (double k : {-.36, .36}) tube(cv, segment(r.centerX() + k * r.w * .4, r.y + 8, r.centerX() + k * r.w, r.bottom()),
-                                      darken(kDriftwood, .25), 4);
-    tube(cv, segment(r.centerX(), r.y + 8, r.centerX() + 2, r.bottom() - 6), darken(kDriftwood, .4), 3.6);
-    shade(cv, ellipse(r.centerX(), r.y + 7, r.w / 2, 6), darken(kDriftwood, .2));
-    wood(cv, ellipse(r.centerX(), r.y + 4, r.w / 2, 5.4), r, kDriftwood, Grain::Across, .8);
+    leg(tops[0], feet[0], 2, darken(kDriftwood, .42));
+    // The rung from the far leg to the near ones, in the seat's shade.
+    const auto along = [](Point a, Point b, double k) { return Point{a.x + (b.x - a.x) * k, a.y + (b.y - a.y) * k}; };
+    for (int i : {1, 2}) {
+      const Point p = along(tops[0], feet[0], .55), q = along(tops[i], feet[i], .6);
+      tube(cv, segment(p.x, p.y, q.x, q.y), darken(kDriftwood, .36), 1.8);
+    }
+    for (int i : {1, 2}) leg(tops[i], feet[i], 2.4, darken(kDriftwood, i == 1 ? .12 : .26));
+    // The seat: its edge, bark left on and in shade, then the top plane over it.
+    const Shape edge = ellipse(cx, seat + thick, rx, ry) + roundRect({cx - rx, seat, 2 * rx, thick});
+    shade(cv, edge, darken(kDriftwood, .3), {.bevel = .6});
+    cv.clip(edge, [&] {
+      cv.fill(roundRect({cx - rx, seat, 2 * rx, thick + ry}), Paint::linear({cx - rx, 0}, {cx + rx, 0},
+                                                                           {{0, kCream.alpha(.12)}, {1, kPlum.alpha(.35)}}));
+      for (double x = cx - rx + 3; x < cx + rx; x += 4.5)
+        cv.stroke(segment(x, seat + 1, x + .8, seat + thick + ry), darken(kDriftwood, .5).alpha(.35), .6);
+    });
+    const Shape top = ellipse(cx, seat, rx, ry);
+    wood(cv, top, {cx - rx, seat - ry, 2 * rx, 2 * ry}, lighten(kDriftwood, .1), Grain::Across, .8);
+    cv.clip(top, [&] {
+      for (double k : {.35, .6, .85}) cv.stroke(ellipse(cx - 3, seat + .4, rx * k, ry * k), darken(kDriftwood, .2).alpha(.35), .5);
+      cv.fill(top, Paint::linear({cx - rx, seat - ry}, {cx + rx, seat + ry},
+                                 {{0, kCream.alpha(.22)}, {.5, kCream.alpha(0)}, {1, kPlum.alpha(.2)}}));
+    });
+    cv.stroke(ellipse(cx, seat, rx - .4, ry - .3), lighten(kDriftwood, .35).alpha(.5), .6);
   });
 }
 
@@ -527,9 +557,9 @@ void bed(Canvas& cv, Rect r) {
     cv.fill(roundRect({qx0, qTop - 1, 14, hem - qTop + 3}), kPlum.alpha(.08));
     // Its top lies in the lamp's light; where it rounds over the mattress's edge it turns into shade.
     cv.fill(roundRect({qx0 - 4, qTop - 2, qx1 - qx0 + 8, mattress - qTop + 2}),
-            Paint::vertical({0, qTop - 2, 1, mattress - qTop + 2}, {{0, kPlum.alpha(.06)}, {1, kCream.alpha(.35)}}));
+            Paint::vertical({0, qTop - 2, 1, mattress - qTop + 2}, {{0, kCream.alpha(.12)}, {1, kCream.alpha(.45)}}));
     cv.fill(roundRect({qx0 - 4, mattress + 1, qx1 - qx0 + 8, hem - mattress + 4}),
-            Paint::vertical({0, mattress + 1, 1, hem - mattress + 4}, {{0, kPlum.alpha(.16)}, {1, kPlum.alpha(.04)}}));
+            Paint::vertical({0, mattress + 1, 1, hem - mattress + 4}, {{0, kPlum.alpha(.26)}, {1, kPlum.alpha(.08)}}));
     // Each fold starts where the quilt turns over the edge and swings a little as it falls to a dip of the hem.
     Rng rng(2121);
     for (double x = qx0 + 18; x < qx1 - 6; x += 18) {
@@ -573,7 +603,21 @@ void bed(Canvas& cv, Rect r) {
   // The foot of the bedstead stands in front of the mattress's end and the throw tucked behind it, and the head's
   // near post in front of the pillow.
   castShadow(cv, 2, 3, 4, .35, [&] {
-    end(footX - 20, footX, r.y + r.h * .3, footX - 20);
+    // The foot end: a panel of painted boards framed between its posts, running back to the far post, so the end
+    // stands as a plane across the bed's foot, in shade on the side turned from the lamp.
+    const double ftop = r.y + r.h * .3, fx0 = footX - 20;
+    const Shape foot = polygon({{fx0, ftop + 4}, {footX, ftop + 7}, {footX, edge + 6}, {fx0, edge - 2}});
+    shade(cv, foot, darken(iron, .1), {.bevel = .8});
+    cv.clip(foot, [&] {
+      for (double k : {.2, .4, .6, .8}) {
+        const double x = fx0 + 20 * k;
+        cv.stroke(segment(x, ftop + 4 + 3 * k, x, edge - 2 + 8 * k), darken(iron, .35).alpha(.6), .8);
+        cv.stroke(segment(x + .9, ftop + 4 + 3 * k, x + .9, edge - 2 + 8 * k), kCream.alpha(.4), .5);
+      }
+      cv.fill(foot, Paint::linear({fx0, 0}, {footX, 0}, {{0, kPlum.alpha(.22)}, {1, kCream.alpha(.1)}}));
+    });
+    tube(cv, segment(fx0, edge - 2, footX, edge + 6), iron, 2.4);
+    end(fx0, footX, ftop, fx0);
     tube(cv, segment(headX, mattress - depth - 30, headX, sideRail + 6), iron, 3.8);
   });
 }
@@ -925,31 +969,6 @@ void duneGrass(Canvas& cv, Rect r) {
   });
 }
 
-// A ladder-back chair with a rush seat, seen from the front.
-void rushChair(Canvas& cv, Rect r) {
-  const Color frame = Color::hex(0x8a5e3e);
-  const double seat = r.y + r.h * .52;
-  floorShadow(cv, r.centerX(), r.bottom(), r.w * .9, 18, 106, .32);
-  for (double x : {r.x + 4, r.right() - 4, r.x + 10, r.right() - 10}) contactShadow(cv, x, r.bottom(), 3.5, 1.2);
-  castShadow(cv, 3, 4, 5, .4, [&] {
-    // Back legs run up into the ladder's stiles; slats between them.
-    for (double x : {r.x + 10, r.right() - 10}) tube(cv, segment(x, r.y, x, r.bottom() - 4), darken(frame, .1), 3);
-    for (double k : {.1, .24, .38})
-      tube(cv, svgPath(pt(r.x + 10, r.y + r.h * k + 2, "M") + pt(r.centerX(), r.y + r.h * k - 1, " Q") + pt(r.right() - 10, r.y + r.h * k + 2)),
-           frame, 3.2);
-    // The seat: woven rush, its front rail and the front legs.
-    const Shape rush = polygon({{r.x + 8, seat - 6}, {r.right() - 8, seat - 6}, {r.right(), seat + 2}, {r.x, seat + 2}});
-    shade(cv, rush, Color::hex(0xc8aa6a), {.bevel = 1});
-    cv.clip(rush, [&] {
-      for (double x = r.x - 6; x < r.right() + 6; x += 3)
-        cv.stroke(segment(x, seat + 2, r.centerX() + (x - r.centerX()) * .7, seat - 6), Color::hex(0x8a6a3a, .45), .8);
-    });
-    for (double x : {r.x + 2, r.right() - 2}) tube(cv, segment(x, seat + 1, x, r.bottom()), frame, 3.4);
-    tube(cv, segment(r.x + 2, seat + 3, r.right() - 2, seat + 3), frame, 3);
-    tube(cv, segment(r.x + 2, r.bottom() - 12, r.right() - 2, r.bottom() - 12), darken(frame, .15), 2);
-  });
-}
-
 // A little wall shelf over the bed's foot: a candlestick, unlit, and a pair of paperbacks leant together.
 void bedsideShelf(Canvas& cv, Rect r) {
   castShadow(cv, 2, 4, 4, .45, [&] {
@@ -989,9 +1008,23 @@ void chestBody(Canvas& cv, Rect design, Rect box, Rect body, Color c) {
   const double bx = leftOfEye ? board.right() : board.x;
   wood(cv, polygon({{bx, board.y}, back(bx, board.y), back(bx, board.bottom()), {bx, board.bottom()}}), board,
        darken(kDriftwood, .28), Grain::Across, .6);
-  const Point l = back(board.x, board.y), rr = back(board.right(), board.y);
-  wood(cv, polygon({{board.x, board.y}, l, rr, {board.right(), board.y}}), board, lighten(kDriftwood, .2), Grain::Across,
-       .6);
+  // The top plane, seen deeper than the sides since the eye looks down on it.
+  auto above = [&](double x, double y) { return Point{x + (eye.x - x) * k * 1.6, y - (y - eye.y) * k * 2.6}; };
+  const Point l = above(board.x, board.y), rr = above(board.right(), board.y);
+  const Shape top = polygon({{board.x, board.y}, l, rr, {board.right(), board.y}});
+  wood(cv, top, board, lighten(kDriftwood, .2), Grain::Across, .6);
+  cv.clip(top, [&] { cv.fill(top, Paint::vertical({0, l.y, 1, board.y - l.y}, {{0, kPlum.alpha(.2)}, {1, kCream.alpha(.1)}})); });
+  contactShadow(cv, front.centerX(), front.bottom() + 1, front.w * .55, 3.5);
+}
+
+// A rag rug lying flat on the boards: its shadow a thin soft band along its edges, darkest along the near one where
+// the rug's own thickness shows.
+void flatRug(Canvas& cv, double x1, double x2, double d1, double d2, const std::vector<Color>& rags) {
+  const FloorPlane& f = kShellFloor;
+  const Point a = f.at(x1, d1), b = f.at(x2, d1), c = f.at(x2, d2), d = f.at(x1, d2);
+  softShape(cv, polygon({{a.x - 1, a.y + 1}, {b.x + 2, b.y + 1}, {c.x + 3, c.y + 3.5}, {d.x - 1, d.y + 3.5}}), kPlum.alpha(.45), 3);
+  ragRug(cv, x1, x2, d1, d2, rags);
+  cv.stroke(segment(d.x + 1, d.y + 1.2, c.x - 1, c.y + 1.2), kPlum.alpha(.35), 1.4);
 }
 
 // A flat oval rug braided of rags in rings, seen in perspective on the boards, centred on c.
@@ -1083,7 +1116,7 @@ void robeOnPeg(Canvas& cv, Rect r) {
 
 void wall0(Canvas& cv) {
   seasideShell(cv);
-  ragRug(cv, 110, 300, .08, .5, {Color::hex(0x2c4a7a), Color::hex(0xe8dcc4), Color::hex(0xd8684e)});
+  flatRug(cv, 110, 300, .08, .5, {Color::hex(0x2c4a7a), Color::hex(0xe8dcc4), Color::hex(0xd8684e)});
   onWall(cv, ballLockNear(), ballLockBoard);
   onWall(cv, doorNear(), boardedDoor);
   sconce(cv, {40, 80, 32, 48}, SconceStyle::Bracket);
@@ -1109,13 +1142,9 @@ void wall1(Canvas& cv) {
   onWall(cv, bagNear(), beachBag);
   chestBody(cv, knobChestNear().near, knobChestNear().onWall, kKnobChestBody, kSeaGreen);
   onWall(cv, knobChestNear(), knobChestOnWall);
-  // A thick driftwood board laid over the chest's top, the hamper standing on it: its lit top face and front edge.
-  castShadow(cv, 2, 3, 3, .45, [&] {
-    wood(cv, roundRect({330, 187, 100, 7}, 1.5), {330, 187, 100, 7}, kDriftwood, Grain::Across, 1);
-    cv.fill(roundRect({330, 187, 100, 2.2}, 1), lighten(kDriftwood, .3).alpha(.8));
-  });
-  contactShadow(cv, 383, 188, 40, 2.5);
-  onWall(cv, basketNear(), hamper);
+  // The basket stands on the chest's driftwood top.
+  contactShadow(cv, 383, 188.5, 42, 2.6);
+  onWall(cv, basketNear(), picnicBasket);
   boatPicture(cv, {92, 84, 70, 52});
   onSideWall(cv, false, [&] { ropeCoil(cv); });
   bucketAndSpade(cv, {222, 252, 42, 44});
@@ -1139,13 +1168,9 @@ void wall2(Canvas& cv) {
   chestBody(cv, wheelChestNear().near, kWheelChestOnWall2, kWheelChestBody, kCoral);
   fitCentered(cv, knobChestNear().near, kKnobChestOnWall2, [&] { knobChestOnWall(cv); });
   fitCentered(cv, wheelChestNear().near, kWheelChestOnWall2, [&] { wheelChest(cv); });
-  // What stands on them, as their own walls show it: the hamper on its board, the float lamp lit.
-  castShadow(cv, 1.5, 2, 2, .45, [&] {
-    wood(cv, roundRect({41, 208, 66, 5}, 1), {41, 208, 66, 5}, kDriftwood, Grain::Across, 1);
-    cv.fill(roundRect({41, 208, 66, 1.6}, .8), lighten(kDriftwood, .3).alpha(.8));
-  });
-  contactShadow(cv, 76, 209, 26, 2);
-  fitCentered(cv, basketNear().near, {52, 178, 48, 31}, [&] { hamper(cv); });
+  // What stands on them, as their own walls show it: the basket on its board, the float lamp lit.
+  contactShadow(cv, 76, 205, 26, 2);
+  fitCentered(cv, basketNear().near, {52, 174, 48, 31}, [&] { picnicBasket(cv); });
   floatLamp(cv, {396, 176, 22, 34});
   lampAir(cv, {407, 182}, 14, .7);
   ragRug(cv, 150, 330, .1, .6, {Color::hex(0xd8684e), Color::hex(0xf2e4c6), Color::hex(0x6cb2ac)});
@@ -1163,6 +1188,22 @@ void wall3(Canvas& cv) {
     cv.fill(board, Paint::vertical({156, 99, 124, 34}, {{0, kCream.alpha(.12)}, {1, kPlum.alpha(.12)}}));
   });
   stud(cv, 218, 82, 1.8, darken(kBrass, .1));
+  // The board's grain shows a knot at each end and its edges are worn pale by the sea; the cord is tied through a
+  // screw eye at each top corner.
+  cv.clip(svgPath("M158 102 C180 99 250 99 278 101 C280 110 280 122 277 131 C250 133 182 133 159 132 C156 122 156 111 158 102Z"),
+          [&] {
+            for (const Point& k : {Point{163, 126}, Point{272, 106}}) {
+              cv.stroke(ellipse(k.x, k.y, 3.2, 1.6), darken(kDriftwood, .1).alpha(.6), .5);
+              cv.fill(ellipse(k.x, k.y, 1.4, .7), darken(kDriftwood, .25).alpha(.7));
+            }
+            cv.stroke(svgPath("M158 102 C180 99 250 99 278 101 C280 110 280 122 277 131 C250 133 182 133 159 132 "
+                              "C156 122 156 111 158 102Z"),
+                      kCream.alpha(.35), 1.6);
+          });
+  for (double x : {166.0, 270.0}) {
+    cv.stroke(ellipse(x, 102.2, 1.5, 1.2), darken(kBrass, .15), .7);
+    stud(cv, x, 104.4, .8, darken(kBrass, .25));
+  }
   onWall(cv, wallpaperNear(), crayonFrieze);
   bedsideShelf(cv, {330, 98, 80, 22});
   ragRug(cv, 190, 380, .1, .55, {Color::hex(0x6cb2ac), Color::hex(0xe8dcc4), Color::hex(0x2c4a7a)});
@@ -1172,7 +1213,6 @@ void wall3(Canvas& cv) {
   floatLamp(cv, {92, 133, 30, 46});
   lampAir(cv, {107, 142}, 20, .85);
   onSideWall(cv, true, [&] { jumperOnPeg(cv); });
-  rushChair(cv, {362, 196, 44, 102});
   braidedRug(cv, {112, 276}, 60, 16);
 }
 

@@ -3,6 +3,7 @@
 // close-up's coordinates, so the wall shows the very prop that the close-up brings near.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "kit/picture.h"
@@ -38,6 +39,9 @@ constexpr Rect chestTopBoard(Rect body) {
 inline constexpr Rect kKnobChestOnWall2{42, 208, 64, 60};
 inline constexpr Rect kWheelChestOnWall2{374, 212, 64, 56};
 
+// A point of an SVG path, led by its command if one is given.
+std::string pt(double x, double y, const char* command = " ");
+
 // The three balls by item: colour, and the mark each carries so that they tell apart in grey as well.
 Color ballColor(int item);
 void ballMark(Canvas& cv, int item, Point c, double r, Color ink);
@@ -53,7 +57,7 @@ void ballLockBoard(Canvas& cv);
 void ballLockOpen(Canvas& cv);
 void boardedDoor(Canvas& cv);
 void beachBag(Canvas& cv);
-void hamper(Canvas& cv);
+void picnicBasket(Canvas& cv);
 void knobChest(Canvas& cv);
 void knobChestOnWall(Canvas& cv);  // its knobs on the pointers they start on: the walls' view
 void knobSeats(Canvas& cv);        // the knobs' empty seats, under the close-up's knob pictures

@@ -60,8 +60,8 @@ void lighter(Canvas& cv) {
 // keys stand out of it, the screen lies under glass that catches the window's light above the photograph.
 void phone(Canvas& cv) {
   const Color body = Color::hex(0x2c3038), edge = Color::hex(0x8a8e98);
-  contactShadow(cv, 92, 171, 50, 4);  // kept off the picture's lower edge
-  castShadow(cv, 4, 3, 5, .5, [&] {
+  contactShadow(cv, 92, 168, 50, 5);  // kept off the picture's lower edge
+  castShadow(cv, 4, 4, 5, .5, [&] {
     // The keys on its sides, and the edge band the face sits on.
     for (const Rect& k : {Rect{41, 40, 5, 16}, Rect{41, 60, 5, 16}, Rect{134, 48, 5, 22}})
       metal(cv, roundRect(k, 2), edge, .8);
@@ -87,12 +87,19 @@ void phone(Canvas& cv) {
   // The glass: a reflection of the window falls across its top corner, clear of the photograph's chest, and a thin
   // bright line where the glass meets the frame.
   cv.clip(roundRect(screen, 4), [&] {
-    cv.fill(polygon({{screen.x, screen.y}, {screen.x + 56, screen.y}, {screen.x, screen.y + 26}}),
-            Paint::linear({screen.x, screen.y}, {screen.x + 24, screen.y + 20},
-                          {{0, kHighlight.alpha(.75)}, {1, kHighlight.alpha(0)}}));
-    cv.fill(polygon({{screen.x + 62, screen.y}, {screen.x + 70, screen.y}, {screen.x + 40, screen.y + 26},
-                     {screen.x + 32, screen.y + 26}}),
-            kHighlight.alpha(.38));
+    // The window's pane, crisp-edged in the corner and cool against the warm picture, split by its glazing bars;
+    // a shade of the dim room beyond its edge sets it off, and a thin second streak lies beside it.
+    const Point e0{screen.x + 46, screen.y}, e1{screen.x, screen.y + 19};
+    cv.fill(polygon({e0, {e0.x + 9, e0.y}, {e1.x, e1.y + 4}, e1}), kPlum.alpha(.16));
+    const Shape pane = polygon({{screen.x, screen.y}, e0, e1});
+    cv.fill(pane, Paint::linear({screen.x, screen.y}, {screen.x + 26, screen.y + 14},
+                                {{0, Color::hex(0xf4fbff, .95)}, {.6, Color::hex(0xdcecf6, .85)}, {1, Color::hex(0xc8dcec, .75)}}));
+    cv.clip(pane, [&] {
+      cv.fill(roundRect({screen.x + 15, screen.y, 2.2, 24}), Color::hex(0x6a7890, .6));
+      cv.fill(roundRect({screen.x, screen.y + 7.5, 40, 2}), Color::hex(0x6a7890, .6));
+    });
+    cv.stroke(segment(e0.x, e0.y, e1.x, e1.y), kHighlight, .8);
+    cv.fill(polygon({{e0.x + 12, e0.y}, {e0.x + 17, e0.y}, {e1.x, e1.y + 11}, {e1.x, e1.y + 7}}), kHighlight.alpha(.55));
   });
   cv.stroke(roundRect(screen.inset(.6), 3.6), kHighlight.alpha(.35), .8);
   // The earpiece slot and the lens above the screen, the round home key below it, each sunk in the face.

@@ -1,4 +1,4 @@
-// Room 21's props in their close-ups' coordinates: the ball lock's board, the door, the beach bag, the hamper, the two
+// Room 21's props in their close-ups' coordinates: the ball lock's board, the door, the beach bag, the picnic basket, the two
 // chests and the crayon frieze, with the marks that tie the balls to their sockets.
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,6 @@
 #include "kit/materials.h"
 #include "kit/random.h"
 #include "kit/shadow.h"
-#include "props/hamper.h"
 #include "props/lock.h"
 #include "rooms/room21/room21.h"
 
@@ -270,6 +269,37 @@ void boardedDoor(Canvas& cv) {
     const double a = i * M_PI / 4;
     stud(cv, w.x + std::cos(a) * 39, w.y + std::sin(a) * 39, 1.8, darken(kBrass, .2));
   }
+  // The paint worn through to the grey wood where hands push by the latch and boots kick along the foot, and along
+  // the planks' edges; each batten nailed to every plank.
+  {
+    Rng wear(2131);
+    cv.clip(roundRect(leaf, 2), [&] {
+      for (int i = 0; i < 8; i++)
+        softShape(cv, ellipse(350 + wear.uniform(-14, 20), 250 + wear.uniform(-40, 40), wear.uniform(3, 8), wear.uniform(6, 14)),
+                  Color::hex(0xb8b0a0, .35), 3);
+      for (int i = 0; i < 10; i++)
+        softShape(cv, ellipse(leaf.x + wear.uniform(10, leaf.w - 10), leaf.bottom() - wear.uniform(2, 16), wear.uniform(5, 12),
+                              wear.uniform(2, 5)),
+                  Color::hex(0xb8b0a0, .35), 3);
+      for (double x = leaf.x + leaf.w / 5; x < leaf.right() - 4; x += leaf.w / 5)
+        for (int i = 0; i < 4; i++) {
+          const double y = leaf.y + wear.uniform(20, leaf.h - 20);
+          cv.stroke(segment(x - 1.5, y, x - 1.5, y + wear.uniform(10, 40)), Color::hex(0xc8c0b0, .3), 1.4);
+        }
+    });
+  }
+  for (double y : {150.0, 420.0})
+    for (double x = leaf.x + leaf.w / 10; x < leaf.right(); x += leaf.w / 5)
+      for (double dy : {6.0, 16.0}) stud(cv, x, y + dy, 1.6, Color::hex(0x4a4e58));
+  // Two strap hinges of black iron across the battens from the hinge side, each nailed through.
+  for (double y : {161.0, 431.0}) {
+    castShadow(cv, 1, 2, 2, .5, [&] {
+      metal(cv, svgPath(pt(leaf.x - 6, y - 6, "M") + pt(leaf.x + 96, y - 3, " L") + pt(leaf.x + 104, y, " Q") +
+                        pt(leaf.x + 96, y + 3) + pt(leaf.x - 6, y + 6, " L") + " Z"),
+            Color::hex(0x3a3a44), .8);
+    });
+    for (double x : {leaf.x + 8, leaf.x + 40, leaf.x + 72, leaf.x + 96}) stud(cv, x, y, 1.8, Color::hex(0x5a5a66));
+  }
   // The latch and the keyhole plate on the right.
   brass(cv, roundRect({346, 236, 30, 10}, 4), 1);
   brass(cv, ellipse(350, 241, 8), 1.2);
@@ -295,8 +325,24 @@ void beachBag(Canvas& cv) {
       cv.fill(roundRect({140, 160, 260, 140}), Paint::linear({150, 0}, {382, 0}, {{0, kCream.alpha(.16)}, {.35, kCream.alpha(0)},
                                                                                 {.75, kPlum.alpha(.12)}, {1, kPlum.alpha(.42)}}));
       cv.fill(roundRect({140, 160, 260, 140}), Paint::vertical({140, 230, 260, 70}, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.3)}}));
+      // Its weight: the canvas hangs in soft folds from the handles' seams, and slumps where it sits, creasing in
+      // short diagonals at its lower corners as the load spreads it.
+      for (const auto& [x0, bend] : {std::pair{192.0, -8.0}, {228.0, 4.0}, {300.0, -4.0}, {338.0, 8.0}}) {
+        const Shape fold = svgPath(pt(x0, 172, "M") + pt(x0 + bend, 226, " Q") + pt(x0 + bend * .4, 282));
+        for (const auto& [w, a] : {std::pair{12.0, .1}, {6.0, .12}, {2.4, .16}}) cv.stroke(fold, kPlum.alpha(a), w);
+        cv.at(6, 0, 0, 1, [&] { cv.stroke(fold, kCream.alpha(.12), 5); });
+      }
+      for (double side : {-1.0, 1.0})
+        for (int k = 0; k < 3; k++) {
+          const double x = 266 + side * (96 - k * 14), y = 252 + k * 10;
+          const Shape crease = svgPath(pt(x, y, "M") + pt(x - side * 6, y + 16, " Q") + pt(x - side * 20, y + 24));
+          for (const auto& [w, a] : {std::pair{7.0, .1}, {3.4, .14}, {1.4, .18}}) cv.stroke(crease, kPlum.alpha(a), w);
+          cv.at(-side * 3, -1.5, 0, 1, [&] { cv.stroke(crease, kCream.alpha(.14), 3); });
+        }
     });
   });
+  // The bottom spread on the floor under its load, its shadow deepest right under it.
+  softShape(cv, ellipse(268, 292, 112, 7), kPlum.alpha(.45), 4);
   // The mouth, gathered open: the lining dark inside.
   const Shape mouth = ellipse(266, 172, 96, 30);
   cv.fill(mouth, Paint::vertical({170, 142, 192, 60}, {{0, Color::hex(0xd8ccb4)}, {.5, Color::hex(0x9a8c84)},
@@ -309,33 +355,119 @@ void beachBag(Canvas& cv) {
   });
   innerShadow(cv, mouth, 5, 8, .7);
   cv.stroke(mouth, darken(cream, .25), 3);
+  // A row of stitches along the coral band, and the hem rolled round the mouth, lit along its near side.
+  cv.clip(body, [&] { cv.stroke(svgPath("M140 264 Q266 272 400 264"), Color::hex(0xf0e4c8, .7), 1.2, 4); });
+  cv.stroke(svgPath("M172 176 Q266 214 360 176"), lighten(cream, .3).alpha(.7), 2);
   // A folded towel peeks out at the left.
   shade(cv, svgPath("M178 172 Q196 146 224 156 L230 176 Z"), Color::hex(0xf0c04a), {.bevel = 1});
 }
 
-// ---- the hamper on the knob chest ----
+// ---- the picnic basket on the knob chest ----
 
-void hamper(Canvas& cv) {
-  picnicHamper(cv, {140, 70, 220, 160}, true, Color::hex(0xc85a4a), [&] {
-    // Inside, the lining's coral cloth in the box's shade, and on it a mound of crushed ice heaped in the middle
-    // round the block's place: its lumps lit warm by the lamp on their tops, lilac in their hollows, wet and glinting.
-    const Rect box{150, 120, 200, 70};
-    cv.fill(roundRect(box), Paint::vertical(box, {{0, darken(Color::hex(0xc85a4a), .55)}, {1, darken(Color::hex(0xc85a4a), .25)}}));
+// A round seagrass basket, open, seen a little from above: its wall a weave of flat weft rows over upright stakes,
+// each row bending round the belly and the stakes crowding together towards its sides, a band of navy-dyed rows
+// round its middle; a plaited roll at the rim with the inner wall in shade under its far side, a cane handle
+// arching over, bound in a spiral; crushed ice heaped inside.
+void picnicBasket(Canvas& cv) {
+  const Color straw = Color::hex(0xd6b27a), navy = Color::hex(0x2c4a7a), cane = Color::hex(0xc89a5e);
+  const double cx = 250, R = 112, Rb = 94;
+  // The basket's wall at height h (0 the rim, 1 the base) and angle a round it (sin a > 0 faces us).
+  auto rad = [&](double h) { return R - (R - Rb) * std::pow(h, 1.4) + 5 * std::sin(M_PI * h); };
+  auto at = [&](double h, double a) {
+    return Point{cx + rad(h) * std::cos(a), 162 + 64 * h + (30 - 22 * h) * std::sin(a)};
+  };
+  auto ring = [&](double h, double a0, double a1, int n = 40) {
+    std::vector<Point> pts;
+    for (int i = 0; i <= n; i++) pts.push_back(at(h, a0 + (a1 - a0) * i / n));
+    return pts;
+  };
+  auto path = [](const std::vector<Point>& pts) {
+    std::string d;
+    for (size_t i = 0; i < pts.size(); i++) d += pt(pts[i].x, pts[i].y, i ? " L" : "M");
+    return svgPath(d);
+  };
+  std::vector<Point> outline;
+  for (int i = 0; i <= 20; i++) outline.push_back(at(i / 20.0, M_PI));
+  for (Point p : ring(1, M_PI, 0)) outline.push_back(p);
+  for (int i = 20; i >= 0; i--) outline.push_back(at(i / 20.0, 0));
+  for (Point p : ring(0, 0, M_PI)) outline.push_back(p);
+  const Shape body = polygon(outline);
+  const Shape mouth = polygon(ring(0, 0, 2 * M_PI, 72));
+
+  contactShadow(cv, cx, 232, 104, 7);
+  softShape(cv, ellipse(cx + 14, 230, 110, 12), kPlum.alpha(.35), 8);
+  castShadow(cv, 4, 5, 7, .45, [&] { shade(cv, body, darken(straw, .22), {.bevel = 1.2}); });
+  // The weave: rows laid round the form, passing over one stake and under the next, so each row's light bands
+  // step against the row above; the stakes show as darker ribs where the weft goes behind them.
+  constexpr int kRows = 17, kStakes = 22;
+  cv.clip(body, [&] {
+    for (int i = 0; i < kRows; i++) {
+      const double h = (i + .5) / kRows, band = 64.0 / kRows;
+      const bool dyed = i == 7 || i == 8;
+      const Color weft = dyed ? navy : mix(straw, Color::hex(0xe6c890), (i * 37 % 5) / 5.0);
+      for (int k = 0; k < kStakes; k++) {
+        const double a0 = M_PI * k / kStakes, a1 = M_PI * (k + 1) / kStakes;
+        const bool over = (i + k) % 2 == 0;
+        const auto seg = path(ring(h, a0 + .012, a1 - .012, 6));
+        cv.stroke(seg, (over ? weft : darken(weft, .2)), band * .92);
+        if (over) cv.stroke(path(ring(h - .18 / kRows, a0 + .03, a1 - .03, 6)), lighten(weft, .22).alpha(.55), band * .25);
+      }
+      cv.stroke(path(ring(h + .5 / kRows, 0, M_PI)), kPlum.alpha(.28), .8);
+    }
+    // Round: lit on its left, turning into its own shade on the right and under the belly towards the base.
+    cv.fill(roundRect({120, 150, 260, 90}), Paint::linear({140, 0}, {362, 0}, {{0, kCream.alpha(.14)}, {.3, kCream.alpha(0)},
+                                                                            {.7, kPlum.alpha(.14)}, {1, kPlum.alpha(.5)}}));
+    cv.fill(roundRect({120, 150, 260, 90}), Paint::vertical({120, 190, 260, 48}, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.34)}}));
+  });
+  // Inside: the far wall's rows seen from above in the basket's shade, then the crushed ice heaped round the block's
+  // place, lit warm on its tops, lilac in its hollows.
+  cv.fill(mouth, Paint::vertical({cx - R, 132, 2 * R, 60}, {{0, darken(straw, .35)}, {1, darken(straw, .7)}}));
+  cv.clip(mouth, [&] {
+    for (int i = 0; i < 9; i++) {
+      const double h = (i + .5) / kRows;
+      cv.stroke(path(ring(h, M_PI + .05, 2 * M_PI - .05)), darken(straw, .5 + i * .03).alpha(.6), .9);
+      for (int k = 0; k < kStakes; k += 2) {
+        const Point p = at(h, M_PI + M_PI * (k + .5 + i % 2) / kStakes);
+        cv.fill(ellipse(p.x, p.y, 3.2, 1.2), lighten(straw, .05).alpha(.2 - i * .015));
+      }
+    }
     Rng rng(2121);
-    for (int i = 0; i < 70; i++) {
-      const double u = rng.uniform(-1, 1), x = 260 + u * 78, rr = rng.uniform(4, 8);
-      const double y = 190 - (1 - u * u) * rng.uniform(20, 50), a = rng.uniform(0, 6.28);
+    for (int i = 0; i < 130; i++) {
+      const double u = rng.uniform(-1, 1), x = 256 + u * 94, rr = rng.uniform(4.5, 8.5);
+      const double y = 200 - (1 - u * u) * rng.uniform(16, 50), a = rng.uniform(0, 6.28);
       std::vector<Point> lump;
       for (int k = 0; k < 5; ++k) {
         const double b = a + k * 1.2566 + rng.uniform(-.3, .3), d = rr * rng.uniform(.7, 1.1);
         lump.push_back({x + std::cos(b) * d, y + std::sin(b) * d * .8});
       }
-      const Color ice = mix(Color::hex(0xb8b4cc), Color::hex(0xf4ecdc), std::clamp((y - 140) / 50, 0.0, 1.0));
+      const Color ice = mix(Color::hex(0xb8b4cc), Color::hex(0xf4ecdc), std::clamp((y - 150) / 40, 0.0, 1.0));
       shade(cv, polygon(lump), ice, {.bevel = .8, .gloss = .7, .outline = false});
     }
-    softShape(cv, ellipse(260, 192, 90, 6), Color::hex(0x6a3a34, .5), 4);
-    innerShadow(cv, roundRect(box), 6, 8, .55);
+    innerShadow(cv, mouth, 6, 8, .6);
   });
+  // The rim: a plaited roll round the mouth, its twists catching the light along the near side.
+  auto plait = [&](double a0, double a1) {
+    const auto roll = path(ring(-.02, a0, a1, 60));
+    tube(cv, roll, cane, 8);
+    for (int k = 0; k <= 60; k++) {
+      const double a = a0 + (a1 - a0) * k / 60;
+      const Point p = at(-.02, a), q = at(-.02, a + .05);
+      cv.stroke(segment(p.x - 2, p.y - 3, q.x + 2, q.y + 3), darken(cane, .35).alpha(.6), 1);
+    }
+  };
+  plait(M_PI, 2 * M_PI);
+  plait(0, M_PI);
+  cv.stroke(path(ring(-.02, .25, M_PI - .25)), lighten(cane, .35).alpha(.6), 1.4);
+  // The handle: a bent cane rising from the rim at either side, bound in a spiral of seagrass, in a loop at each foot.
+  const Point l = at(0, M_PI), r = at(0, 0);
+  const std::string arc = pt(l.x + 4, l.y, "M") + pt(l.x - 4, 40, " C") + pt(r.x + 4, 40) + pt(r.x - 4, r.y);
+  castShadow(cv, 4, 6, 6, .4, [&] { tube(cv, svgPath(arc), cane, 7); });
+  cv.stroke(svgPath(arc), darken(cane, .4).alpha(.6), 1.6, 5);
+  cv.stroke(svgPath(arc), lighten(cane, .3).alpha(.5), 1, 5);
+  for (const Point& p : {l, r}) {
+    shade(cv, ellipse(p.x + (p.x < cx ? 5 : -5), p.y + 2, 7, 9), darken(cane, .1), {.bevel = .8});
+    cv.stroke(ellipse(p.x + (p.x < cx ? 5 : -5), p.y + 2, 4, 6), darken(cane, .45).alpha(.7), 1.2);
+  }
 }
 
 // ---- the chests: painted bedside chests, one drawer each ----
@@ -367,6 +499,16 @@ void chestCarcass(Canvas& cv, Rect body, Color paint) {
       cv.fill(roundRect(body), Paint::linear({body.x, 0}, {body.right(), 0},
                                              {{0, kCream.alpha(.08)}, {.6, kCream.alpha(0)}, {1, kPlum.alpha(.18)}}));
     });
+  }
+  // The top board nailed down at its ends, and scored across by years of things set down on it.
+  for (double x : {body.x - 2, body.right() + 2})
+    for (double dy : {-9.0, -5.0}) stud(cv, x, body.y + dy, .9, Color::hex(0x6a6470));
+  {
+    Rng scratch(2137);
+    for (int i = 0; i < 6; i++) {
+      const double x = body.x + scratch.uniform(.05, .9) * body.w, y = body.y - scratch.uniform(4, 9);
+      cv.stroke(segment(x, y, x + scratch.uniform(6, 18), y + scratch.uniform(-.6, .6)), kCream.alpha(.3), .5);
+    }
   }
   for (double x : {body.x + 8, body.right() - 20})
     shade(cv, roundRect({x, body.bottom() - 2, 12, 10}, 2), darken(paint, .35), {.bevel = .8});
@@ -416,6 +558,7 @@ void knobSeats(Canvas& cv) {
     const Point c{at.x + kKnobSize / 2, at.y + kKnobSize / 2};
     brass(cv, ellipse(c.x, c.y, kKnobSize / 2 + 5), 1);
     cv.fill(ellipse(c.x, c.y, kKnobSize / 2 + 1), darken(kSeaGreen, .6));
+    for (double dx : {-1.0, 1.0}) stud(cv, c.x + dx * (kKnobSize / 2 + 3), c.y, 1.1, darken(kBrass, .25));
     cv.fill(polygon({{c.x, c.y - kKnobSize / 2 - 4}, {c.x + 3, c.y - kKnobSize / 2 - 9}, {c.x - 3, c.y - kKnobSize / 2 - 9}}),
             Color::hex(0x28324e));
   }
@@ -444,8 +587,12 @@ void wheelChest(Canvas& cv) {
     const Rect win{at[w].x, at[w].y, kDigitW, kDigitH};
     brass(cv, roundRect(win.inset(-3), 4), 1);
     turnedDrum(cv, win);
+    for (const Point& p : {Point{win.x - 1.5, win.y - 1.5}, Point{win.right() + 1.5, win.y - 1.5},
+                           Point{win.x - 1.5, win.bottom() + 1.5}, Point{win.right() + 1.5, win.bottom() + 1.5}})
+      stud(cv, p.x, p.y, .9, darken(kBrass, .25));
     const Point tag{win.centerX(), win.y - 13};
-    shade(cv, roundRect({tag.x - 15, tag.y - 10, 30, 20}, 4), kCream, {.bevel = .8});
+    castShadow(cv, 1, 1.5, 1.5, .45, [&] { shade(cv, roundRect({tag.x - 15, tag.y - 10, 30, 20}, 4), kCream, {.bevel = .8}); });
+    for (double dx : {-12.5, 12.5}) stud(cv, tag.x + dx, tag.y, .8, darken(kBrass, .2));
     if (w == 0)
       scallop(cv, tag, 8.5, Color::hex(0x9a4a30), 1.6);
     else
