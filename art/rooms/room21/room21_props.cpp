@@ -420,7 +420,7 @@ void picnicBasket(Canvas& cv) {
     cv.fill(roundRect({120, 150, 260, 90}), Paint::vertical({120, 190, 260, 48}, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.34)}}));
   });
   // Inside: the far wall's rows seen from above in the basket's shade, then the crushed ice heaped round the block's
-  // place, lit warm on its tops, lilac in its hollows.
+  // place, glassy on its tops, cold blue in its hollows.
   cv.fill(mouth, Paint::vertical({cx - R, 132, 2 * R, 60}, {{0, darken(straw, .35)}, {1, darken(straw, .7)}}));
   cv.clip(mouth, [&] {
     for (int i = 0; i < 9; i++) {
@@ -440,9 +440,13 @@ void picnicBasket(Canvas& cv) {
         const double b = a + k * 1.2566 + rng.uniform(-.3, .3), d = rr * rng.uniform(.7, 1.1);
         lump.push_back({x + std::cos(b) * d, y + std::sin(b) * d * .8});
       }
-      const Color ice = mix(Color::hex(0xb8b4cc), Color::hex(0xf4ecdc), std::clamp((y - 150) / 40, 0.0, 1.0));
-      shade(cv, polygon(lump), ice, {.bevel = .8, .gloss = .7, .outline = false});
+      // Ice, not paper or shells: cold blue in the hollows, glassy white on top, a blue rim and a bright glint.
+      const Color ice = mix(Color::hex(0x86aec8), Color::hex(0xe4f4fb), std::clamp((y - 150) / 40, 0.0, 1.0));
+      shade(cv, polygon(lump), ice, {.bevel = .8, .gloss = .9, .outline = false});
+      cv.stroke(polygon(lump), Color::hex(0x5f8fb0).alpha(.55), .7);
+      if (i % 3 == 0) cv.fill(ellipse(x - rr * .3, y - rr * .3, rr * .28, rr * .16), Color::hex(0xffffff).alpha(.95));
     }
+    softShape(cv, ellipse(256, 184, 96, 22), Color::hex(0xd8f0ff).alpha(.22), 10);  // the cold breath off the heap
     innerShadow(cv, mouth, 6, 8, .6);
   });
   // The rim: a plaited roll round the mouth, its twists catching the light along the near side.
