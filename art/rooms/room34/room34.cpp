@@ -1358,9 +1358,9 @@ void oilFeederShelf(Canvas& cv, double x, double y, double w) {
 // that its light lies on the stones as a pool, the limewash darkens under the ceiling's boards, and the corners where
 // the back wall meets the side walls gather a deeper dusk than the shell's own.
 void fallOff(Canvas& cv, Point source, double reach) {
-  art::fallOff(cv, {.away = {source, reach, .52},
-                    .ceiling = {60, 56, .3},
-                    .corners = {.26, .26},
+  art::fallOff(cv, {.away = {source, reach, .62},
+                    .ceiling = {60, 56, .36},
+                    .corners = {.4, .4},
                     .wallLeft = 34,
                     .wallRight = 446,
                     .foot = 258});
@@ -1391,6 +1391,60 @@ void wall0(Canvas& cv) {
   // They are knee boots, so they reach no higher than the chair's seat.
   cv.at(78, 300, 0, .64, [&] { seaBoots(cv, 0, 0); });
   captainsChair(cv, {326, 214, 60, 94});
+}
+
+// The bulkhead round the round window: a plate of painted iron in the dado's sea-green, its edges rolled into a bead
+// and lined with rivets, standing a little off the stones with its shadow on them; on it the window's brass flange,
+// bolted through, and inside the flange the dark reveal of the wall's thickness.
+void bulkheadPlate(Canvas& cv, Rect spot) {
+  const Point c = spot.center();
+  const double R = roundWindowRim(spot);
+  const Rect plate{c.x - R - 22, c.y - R - 18, 2 * R + 44, 2 * R + 34};
+  const Color paint = darken(mix(kWatchTheme.panel, kIronPaint, .45), .34);
+  castShadow(cv, 3, 5, 6, .55, [&] { metal(cv, roundRect(plate, 10), paint, 1.6); });
+  // Old paint: a little chalky where the light falls, flaked to the rust at a few edges, and streaked below the glass
+  // where the condensation has run.
+  Rng rng(0x34b1u);
+  cv.clip(roundRect(plate, 10), [&] {
+    cv.fill(roundRect(plate), Paint::linear({plate.x, plate.y}, {plate.right(), plate.bottom()},
+                                            {{0, kHighlight.alpha(.14)}, {.55, kPlum.alpha(0)}, {1, kPlum.alpha(.3)}}));
+    for (int i = 0; i < 9; i++) {
+      const double x = rng.uniform(plate.x + 8, plate.right() - 8);
+      cv.stroke(segment(x, c.y + R * .7, x + rng.uniform(-1, 1), plate.bottom() - rng.uniform(2, 14)),
+                darken(paint, .35).alpha(rng.uniform(.12, .24)), rng.uniform(.8, 1.6));
+    }
+    for (int i = 0; i < 6; i++) {
+      const bool side = i % 2;
+      const double x = side ? plate.right() - rng.uniform(1, 4) : rng.uniform(plate.x + 6, plate.right() - 6);
+      const double y = side ? rng.uniform(plate.y + 10, plate.bottom() - 10) : plate.bottom() - rng.uniform(0, 3);
+      softShape(cv, ellipse(x, y, rng.uniform(2, 4.5), rng.uniform(1.2, 2.4)), Color::hex(0x7a4a2e, .55), .8);
+    }
+  });
+  cv.stroke(roundRect(plate.inset(4), 7), darken(paint, .45).alpha(.6), 1);
+  cv.stroke(roundRect(plate.inset(5.2), 6.5), lighten(paint, .3).alpha(.35), .7);
+  // Rivets along the bead, each a domed head lit at its upper left.
+  for (double x = plate.x + 9; x < plate.right() - 6; x += (plate.w - 18) / 8)
+    for (double y : {plate.y + 8.5, plate.bottom() - 8.5}) stud(cv, x, y, 1.9, lighten(paint, .1));
+  for (double y = plate.y + 8.5 + (plate.h - 17) / 7; y < plate.bottom() - 12; y += (plate.h - 17) / 7)
+    for (double x : {plate.x + 8.5, plate.right() - 8.5}) stud(cv, x, y, 1.9, lighten(paint, .1));
+  // The flange: a broad brass ring bolted to the plate, its shadow on the paint.
+  const double f1 = R + 5, f2 = R + 13;
+  castShadow(cv, 2, 3.5, 4, .6, [&] {
+    shade(cv, ellipse(c.x, c.y, f2) + ellipse(c.x, c.y, f1), darken(kBrass, .22), {.bevel = 1.6, .gloss = .4});
+  });
+  cv.stroke(ellipse(c.x, c.y, f2 - .4), darken(kBrass, .6), .9);
+  for (int k = 0; k < 12; k++) {
+    const double a = (k * 30 + 15) * 3.14159265358979 / 180;
+    const Point p{c.x + (R + 9) * std::sin(a), c.y - (R + 9) * std::cos(a)};
+    softShape(cv, ellipse(p.x + .6, p.y + .9, 2.2), kPlum.alpha(.5), .6);
+    shade(cv, ellipse(p.x, p.y, 1.9), darken(kBrass, .15), {.bevel = .6, .gloss = .5});
+  }
+  // The reveal inside the flange: the thickness of the wall, dark under its top edge, lit on its sill.
+  cv.fill(ellipse(c.x, c.y, f1 + .2),
+          Paint::vertical({c.x - f1, c.y - f1, 2 * f1, 2 * f1}, {{0, Color::hex(0x1e161c)},
+                                                                   {.6, Color::hex(0x3a2c2c)},
+                                                                   {1, Color::hex(0x7a5e4a)}}));
+  innerShadow(cv, ellipse(c.x, c.y, f1 + .2), 3, 4, .7);
 }
 
 // The keeper's rocking chair, set out on the tiles to watch the sea through the round window on its right: a ladder
@@ -1482,16 +1536,10 @@ void wall1(Canvas& cv) {
   ragRug(cv, 34, 196, .1, .62,
          {Color::hex(0x4a6a7a), Color::hex(0xc8b890), Color::hex(0x9a5040), Color::hex(0x6a8a7a)});
   const Rect spot = kWindowOnWall;
-  // The window is let into the stones: a dark reveal where the wall's thickness shows, a brass bezel round the iron
-  // frame, and the bezel's shadow on the stones below and to the right.
-  {
-    const Point c = Rect(spot).center();
-    const double R = roundWindowRim(spot);
-    softShape(cv, ellipse(c.x + 4, c.y + 6, R + 7), kPlum.alpha(.7), 6);
-    shade(cv, ellipse(c.x, c.y, R + 4.5), darken(mix(kWatchTheme.wall, kWatchTheme.motif, .6), .55), {.bevel = -1.6});
-    cv.stroke(ellipse(c.x, c.y, R + 1.5), darken(kBrass, .55), 2);
-    cv.stroke(ellipse(c.x, c.y, R + 2.6), darken(kBrass, .75), .6);
-  }
+  // The window is set in a painted bulkhead: a riveted iron plate screwed over the stones and the dado alike, so
+  // that the window stands in one material. Round the glass a heavy brass flange is bolted to the plate, and inside
+  // it the wall's thickness shows as a deep reveal, in shade under its top and catching the light on its sill.
+  bulkheadPlate(cv, spot);
   roundWindow(cv, spot);
   ropeRail(cv, 64, 168, 120);
   bench(cv, 60, 160, 244);
@@ -1637,7 +1685,8 @@ void doorNearScene(Canvas& cv, int wall) {
 // One key light a wall from the source it shows, and a softer pool on each thing that can be tapped.
 void wallLight(Canvas& cv, int wall) {
   // Dusk: the room is dim away from its sources, so that each source's light reads as a pool on the limewash.
-  ambient(cv, lighten(kWatchTheme.ambient, .15));
+  // The ambient is the blue of the dusk outside, a little cool, so that the warm pools stand against it.
+  ambient(cv, mix(lighten(kWatchTheme.ambient, .12), Color::hex(0x8c96c4), .32));
   const KeyLight keys[] = {
       {KeySource::Lamp, {163, 226}, 1.35},
       {KeySource::Window, Rect(kWindowOnWall).center(), 1.3},
@@ -1656,6 +1705,15 @@ void wallLight(Canvas& cv, int wall) {
       {{301, 178, 60, 100, .25}, {173, 238, 44, 28, .12}},
   };
   lightPools(cv, pools[wall], kLamplight);
+  // Each source's warm pool, wide and soft, lying on the wall round it and spreading on the tiles before it, so that
+  // the light falls off from the source into the corners' blue.
+  const std::vector<LightPool> warm[] = {
+      {{163, 210, 120, 80, .3, kWarmLight}, {180, 290, 170, 36, .26, kWarmLight}},
+      {{257, 250, 150, 40, .22, kWarmLight}, {257, 150, 96, 80, .18, kWarmLight}},
+      {{236, 200, 130, 90, .32, kWarmLight}, {236, 282, 180, 38, .3, kWarmLight}},
+      {{kDoorLantern.centerX(), 150, 110, 100, .3, kWarmLight}, {250, 286, 170, 34, .26, kWarmLight}},
+  };
+  lightPools(cv, warm[wall], kWarmLight);
   if (wall == 0) {
     // The lamp's light on the table top and spilling past its front onto the tiles.
     lightPatch(cv, ellipse(163, 292, 110, 26), kLamplight, .28, 14);
