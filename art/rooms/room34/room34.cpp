@@ -1358,9 +1358,9 @@ void oilFeederShelf(Canvas& cv, double x, double y, double w) {
 // that its light lies on the stones as a pool, the limewash darkens under the ceiling's boards, and the corners where
 // the back wall meets the side walls gather a deeper dusk than the shell's own.
 void fallOff(Canvas& cv, Point source, double reach) {
-  art::fallOff(cv, {.away = {source, reach, .62},
-                    .ceiling = {60, 56, .36},
-                    .corners = {.4, .4},
+  art::fallOff(cv, {.away = {source, reach, .74},
+                    .ceiling = {60, 56, .4},
+                    .corners = {.48, .48},
                     .wallLeft = 34,
                     .wallRight = 446,
                     .foot = 258});
@@ -1465,7 +1465,17 @@ void rockingChair(Canvas& cv, Rect r) {
         wood(cv, roundRect(post, 2.5), post, darken(ash, .1), Grain::Along, .7);
         formLight(cv, roundRect(post, 2.5), post, 1, .8);
         shade(cv, ellipse(x + 3, 5, 3.6, 3), lighten(ash, .1), {.bevel = .5});
+        // The post's side, turned a little from us: its thickness in shade beside its lit face.
+        cv.fill(roundRect({x + 4.6, 7, 2.2, 84}, 1), darken(ash, .45).alpha(.8));
       }
+      // Under the seat the side stretchers run back from the front legs to the back posts, rising as they go away,
+      // and the back rail joins the posts behind: the chair's depth seen between its legs.
+      for (double s : {1.0, -1.0}) {
+        auto X = [&](double x) { return s > 0 ? x : 70 - x; };
+        wood(cv, polygon({{X(5), 86}, {X(13), 81.5}, {X(13), 83.5}, {X(5), 88.6}}), {0, 81, 70, 8},
+             darken(ash, s > 0 ? .32 : .4), Grain::Across, .4);
+      }
+      wood(cv, roundRect({14, 80.5, 42, 2.4}, 1), {14, 80.5, 42, 2.4}, darken(ash, .42), Grain::Across, .3);
       for (int i = 0; i < 3; i++) {
         const double y = 14 + i * 13;
         const Shape slat = svgPath("M17 " + n(y + 2) + " Q34 " + n(y - 2) + " 51 " + n(y + 2) + " L51 " + n(y + 8) +
@@ -1475,6 +1485,8 @@ void rockingChair(Canvas& cv, Rect r) {
         // Each slat is a bent board: its upper edge lit, its lower in shade.
         cv.stroke(svgPath("M18 " + n(y + 2.4) + " Q34 " + n(y - 1.6) + " 50 " + n(y + 2.4)), kHighlight.alpha(.5), .7);
         cv.stroke(svgPath("M18 " + n(y + 7.6) + " Q34 " + n(y + 3.6) + " 50 " + n(y + 7.6)), kPlum.alpha(.5), .8);
+        // The slat's top edge, a thin lit face where its thickness shows.
+        cv.stroke(svgPath("M18 " + n(y + 1.3) + " Q34 " + n(y - 2.7) + " 50 " + n(y + 1.3)), lighten(ash, .35).alpha(.55), .9);
       }
       // The blanket over the top of the back, its folds and a fringe hanging behind the left post.
       const Shape blanket = svgPath("M8 10 C20 4 48 4 58 10 L60 30 C52 34 46 26 40 32 C32 38 24 28 16 34 C12 36 8 40 6 46Z");
@@ -1708,10 +1720,10 @@ void wallLight(Canvas& cv, int wall) {
   // Each source's warm pool, wide and soft, lying on the wall round it and spreading on the tiles before it, so that
   // the light falls off from the source into the corners' blue.
   const std::vector<LightPool> warm[] = {
-      {{163, 210, 120, 80, .3, kWarmLight}, {180, 290, 170, 36, .26, kWarmLight}},
-      {{257, 250, 150, 40, .22, kWarmLight}, {257, 150, 96, 80, .18, kWarmLight}},
-      {{236, 200, 130, 90, .32, kWarmLight}, {236, 282, 180, 38, .3, kWarmLight}},
-      {{kDoorLantern.centerX(), 150, 110, 100, .3, kWarmLight}, {250, 286, 170, 34, .26, kWarmLight}},
+      {{163, 210, 120, 80, .4, kWarmLight}, {180, 290, 170, 36, .3, kWarmLight}},
+      {{257, 250, 150, 40, .26, kWarmLight}, {257, 150, 96, 80, .22, kWarmLight}},
+      {{236, 200, 130, 90, .4, kWarmLight}, {236, 282, 180, 38, .34, kWarmLight}},
+      {{kDoorLantern.centerX(), 150, 110, 100, .38, kWarmLight}, {250, 286, 170, 34, .3, kWarmLight}},
   };
   lightPools(cv, warm[wall], kWarmLight);
   if (wall == 0) {

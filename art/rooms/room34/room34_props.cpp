@@ -208,7 +208,18 @@ void roundWindow(Canvas& cv, Rect r) {
                                                                {1, Color::hex(0x3a2e2a, .55)}}));
   // Where the lock has its knob the window has a roundel of clear glass leaded in: a pane to look through, not a
   // part to turn, with the sky going on behind it and a sheen across it.
-  cv.fill(ellipse(c.x, c.y, knob), Color::hex(0xffe0b0, .12));
+  cv.fill(ellipse(c.x, c.y, knob), Color::hex(0xffe0b0, .08));
+  // Through the clear roundel the dusk holds its depth against the room's light: the blue deepens overhead and the
+  // warm band stays low on the sea.
+  cv.clip(ellipse(c.x, c.y, knob), [&] {
+    cv.fill(roundRect({c.x - knob, c.y - knob, 2 * knob, 2 * knob}),
+            Paint::vertical({c.x - knob, c.y - knob, 2 * knob, 2 * knob}, {{0, Color::hex(0x141c48, .6)},
+                                                                           {.28, Color::hex(0x2a3270, .25)},
+                                                                           {.4, Color::hex(0x2a3270, 0)},
+                                                                           {.68, Color::hex(0x0e1a2c, 0)},
+                                                                           {.8, Color::hex(0x0e1a2c, .3)},
+                                                                           {1, Color::hex(0x0e1a2c, .5)}}));
+  });
   cv.stroke(ellipse(c.x, c.y, knob), kLead, R * .05);
   cv.stroke(ellipse(c.x - R * .01, c.y - R * .01, knob - R * .03), kHighlight.alpha(.35), R * .012);
   cv.stroke(svgPath("M" + std::to_string(c.x - knob * .6) + " " + std::to_string(c.y + knob * .1) + " Q" +
@@ -221,7 +232,7 @@ void roundWindow(Canvas& cv, Rect r) {
   const Point t = around(c, outer * .8, 270), d = around(c, knob * kBallAt, 90);
   const double dr = knob * kBallSize;
   haze(cv, ellipse(t.x, t.y, outer * .24), Color::hex(0xffc050, .35), outer * .1);
-  haze(cv, ellipse(d.x, d.y, dr * 1.7), Color::hex(0xffc050, .35), outer * .08);
+  haze(cv, ellipse(d.x, d.y, dr * 1.9), Color::hex(0xffc050, .42), outer * .08);
   // The triangular pane is set in its own cast brass bezel, proud of the ring's glass, with its shadow on the glass
   // below and to the right; the amber is cut with a bevel, lit along its upper edge and dark along its lower.
   {
