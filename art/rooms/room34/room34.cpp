@@ -1447,96 +1447,148 @@ void bulkheadPlate(Canvas& cv, Rect spot) {
   innerShadow(cv, ellipse(c.x, c.y, f1 + .2), 3, 4, .7);
 }
 
-// The keeper's rocking chair, set out on the tiles to watch the sea through the round window on its right: a ladder
-// back of three slats between tall posts, a rush seat, arms on turned supports and long curved rockers, a knitted
-// blanket of faded blue thrown over its back. It stands before the bench, overlapping it, and throws its shadow left.
-// Designed in a 70 x 110 box, the rockers' lowest point on the box's foot.
+// The keeper's rocking chair, set out on the tiles and turned three-quarters towards the round window on its right: a
+// ladder back of three slats between tall posts, a rush seat seen from above, arms on turned supports, long curved
+// rockers under its sides (the near one whole, the far one showing past the legs), a knitted blanket of faded blue
+// thrown over its back. It stands before the bench, overlapping it, and throws its shadow left, away from the window.
+// Built in the chair's own measure (x across its seat, y up from the tiles, z from its front back) and seen from a
+// little above, its front turned to the right; designed in a 70 x 110 box, the rockers' lowest point on the foot.
+class ChairView {
+ public:
+  static constexpr double kCos = .82, kSin = -.57, kTilt = .34, kOx = 46, kOy = 107.5;
+  // Depth from us: larger is further.
+  static double depth(double x, double z) { return -x * kSin + z * kCos; }
+  static Point at(double x, double y, double z) {
+    return {kOx + x * kCos + z * kSin, kOy - y - depth(x, z) * kTilt};
+  }
+};
+
+// A straight member of the chair from a to b (chair measure), `w` thick on screen, in wood along its length.
+void chairLimb(Canvas& cv, Point a, Point b, double w, Color c, double lit = 1) {
+  const double dx = b.x - a.x, dy = b.y - a.y, l = std::max(.01, std::hypot(dx, dy));
+  const double nx = -dy / l * w / 2, ny = dx / l * w / 2;
+  const Shape s = polygon({{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}});
+  const Rect box{std::min(a.x, b.x) - w, std::min(a.y, b.y) - w, std::abs(dx) + 2 * w, std::abs(dy) + 2 * w};
+  wood(cv, s, box, c, std::abs(dy) > std::abs(dx) ? Grain::Along : Grain::Across, .5);
+  formLight(cv, s, box, lit, .6);
+}
+
 void rockingChair(Canvas& cv, Rect r) {
+  using V = ChairView;
   const Color ash = Color::hex(0xa0744a), rush = Color::hex(0xc8a860), wool = Color::hex(0x5a7c9a);
-  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .6, 4);
-  softShape(cv, polygon({{r.x + 6, r.bottom()}, {r.right() - 6, r.bottom()}, {r.x - 6, r.bottom() - 8},
-                         {r.x - 30, r.bottom() - 7}}),
+  const Color far = darken(ash, .22), side = darken(ash, .1);
+  contactShadow(cv, r.centerX() - 4, r.bottom() - 2, r.w * .62, 4.5);
+  softShape(cv, polygon({{r.x + 10, r.bottom()}, {r.right() - 4, r.bottom() - 2}, {r.x - 8, r.bottom() - 10},
+                         {r.x - 34, r.bottom() - 8}}),
             kPlum.alpha(.25), 5);
+  auto P = [](double x, double y, double z) { return V::at(x, y, z); };
+  // Each rocker's foot and top along its length, so that the legs stand on it.
+  auto under = [](double z) { return .006 * (z - 18) * (z - 18); };
+  auto rocker = [&](double x, Color c, double lit) {
+    std::vector<Point> pts;
+    for (double z = -13; z <= 51.01; z += 4) pts.push_back(P(x, under(z), z));
+    for (double z = 51; z >= -13.01; z -= 4) pts.push_back(P(x, under(z) + 4.2, z));
+    const Shape runner = polygon(pts);
+    wood(cv, runner, {0, 80, 70, 30}, c, Grain::Across, .6);
+    formLight(cv, runner, {0, 80, 70, 30}, lit, .5);
+    std::string top;
+    for (double z = -13; z <= 51.01; z += 4) {
+      const Point q = P(x, under(z) + 4.2, z);
+      top += (top.empty() ? "M" : " L") + n(q.x) + " " + n(q.y);
+    }
+    cv.stroke(svgPath(top), kHighlight.alpha(lit > 0 ? .45 : .25), .7);
+    // Where it bears on the tiles.
+    const Point b = P(x, 0, 18);
+    softShape(cv, ellipse(b.x, b.y + .8, 7, 1.4), kPlum.alpha(.5), 1.2);
+  };
+  const double hw = 22, back = 38, seat = 40;
+  auto post = [&](double x, Color c) {
+    chairLimb(cv, P(x, under(back) + 4, back), P(x, 100, back + 6), 5, c);
+    const Point top = P(x, 101, back + 6.2);
+    shade(cv, ellipse(top.x, top.y, 3.3, 2.6), lighten(c, .1), {.bevel = .5});
+  };
   cv.fit(r, 70, 110, [&] {
-    castShadow(cv, -4, 3, 4, .45, [&] {
-      // The back posts, rising behind the seat, and the ladder's slats between them.
-      for (double x : {12.0, 50.0}) {
-        const Rect post{x, 6, 6, 86};
-        wood(cv, roundRect(post, 2.5), post, darken(ash, .1), Grain::Along, .7);
-        formLight(cv, roundRect(post, 2.5), post, 1, .8);
-        shade(cv, ellipse(x + 3, 5, 3.6, 3), lighten(ash, .1), {.bevel = .5});
-        // The post's side, turned a little from us: its thickness in shade beside its lit face.
-        cv.fill(roundRect({x + 4.6, 7, 2.2, 84}, 1), darken(ash, .45).alpha(.8));
-      }
-      // Under the seat the side stretchers run back from the front legs to the back posts, rising as they go away,
-      // and the back rail joins the posts behind: the chair's depth seen between its legs.
-      for (double s : {1.0, -1.0}) {
-        auto X = [&](double x) { return s > 0 ? x : 70 - x; };
-        wood(cv, polygon({{X(5), 86}, {X(13), 81.5}, {X(13), 83.5}, {X(5), 88.6}}), {0, 81, 70, 8},
-             darken(ash, s > 0 ? .32 : .4), Grain::Across, .4);
-      }
-      wood(cv, roundRect({14, 80.5, 42, 2.4}, 1), {14, 80.5, 42, 2.4}, darken(ash, .42), Grain::Across, .3);
+    castShadow(cv, -4, 3, 4, .4, [&] {
+      // The far side first: its rocker, front leg and stretcher, then the back with its slats and both posts.
+      rocker(hw, far, -1);
+      chairLimb(cv, P(hw, under(2) + 4, 2), P(hw, seat, 2), 4.4, far, -1);
+      chairLimb(cv, P(hw, 20, 2), P(hw, 22, back), 2.4, darken(far, .15), -1);
+      post(hw, far);
       for (int i = 0; i < 3; i++) {
-        const double y = 14 + i * 13;
-        const Shape slat = svgPath("M17 " + n(y + 2) + " Q34 " + n(y - 2) + " 51 " + n(y + 2) + " L51 " + n(y + 8) +
-                                   " Q34 " + n(y + 4) + " 17 " + n(y + 8) + "Z");
-        wood(cv, slat, {17, y - 2, 34, 10}, ash, Grain::Across, .6);
-        formLight(cv, slat, {17, y - 2, 34, 10}, 1, .6);
-        // Each slat is a bent board: its upper edge lit, its lower in shade.
-        cv.stroke(svgPath("M18 " + n(y + 2.4) + " Q34 " + n(y - 1.6) + " 50 " + n(y + 2.4)), kHighlight.alpha(.5), .7);
-        cv.stroke(svgPath("M18 " + n(y + 7.6) + " Q34 " + n(y + 3.6) + " 50 " + n(y + 7.6)), kPlum.alpha(.5), .8);
-        // The slat's top edge, a thin lit face where its thickness shows.
-        cv.stroke(svgPath("M18 " + n(y + 1.3) + " Q34 " + n(y - 2.7) + " 50 " + n(y + 1.3)), lighten(ash, .35).alpha(.55), .9);
+        const double y = 62 + i * 12.5, z = back + 3.6 + i * .9;
+        const Point a = P(-hw, y, z), b = P(hw, y, z), c = P(hw, y + 6.5, z + .5), d = P(-hw, y + 6.5, z + .5);
+        const Shape slat = polygon({a, b, c, d});
+        wood(cv, slat, {a.x, c.y - 2, b.x - a.x, a.y - c.y + 4}, ash, Grain::Across, .6);
+        formLight(cv, slat, {a.x, c.y - 2, b.x - a.x, a.y - c.y + 4}, 1, .5);
+        cv.stroke(segment(d.x, d.y, c.x, c.y), kHighlight.alpha(.5), .8);  // its top edge, lit
+        cv.stroke(segment(a.x, a.y, b.x, b.y), kPlum.alpha(.5), .7);
       }
-      // The blanket over the top of the back, its folds and a fringe hanging behind the left post.
-      const Shape blanket = svgPath("M8 10 C20 4 48 4 58 10 L60 30 C52 34 46 26 40 32 C32 38 24 28 16 34 C12 36 8 40 6 46Z");
-      fabric(cv, blanket, wool, 1.6);
-      cv.clip(blanket, [&] {
-        for (double y = 12; y < 40; y += 6) cv.stroke(svgPath("M4 " + n(y) + " Q34 " + n(y - 4) + " 62 " + n(y)), kCream.alpha(.3), 1);
-        cv.fill(svgPath("M8 10 C20 4 48 4 58 10 L58 14 C46 10 22 10 8 16Z"), kHighlight.alpha(.2));
+      post(-hw, side);
+      // The blanket thrown over the top of the back, hanging down in front in folds, its fringe at the near side.
+      {
+        // Its top follows the back's top rail; its hem hangs in soft folds, lowest at the near corner.
+        std::string d;
+        for (double x = -hw - 4; x <= hw + 4.01; x += 4) {
+          const Point q = P(x, 103 - std::abs(x) * .04, back + 5);
+          d += (d.empty() ? "M" : " L") + n(q.x) + " " + n(q.y);
+        }
+        const double hem[] = {84, 82.5, 83.5, 81.5, 82.5, 80.5, 81, 79, 78, 75, 71};
+        Point prev = P(hw + 4, hem[0], back + 3);
+        d += " L" + n(prev.x) + " " + n(prev.y);
+        for (int k = 1; k < 11; k++) {
+          const Point q = P(hw + 4 - k * (2 * hw + 8) / 10, hem[k], back + 3);
+          const Point mid{(prev.x + q.x) / 2, (prev.y + q.y) / 2 + 1.4};
+          d += " Q" + n(mid.x) + " " + n(mid.y) + " " + n(q.x) + " " + n(q.y);
+          prev = q;
+        }
+        const Shape blanket = svgPath(d + "Z");
+        fabric(cv, blanket, wool, 1.6);
+        cv.clip(blanket, [&] {
+          // A knitted band in cream above the hem, and the folds falling from the rail.
+          for (double y : {84.0, 87.0}) {
+            const Point a = P(-hw - 6, y, back + 4), e = P(hw + 6, y, back + 4);
+            cv.stroke(segment(a.x, a.y, e.x, e.y), kCream.alpha(.35), 1.1);
+          }
+          for (double x = -hw + 4; x < hw; x += 9) {
+            const Point a = P(x, 104, back + 4), e = P(x + 1.5, 68, back + 3);
+            cv.stroke(segment(a.x, a.y, e.x, e.y), kPlum.alpha(.2), 1.8);
+            cv.stroke(segment(a.x + 1.6, a.y, e.x + 1.6, e.y), kHighlight.alpha(.12), .9);
+          }
+          const Point t1 = P(-hw - 6, 101, back + 5), t2 = P(hw + 6, 101, back + 5);
+          cv.stroke(segment(t1.x, t1.y, t2.x, t2.y), kHighlight.alpha(.2), 2);  // the fold over the top rail, lit
+        });
+        for (double x = -hw - 3; x < -hw + 8; x += 1.7) {
+          const Point a = P(x, 70 + (x + hw + 3) * .9, back + 3);
+          cv.stroke(segment(a.x, a.y, a.x - .5, a.y + 4.5), wool, .7);  // the fringe at the near corner
+        }
+      }
+      // The far arm, above the seat, from its back post to its support.
+      chairLimb(cv, P(hw + 1, 63, back + 1), P(hw + 1, 61, -3), 3.2, far, -1);
+      chairLimb(cv, P(hw + 1, seat, 0), P(hw + 1, 61, 0), 2.6, far, -1);
+      // The rush seat seen from above, its weave running corner to corner, and the rails' faces under its edges.
+      const Point s1 = P(-hw, seat, 0), s2 = P(hw, seat, 0), s3 = P(hw, seat, back), s4 = P(-hw, seat, back);
+      const Shape top = polygon({s1, s2, s3, s4});
+      shade(cv, top, rush, {.bevel = .8}, [&] {
+        for (double t = -1; t <= 2; t += .07) {
+          const Point a = P(-hw + t * 2 * hw, seat, 0), b = P(-hw + (t - 1) * 2 * hw, seat, back);
+          cv.stroke(segment(a.x, a.y, b.x, b.y), darken(rush, .25).alpha(.55), .5);
+        }
+        cv.fill(top, Paint::linear(s4, s2, {{0, kPlum.alpha(.25)}, {.6, kPlum.alpha(0)}, {1, kHighlight.alpha(.2)}}));
       });
-      for (double x = 6.5; x < 12; x += 1.6) cv.stroke(segment(x, 44 + (x - 6) * .6, x - .4, 50), wool, .7);
-      // The rush seat seen from above, its woven diamond, then its front rail.
-      const Shape seat = polygon({{10, 62}, {58, 62}, {66, 74}, {2, 74}});
-      shade(cv, seat, rush, {.bevel = .8}, [&] {
-        for (double d = -40; d < 80; d += 3.4) cv.stroke(segment(d, 74, d + 14, 62), darken(rush, .25).alpha(.6), .5);
-        cv.fill(seat, Paint::linear({2, 0}, {66, 0}, {{0, kPlum.alpha(.25)}, {.6, kPlum.alpha(0)}, {1, kHighlight.alpha(.2)}}));
-      });
-      wood(cv, roundRect({1, 73, 66, 4}, 1.5), {1, 73, 66, 4}, darken(ash, .05), Grain::Across, .6);
-      cv.stroke(segment(2, 73.6, 66, 73.6), kHighlight.alpha(.45), .7);
-      // The arms from the back posts to the front posts.
-      for (double s : {-1.0, 1.0}) {
-        const double bx = 34 + s * 19, fx = 34 + s * 31;
-        wood(cv, svgPath("M" + n(bx) + " 46 L" + n(fx + s * 2) + " 50 L" + n(fx + s * 2) + " 54 L" + n(bx) + " 51Z"),
-             {std::min(bx, fx) - 2, 46, 16, 8}, lighten(ash, .06), Grain::Across, .5);
-        wood(cv, roundRect({fx - 2, 52, 4, 22}, 1.5), {fx - 2, 52, 4, 22}, ash, Grain::Along, .5);
-      }
-      // The front legs down to the rockers, and the rockers themselves: two bent runners, one under each side.
-      for (double x : {4.0, 60.0}) {
-        const Rect leg{x, 76, 5, 27};
-        wood(cv, roundRect(leg, 1.5), leg, darken(ash, .06), Grain::Along, .6);
-        formLight(cv, roundRect(leg, 1.5), leg, 1, .7);
-      }
-      wood(cv, roundRect({8, 90, 54, 3}, 1), {8, 90, 54, 3}, darken(ash, .25), Grain::Across, .4);
-      for (double s : {1.0, -1.0}) {
-        auto X = [&](double x) { return s > 0 ? x : 70 - x; };
-        // Each rocker runs back under its side from a tip curled up before the front leg, bears on the tiles between
-        // the legs and rises again under the back post, which stands on it; the far end lies higher, further off.
-        const std::string top = "M" + n(X(.5)) + " 101.5 C" + n(X(2.5)) + " 105.5 " + n(X(6)) + " 104.5 " + n(X(9)) +
-                                " 101 L" + n(X(14.5)) + " 93.5 C" + n(X(16)) + " 91.6 " + n(X(17.4)) + " 90.6 " +
-                                n(X(19)) + " 90";
-        const std::string under = " L" + n(X(19.4)) + " 92.6 C" + n(X(18)) + " 93.2 " + n(X(17)) + " 94.2 " +
-                                  n(X(15.8)) + " 95.6 L" + n(X(10.4)) + " 103.4 C" + n(X(7)) + " 107.6 " + n(X(2)) +
-                                  " 108 " + n(X(-.4)) + " 103.4Z";
-        softShape(cv, svgPath("M" + n(X(3)) + " 107.6 C" + n(X(6)) + " 108.6 " + n(X(8)) + " 106 " + n(X(10)) +
-                              " 104 L" + n(X(11)) + " 105 C" + n(X(8)) + " 108.4 " + n(X(5)) + " 110 " + n(X(3)) +
-                              " 109Z"),
-                  kPlum.alpha(.55), 1.4);  // where it bears on the tiles
-        const Shape runner = svgPath(top + under);
-        wood(cv, runner, {std::min(X(-.4), X(19.4)), 90, 20, 18}, s > 0 ? ash : darken(ash, .14), Grain::Along, .7);
-        formLight(cv, runner, {std::min(X(-.4), X(19.4)), 90, 20, 18}, s > 0 ? 1 : .6, .7);
-        cv.stroke(svgPath(top), kHighlight.alpha(s > 0 ? .45 : .3), .7);
-      }
+      const Shape front = polygon({s1, s2, P(hw, seat - 4, 0), P(-hw, seat - 4, 0)});
+      const Shape left = polygon({s4, s1, P(-hw, seat - 4, 0), P(-hw, seat - 4, back)});
+      wood(cv, front, {s1.x, s2.y - 4, s2.x - s1.x, s1.y - s2.y + 8}, ash, Grain::Across, .5);
+      cv.stroke(segment(s1.x, s1.y, s2.x, s2.y), kHighlight.alpha(.45), .7);
+      wood(cv, left, {s4.x, s4.y - 2, s1.x - s4.x, s1.y - s4.y + 6}, darken(ash, .14), Grain::Across, .5);
+      // The near side: its stretcher, the front stretcher, its front leg, its arm, and last its rocker whole.
+      chairLimb(cv, P(-hw, 20, 2), P(-hw, 22, back), 2.6, side);
+      chairLimb(cv, P(-hw, 18, 1), P(hw, 18, 1), 2.4, darken(ash, .12));
+      chairLimb(cv, P(-hw, under(2) + 4, 2), P(-hw, seat, 2), 4.6, ash);
+      chairLimb(cv, P(-hw - 1, seat, 0), P(-hw - 1, 61, 0), 2.8, ash);
+      chairLimb(cv, P(-hw - 1, 63, back + 1), P(-hw - 1, 61, -3), 3.4, lighten(ash, .06));
+      const Point hand = P(-hw - 1, 61.5, -3);
+      shade(cv, ellipse(hand.x, hand.y, 2.4, 1.9), lighten(ash, .1), {.bevel = .4});
+      rocker(-hw, ash, 1);
     });
   });
 }
