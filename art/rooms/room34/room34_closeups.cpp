@@ -79,7 +79,7 @@ void plateWear(Canvas& cv) {
   const Point c{245, 113};
   Rng rng(0x34c1u);
   cv.clip(ellipse(c.x, c.y + 11, 66, 58) + ellipse(c.x, c.y, 47), [&] {
-    cv.stroke(ellipse(c.x, c.y, 52), kHighlight.alpha(.12), 6);
+    cv.stroke(ellipse(c.x, c.y, 52), kHighlight.alpha(.2), 6);
     for (int i = 0; i < 14; i++) {
       const double a = rng.uniform(0, 6.283), r = rng.uniform(49, 62), l = rng.uniform(.08, .3);
       cv.stroke(svgPath("M" + std::to_string(c.x + r * std::cos(a)) + " " + std::to_string(c.y + r * std::sin(a)) +
@@ -90,6 +90,13 @@ void plateWear(Canvas& cv) {
   });
   const Rect drawer = Rect(kKey1InLock).inset(-6);
   softShape(cv, ellipse(drawer.centerX(), drawer.y + 2, drawer.w * .45, 10), Color::hex(0x2a1a12, .3), 6);
+  // The drawer sits in its opening with a dark gap round it, its pull screwed on at both ends and rubbed bright.
+  const Rect front = Rect(kKey1InLock).inset(2);
+  cv.stroke(roundRect(front.inset(-1.2), 5), Color::hex(0x1e140e, .75), 1.4);
+  cv.stroke(segment(front.x + 2, front.bottom() + 2.2, front.right() - 2, front.bottom() + 2.2), kHighlight.alpha(.25), .8);
+  for (double x : {front.centerX() - 12.5, front.centerX() + 12.5})
+    screwHead(cv, {x, front.y + 8.5}, 1.6, rng.uniform(0, 3.1), kBrass);
+  softShape(cv, ellipse(front.centerX(), front.y + 15, 16, 4), kHighlight.alpha(.14), 3);
   for (int k = 0; k < 4; k++) {
     const double a = (45 + 90 * k) * 3.14159265358979 / 180;
     screwHead(cv, {c.x + 58 * std::sin(a), c.y + 11 - 50 * std::cos(a)}, 2.6, rng.uniform(0, 3.1),

@@ -509,6 +509,23 @@ void watchDoor(Canvas& cv, Rect r) {
     // The stone surround rises from the skirting: the leaf sits in the wall's plane on a worn stone sill.
     const double m = r.w * .06;
     shade(cv, arch({r.x - m, r.y - m, r.w + 2 * m, r.h + m}, r.w * .4 + m), Color::hex(0x8a8478), {.bevel = 2});
+    // The surround is laid in dressed stones: voussoirs round the head, their joints on the arch's radii, and
+    // courses down the jambs, each joint with a lit arris below it.
+    const double rad = r.w * .4, joint = std::max(.5, r.w * .008);
+    auto seam = [&](Point a, Point b) {
+      cv.stroke(segment(a.x, a.y, b.x, b.y), Color::hex(0x4a4038, .7), joint);
+      cv.stroke(segment(a.x + joint, a.y + joint, b.x + joint, b.y + joint), kHighlight.alpha(.25), joint * .8);
+    };
+    for (int side = 0; side < 2; side++) {
+      const Point o{side ? r.right() - rad : r.x + rad, r.y + rad};
+      for (double a = 15; a < 90; a += 25) {
+        const double t = (side ? a : 180 - a) * kPi / 180;
+        seam({o.x + rad * std::cos(t), o.y - rad * std::sin(t)}, {o.x + (rad + m) * std::cos(t), o.y - (rad + m) * std::sin(t)});
+      }
+      const double x0 = side ? r.right() : r.x - m;
+      for (double y = r.y + rad + r.h * .1; y < r.bottom() - r.h * .04; y += r.h * .12) seam({x0, y}, {x0 + m, y});
+    }
+    for (double x : {r.centerX() - r.w * .06, r.centerX() + r.w * .06}) seam({x, r.y - m}, {x, r.y});
     Shape leaf = arch(r, r.w * .4);
     wood(cv, leaf, r, t.timber, Grain::Along, 2);
     cv.clip(leaf, [&] {
