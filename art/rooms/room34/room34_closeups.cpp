@@ -127,13 +127,13 @@ void terminalNear(Canvas& cv) {
     const double y = 112 + i * 8;
     for (double x : {177.0, 317.0}) shade(cv, roundRect({x, y, 6, 2.6}, 1.2), Color::hex(0x241814), {.bevel = -.5});
   }
-  for (Point p : {Point{372, 222}, Point{110, 236}}) {
-    cv.stroke(ellipse(p.x, p.y, 15, 5), Color::hex(0x3a2418, .28), 1.6);
-    cv.stroke(ellipse(p.x + 1, p.y + .5, 13, 4.2), Color::hex(0x3a2418, .14), 1);
+  for (Point p : {Point{344, 186}, Point{68, 188}}) {
+    cv.stroke(ellipse(p.x, p.y, 11, 3.6), Color::hex(0x3a2418, .3), 1.4);
+    cv.stroke(ellipse(p.x + 1, p.y + .4, 9.5, 3), Color::hex(0x3a2418, .14), .9);
   }
   for (int i = 0; i < 12; i++) {
-    const double x = rng.uniform(90, 420), y = rng.uniform(206, 246), l = rng.uniform(8, 26);
-    cv.stroke(segment(x, y, x + l, y + rng.uniform(-1.5, 1.5)), kHighlight.alpha(rng.uniform(.08, .18)), .6);
+    const double x = i % 2 ? rng.uniform(40, 150) : rng.uniform(332, 440), y = rng.uniform(182, 196);
+    cv.stroke(segment(x, y, x + rng.uniform(8, 22), y + rng.uniform(-1, 1)), kHighlight.alpha(rng.uniform(.08, .18)), .6);
   }
 }
 
@@ -247,12 +247,15 @@ std::vector<Picture> closeUpPictures() {
   all.push_back(closeUp(kPictures, kComputerBg,
                         [](Canvas& cv) {
                           wallSeenNear(cv, kRoom, 0, kTerminalNear, kComputerOnWall);
+                          // The panelling falls into shade away from the lamp at the left.
+                          cv.fill(roundRect({0, 0, 480, 165}),
+                                  Paint::linear({110, 0}, {480, 0}, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.32)}}));
                           terminalNear(cv);
                           closeLight(cv, {250, 140});
                           // The lamp's light across the table top before the case.
                           lightPool(cv, 200, 232, 180, 40, kLamplight, .25);
                           // and its glow on the panelling behind it, falling off across the wall.
-                          lightPool(cv, 100, 140, 115, 120, kWarmLight, .3);
+                          lightPool(cv, 100, 140, 115, 120, kWarmLight, .45);
                           develop(cv, {.vignette = .5});
                         },
                         {{"reader", kCardReader}}));
