@@ -202,8 +202,9 @@ void roundWindow(Canvas& cv, Rect r) {
   innerShadow(cv, ellipse(c.x, c.y, outer), R * .05, R * .06, .7);
   ironBand(cv, c, outer);
   glassRing(cv, c, outer);
-  // The ring's brass has gone dull with the sea air like the frame's, so that only the amber panes glow.
-  cv.fill(annulus(c, outer * kRingHole, outer), Paint::linear({c.x - R, c.y - R}, {c.x + R, c.y + R},
+  // The ring's brass grip has gone dull with the sea air like the frame's, so that only the amber panes glow; the
+  // glass inside it keeps the dusk.
+  cv.fill(annulus(c, outer * (kToothRoot - .05), outer), Paint::linear({c.x - R, c.y - R}, {c.x + R, c.y + R},
                                                               {{0, Color::hex(0x5a4a3a, .3)},
                                                                {1, Color::hex(0x3a2e2a, .55)}}));
   // Where the lock has its knob the window has a roundel of clear glass leaded in: a pane to look through, not a
