@@ -1358,9 +1358,9 @@ void oilFeederShelf(Canvas& cv, double x, double y, double w) {
 // that its light lies on the stones as a pool, the limewash darkens under the ceiling's boards, and the corners where
 // the back wall meets the side walls gather a deeper dusk than the shell's own.
 void fallOff(Canvas& cv, Point source, double reach) {
-  art::fallOff(cv, {.away = {source, reach, .52},
-                    .ceiling = {60, 56, .3},
-                    .corners = {.26, .26},
+  art::fallOff(cv, {.away = {source, reach, .74},
+                    .ceiling = {60, 56, .4},
+                    .corners = {.48, .48},
                     .wallLeft = 34,
                     .wallRight = 446,
                     .foot = 258});
@@ -1393,84 +1393,202 @@ void wall0(Canvas& cv) {
   captainsChair(cv, {326, 214, 60, 94});
 }
 
-// The keeper's rocking chair, set out on the tiles to watch the sea through the round window on its right: a ladder
-// back of three slats between tall posts, a rush seat, arms on turned supports and long curved rockers, a knitted
-// blanket of faded blue thrown over its back. It stands before the bench, overlapping it, and throws its shadow left.
-// Designed in a 70 x 110 box, the rockers' lowest point on the box's foot.
+// The bulkhead round the round window: a plate of painted iron in the dado's sea-green, its edges rolled into a bead
+// and lined with rivets, standing a little off the stones with its shadow on them; on it the window's brass flange,
+// bolted through, and inside the flange the dark reveal of the wall's thickness.
+void bulkheadPlate(Canvas& cv, Rect spot) {
+  const Point c = spot.center();
+  const double R = roundWindowRim(spot);
+  const Rect plate{c.x - R - 22, c.y - R - 18, 2 * R + 44, 2 * R + 34};
+  const Color paint = darken(mix(kWatchTheme.panel, kIronPaint, .45), .34);
+  castShadow(cv, 3, 5, 6, .55, [&] { metal(cv, roundRect(plate, 10), paint, 1.6); });
+  // Old paint: a little chalky where the light falls, flaked to the rust at a few edges, and streaked below the glass
+  // where the condensation has run.
+  Rng rng(0x34b1u);
+  cv.clip(roundRect(plate, 10), [&] {
+    cv.fill(roundRect(plate), Paint::linear({plate.x, plate.y}, {plate.right(), plate.bottom()},
+                                            {{0, kHighlight.alpha(.14)}, {.55, kPlum.alpha(0)}, {1, kPlum.alpha(.3)}}));
+    for (int i = 0; i < 9; i++) {
+      const double x = rng.uniform(plate.x + 8, plate.right() - 8);
+      cv.stroke(segment(x, c.y + R * .7, x + rng.uniform(-1, 1), plate.bottom() - rng.uniform(2, 14)),
+                darken(paint, .35).alpha(rng.uniform(.12, .24)), rng.uniform(.8, 1.6));
+    }
+    for (int i = 0; i < 6; i++) {
+      const bool side = i % 2;
+      const double x = side ? plate.right() - rng.uniform(1, 4) : rng.uniform(plate.x + 6, plate.right() - 6);
+      const double y = side ? rng.uniform(plate.y + 10, plate.bottom() - 10) : plate.bottom() - rng.uniform(0, 3);
+      softShape(cv, ellipse(x, y, rng.uniform(2, 4.5), rng.uniform(1.2, 2.4)), Color::hex(0x7a4a2e, .55), .8);
+    }
+  });
+  cv.stroke(roundRect(plate.inset(4), 7), darken(paint, .45).alpha(.6), 1);
+  cv.stroke(roundRect(plate.inset(5.2), 6.5), lighten(paint, .3).alpha(.35), .7);
+  // Rivets along the bead, each a domed head lit at its upper left.
+  for (double x = plate.x + 9; x < plate.right() - 6; x += (plate.w - 18) / 8)
+    for (double y : {plate.y + 8.5, plate.bottom() - 8.5}) stud(cv, x, y, 1.9, lighten(paint, .1));
+  for (double y = plate.y + 8.5 + (plate.h - 17) / 7; y < plate.bottom() - 12; y += (plate.h - 17) / 7)
+    for (double x : {plate.x + 8.5, plate.right() - 8.5}) stud(cv, x, y, 1.9, lighten(paint, .1));
+  // The flange: a broad brass ring bolted to the plate, its shadow on the paint.
+  const double f1 = R + 5, f2 = R + 13;
+  castShadow(cv, 2, 3.5, 4, .6, [&] {
+    shade(cv, ellipse(c.x, c.y, f2) + ellipse(c.x, c.y, f1), darken(kBrass, .22), {.bevel = 1.6, .gloss = .4});
+  });
+  cv.stroke(ellipse(c.x, c.y, f2 - .4), darken(kBrass, .6), .9);
+  for (int k = 0; k < 12; k++) {
+    const double a = (k * 30 + 15) * 3.14159265358979 / 180;
+    const Point p{c.x + (R + 9) * std::sin(a), c.y - (R + 9) * std::cos(a)};
+    softShape(cv, ellipse(p.x + .6, p.y + .9, 2.2), kPlum.alpha(.5), .6);
+    shade(cv, ellipse(p.x, p.y, 1.9), darken(kBrass, .15), {.bevel = .6, .gloss = .5});
+  }
+  // The reveal inside the flange: the thickness of the wall, dark under its top edge, lit on its sill.
+  cv.fill(ellipse(c.x, c.y, f1 + .2),
+          Paint::vertical({c.x - f1, c.y - f1, 2 * f1, 2 * f1}, {{0, Color::hex(0x1e161c)},
+                                                                   {.6, Color::hex(0x3a2c2c)},
+                                                                   {1, Color::hex(0x7a5e4a)}}));
+  innerShadow(cv, ellipse(c.x, c.y, f1 + .2), 3, 4, .7);
+}
+
+// The keeper's rocking chair, set out on the tiles and turned three-quarters towards the round window on its right: a
+// ladder back of three slats between tall posts, a rush seat seen from above, arms on turned supports, long curved
+// rockers under its sides (the near one whole, the far one showing past the legs), a knitted blanket of faded blue
+// thrown over its back. It stands before the bench, overlapping it, and throws its shadow left, away from the window.
+// Built in the chair's own measure (x across its seat, y up from the tiles, z from its front back) and seen from a
+// little above, its front turned to the right; designed in a 70 x 110 box, the rockers' lowest point on the foot.
+class ChairView {
+ public:
+  static constexpr double kCos = .82, kSin = -.57, kTilt = .34, kOx = 46, kOy = 107.5;
+  // Depth from us: larger is further.
+  static double depth(double x, double z) { return -x * kSin + z * kCos; }
+  static Point at(double x, double y, double z) {
+    return {kOx + x * kCos + z * kSin, kOy - y - depth(x, z) * kTilt};
+  }
+};
+
+// A straight member of the chair from a to b (chair measure), `w` thick on screen, in wood along its length.
+void chairLimb(Canvas& cv, Point a, Point b, double w, Color c, double lit = 1) {
+  const double dx = b.x - a.x, dy = b.y - a.y, l = std::max(.01, std::hypot(dx, dy));
+  const double nx = -dy / l * w / 2, ny = dx / l * w / 2;
+  const Shape s = polygon({{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}});
+  const Rect box{std::min(a.x, b.x) - w, std::min(a.y, b.y) - w, std::abs(dx) + 2 * w, std::abs(dy) + 2 * w};
+  wood(cv, s, box, c, std::abs(dy) > std::abs(dx) ? Grain::Along : Grain::Across, .5);
+  formLight(cv, s, box, lit, .6);
+}
+
 void rockingChair(Canvas& cv, Rect r) {
+  using V = ChairView;
   const Color ash = Color::hex(0xa0744a), rush = Color::hex(0xc8a860), wool = Color::hex(0x5a7c9a);
-  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .6, 4);
-  softShape(cv, polygon({{r.x + 6, r.bottom()}, {r.right() - 6, r.bottom()}, {r.x - 6, r.bottom() - 8},
-                         {r.x - 30, r.bottom() - 7}}),
+  const Color far = darken(ash, .22), side = darken(ash, .1);
+  contactShadow(cv, r.centerX() - 4, r.bottom() - 2, r.w * .62, 4.5);
+  softShape(cv, polygon({{r.x + 10, r.bottom()}, {r.right() - 4, r.bottom() - 2}, {r.x - 8, r.bottom() - 10},
+                         {r.x - 34, r.bottom() - 8}}),
             kPlum.alpha(.25), 5);
+  auto P = [](double x, double y, double z) { return V::at(x, y, z); };
+  // Each rocker's foot and top along its length, so that the legs stand on it.
+  auto under = [](double z) { return .006 * (z - 18) * (z - 18); };
+  auto rocker = [&](double x, Color c, double lit) {
+    std::vector<Point> pts;
+    for (double z = -13; z <= 51.01; z += 4) pts.push_back(P(x, under(z), z));
+    for (double z = 51; z >= -13.01; z -= 4) pts.push_back(P(x, under(z) + 4.2, z));
+    const Shape runner = polygon(pts);
+    wood(cv, runner, {0, 80, 70, 30}, c, Grain::Across, .6);
+    formLight(cv, runner, {0, 80, 70, 30}, lit, .5);
+    std::string top;
+    for (double z = -13; z <= 51.01; z += 4) {
+      const Point q = P(x, under(z) + 4.2, z);
+      top += (top.empty() ? "M" : " L") + n(q.x) + " " + n(q.y);
+    }
+    cv.stroke(svgPath(top), kHighlight.alpha(lit > 0 ? .45 : .25), .7);
+    // Where it bears on the tiles.
+    const Point b = P(x, 0, 18);
+    softShape(cv, ellipse(b.x, b.y + .8, 7, 1.4), kPlum.alpha(.5), 1.2);
+  };
+  const double hw = 22, back = 38, seat = 40;
+  auto post = [&](double x, Color c) {
+    chairLimb(cv, P(x, under(back) + 4, back), P(x, 100, back + 6), 5, c);
+    const Point top = P(x, 101, back + 6.2);
+    shade(cv, ellipse(top.x, top.y, 3.3, 2.6), lighten(c, .1), {.bevel = .5});
+  };
   cv.fit(r, 70, 110, [&] {
-    castShadow(cv, -4, 3, 4, .45, [&] {
-      // The back posts, rising behind the seat, and the ladder's slats between them.
-      for (double x : {12.0, 50.0}) {
-        const Rect post{x, 6, 6, 86};
-        wood(cv, roundRect(post, 2.5), post, darken(ash, .1), Grain::Along, .7);
-        formLight(cv, roundRect(post, 2.5), post, 1, .8);
-        shade(cv, ellipse(x + 3, 5, 3.6, 3), lighten(ash, .1), {.bevel = .5});
-      }
+    castShadow(cv, -4, 3, 4, .4, [&] {
+      // The far side first: its rocker, front leg and stretcher, then the back with its slats and both posts.
+      rocker(hw, far, -1);
+      chairLimb(cv, P(hw, under(2) + 4, 2), P(hw, seat, 2), 4.4, far, -1);
+      chairLimb(cv, P(hw, 20, 2), P(hw, 22, back), 2.4, darken(far, .15), -1);
+      post(hw, far);
       for (int i = 0; i < 3; i++) {
-        const double y = 14 + i * 13;
-        const Shape slat = svgPath("M17 " + n(y + 2) + " Q34 " + n(y - 2) + " 51 " + n(y + 2) + " L51 " + n(y + 8) +
-                                   " Q34 " + n(y + 4) + " 17 " + n(y + 8) + "Z");
-        wood(cv, slat, {17, y - 2, 34, 10}, ash, Grain::Across, .6);
-        formLight(cv, slat, {17, y - 2, 34, 10}, 1, .6);
-        // Each slat is a bent board: its upper edge lit, its lower in shade.
-        cv.stroke(svgPath("M18 " + n(y + 2.4) + " Q34 " + n(y - 1.6) + " 50 " + n(y + 2.4)), kHighlight.alpha(.5), .7);
-        cv.stroke(svgPath("M18 " + n(y + 7.6) + " Q34 " + n(y + 3.6) + " 50 " + n(y + 7.6)), kPlum.alpha(.5), .8);
+        const double y = 62 + i * 12.5, z = back + 3.6 + i * .9;
+        const Point a = P(-hw, y, z), b = P(hw, y, z), c = P(hw, y + 6.5, z + .5), d = P(-hw, y + 6.5, z + .5);
+        const Shape slat = polygon({a, b, c, d});
+        wood(cv, slat, {a.x, c.y - 2, b.x - a.x, a.y - c.y + 4}, ash, Grain::Across, .6);
+        formLight(cv, slat, {a.x, c.y - 2, b.x - a.x, a.y - c.y + 4}, 1, .5);
+        cv.stroke(segment(d.x, d.y, c.x, c.y), kHighlight.alpha(.5), .8);  // its top edge, lit
+        cv.stroke(segment(a.x, a.y, b.x, b.y), kPlum.alpha(.5), .7);
       }
-      // The blanket over the top of the back, its folds and a fringe hanging behind the left post.
-      const Shape blanket = svgPath("M8 10 C20 4 48 4 58 10 L60 30 C52 34 46 26 40 32 C32 38 24 28 16 34 C12 36 8 40 6 46Z");
-      fabric(cv, blanket, wool, 1.6);
-      cv.clip(blanket, [&] {
-        for (double y = 12; y < 40; y += 6) cv.stroke(svgPath("M4 " + n(y) + " Q34 " + n(y - 4) + " 62 " + n(y)), kCream.alpha(.3), 1);
-        cv.fill(svgPath("M8 10 C20 4 48 4 58 10 L58 14 C46 10 22 10 8 16Z"), kHighlight.alpha(.2));
+      post(-hw, side);
+      // The blanket thrown over the top of the back, hanging down in front in folds, its fringe at the near side.
+      {
+        // Its top follows the back's top rail; its hem hangs in soft folds, lowest at the near corner.
+        std::string d;
+        for (double x = -hw - 4; x <= hw + 4.01; x += 4) {
+          const Point q = P(x, 103 - std::abs(x) * .04, back + 5);
+          d += (d.empty() ? "M" : " L") + n(q.x) + " " + n(q.y);
+        }
+        const double hem[] = {84, 82.5, 83.5, 81.5, 82.5, 80.5, 81, 79, 78, 75, 71};
+        Point prev = P(hw + 4, hem[0], back + 3);
+        d += " L" + n(prev.x) + " " + n(prev.y);
+        for (int k = 1; k < 11; k++) {
+          const Point q = P(hw + 4 - k * (2 * hw + 8) / 10, hem[k], back + 3);
+          const Point mid{(prev.x + q.x) / 2, (prev.y + q.y) / 2 + 1.4};
+          d += " Q" + n(mid.x) + " " + n(mid.y) + " " + n(q.x) + " " + n(q.y);
+          prev = q;
+        }
+        const Shape blanket = svgPath(d + "Z");
+        fabric(cv, blanket, wool, 1.6);
+        cv.clip(blanket, [&] {
+          // A knitted band in cream above the hem, and the folds falling from the rail.
+          for (double y : {84.0, 87.0}) {
+            const Point a = P(-hw - 6, y, back + 4), e = P(hw + 6, y, back + 4);
+            cv.stroke(segment(a.x, a.y, e.x, e.y), kCream.alpha(.35), 1.1);
+          }
+          for (double x = -hw + 4; x < hw; x += 9) {
+            const Point a = P(x, 104, back + 4), e = P(x + 1.5, 68, back + 3);
+            cv.stroke(segment(a.x, a.y, e.x, e.y), kPlum.alpha(.2), 1.8);
+            cv.stroke(segment(a.x + 1.6, a.y, e.x + 1.6, e.y), kHighlight.alpha(.12), .9);
+          }
+          const Point t1 = P(-hw - 6, 101, back + 5), t2 = P(hw + 6, 101, back + 5);
+          cv.stroke(segment(t1.x, t1.y, t2.x, t2.y), kHighlight.alpha(.2), 2);  // the fold over the top rail, lit
+        });
+        for (double x = -hw - 3; x < -hw + 8; x += 1.7) {
+          const Point a = P(x, 70 + (x + hw + 3) * .9, back + 3);
+          cv.stroke(segment(a.x, a.y, a.x - .5, a.y + 4.5), wool, .7);  // the fringe at the near corner
+        }
+      }
+      // The far arm, above the seat, from its back post to its support.
+      chairLimb(cv, P(hw + 1, 63, back + 1), P(hw + 1, 61, -3), 3.2, far, -1);
+      chairLimb(cv, P(hw + 1, seat, 0), P(hw + 1, 61, 0), 2.6, far, -1);
+      // The rush seat seen from above, its weave running corner to corner, and the rails' faces under its edges.
+      const Point s1 = P(-hw, seat, 0), s2 = P(hw, seat, 0), s3 = P(hw, seat, back), s4 = P(-hw, seat, back);
+      const Shape top = polygon({s1, s2, s3, s4});
+      shade(cv, top, rush, {.bevel = .8}, [&] {
+        for (double t = -1; t <= 2; t += .07) {
+          const Point a = P(-hw + t * 2 * hw, seat, 0), b = P(-hw + (t - 1) * 2 * hw, seat, back);
+          cv.stroke(segment(a.x, a.y, b.x, b.y), darken(rush, .25).alpha(.55), .5);
+        }
+        cv.fill(top, Paint::linear(s4, s2, {{0, kPlum.alpha(.25)}, {.6, kPlum.alpha(0)}, {1, kHighlight.alpha(.2)}}));
       });
-      for (double x = 6.5; x < 12; x += 1.6) cv.stroke(segment(x, 44 + (x - 6) * .6, x - .4, 50), wool, .7);
-      // The rush seat seen from above, its woven diamond, then its front rail.
-      const Shape seat = polygon({{10, 62}, {58, 62}, {66, 74}, {2, 74}});
-      shade(cv, seat, rush, {.bevel = .8}, [&] {
-        for (double d = -40; d < 80; d += 3.4) cv.stroke(segment(d, 74, d + 14, 62), darken(rush, .25).alpha(.6), .5);
-        cv.fill(seat, Paint::linear({2, 0}, {66, 0}, {{0, kPlum.alpha(.25)}, {.6, kPlum.alpha(0)}, {1, kHighlight.alpha(.2)}}));
-      });
-      wood(cv, roundRect({1, 73, 66, 4}, 1.5), {1, 73, 66, 4}, darken(ash, .05), Grain::Across, .6);
-      cv.stroke(segment(2, 73.6, 66, 73.6), kHighlight.alpha(.45), .7);
-      // The arms from the back posts to the front posts.
-      for (double s : {-1.0, 1.0}) {
-        const double bx = 34 + s * 19, fx = 34 + s * 31;
-        wood(cv, svgPath("M" + n(bx) + " 46 L" + n(fx + s * 2) + " 50 L" + n(fx + s * 2) + " 54 L" + n(bx) + " 51Z"),
-             {std::min(bx, fx) - 2, 46, 16, 8}, lighten(ash, .06), Grain::Across, .5);
-        wood(cv, roundRect({fx - 2, 52, 4, 22}, 1.5), {fx - 2, 52, 4, 22}, ash, Grain::Along, .5);
-      }
-      // The front legs down to the rockers, and the rockers themselves: two bent runners, one under each side.
-      for (double x : {4.0, 60.0}) {
-        const Rect leg{x, 76, 5, 27};
-        wood(cv, roundRect(leg, 1.5), leg, darken(ash, .06), Grain::Along, .6);
-        formLight(cv, roundRect(leg, 1.5), leg, 1, .7);
-      }
-      wood(cv, roundRect({8, 90, 54, 3}, 1), {8, 90, 54, 3}, darken(ash, .25), Grain::Across, .4);
-      for (double s : {1.0, -1.0}) {
-        auto X = [&](double x) { return s > 0 ? x : 70 - x; };
-        // Each rocker runs back under its side from a tip curled up before the front leg, bears on the tiles between
-        // the legs and rises again under the back post, which stands on it; the far end lies higher, further off.
-        const std::string top = "M" + n(X(.5)) + " 101.5 C" + n(X(2.5)) + " 105.5 " + n(X(6)) + " 104.5 " + n(X(9)) +
-                                " 101 L" + n(X(14.5)) + " 93.5 C" + n(X(16)) + " 91.6 " + n(X(17.4)) + " 90.6 " +
-                                n(X(19)) + " 90";
-        const std::string under = " L" + n(X(19.4)) + " 92.6 C" + n(X(18)) + " 93.2 " + n(X(17)) + " 94.2 " +
-                                  n(X(15.8)) + " 95.6 L" + n(X(10.4)) + " 103.4 C" + n(X(7)) + " 107.6 " + n(X(2)) +
-                                  " 108 " + n(X(-.4)) + " 103.4Z";
-        softShape(cv, svgPath("M" + n(X(3)) + " 107.6 C" + n(X(6)) + " 108.6 " + n(X(8)) + " 106 " + n(X(10)) +
-                              " 104 L" + n(X(11)) + " 105 C" + n(X(8)) + " 108.4 " + n(X(5)) + " 110 " + n(X(3)) +
-                              " 109Z"),
-                  kPlum.alpha(.55), 1.4);  // where it bears on the tiles
-        const Shape runner = svgPath(top + under);
-        wood(cv, runner, {std::min(X(-.4), X(19.4)), 90, 20, 18}, s > 0 ? ash : darken(ash, .14), Grain::Along, .7);
-        formLight(cv, runner, {std::min(X(-.4), X(19.4)), 90, 20, 18}, s > 0 ? 1 : .6, .7);
-        cv.stroke(svgPath(top), kHighlight.alpha(s > 0 ? .45 : .3), .7);
-      }
+      const Shape front = polygon({s1, s2, P(hw, seat - 4, 0), P(-hw, seat - 4, 0)});
+      const Shape left = polygon({s4, s1, P(-hw, seat - 4, 0), P(-hw, seat - 4, back)});
+      wood(cv, front, {s1.x, s2.y - 4, s2.x - s1.x, s1.y - s2.y + 8}, ash, Grain::Across, .5);
+      cv.stroke(segment(s1.x, s1.y, s2.x, s2.y), kHighlight.alpha(.45), .7);
+      wood(cv, left, {s4.x, s4.y - 2, s1.x - s4.x, s1.y - s4.y + 6}, darken(ash, .14), Grain::Across, .5);
+      // The near side: its stretcher, the front stretcher, its front leg, its arm, and last its rocker whole.
+      chairLimb(cv, P(-hw, 20, 2), P(-hw, 22, back), 2.6, side);
+      chairLimb(cv, P(-hw, 18, 1), P(hw, 18, 1), 2.4, darken(ash, .12));
+      chairLimb(cv, P(-hw, under(2) + 4, 2), P(-hw, seat, 2), 4.6, ash);
+      chairLimb(cv, P(-hw - 1, seat, 0), P(-hw - 1, 61, 0), 2.8, ash);
+      chairLimb(cv, P(-hw - 1, 63, back + 1), P(-hw - 1, 61, -3), 3.4, lighten(ash, .06));
+      const Point hand = P(-hw - 1, 61.5, -3);
+      shade(cv, ellipse(hand.x, hand.y, 2.4, 1.9), lighten(ash, .1), {.bevel = .4});
+      rocker(-hw, ash, 1);
     });
   });
 }
@@ -1482,16 +1600,10 @@ void wall1(Canvas& cv) {
   ragRug(cv, 34, 196, .1, .62,
          {Color::hex(0x4a6a7a), Color::hex(0xc8b890), Color::hex(0x9a5040), Color::hex(0x6a8a7a)});
   const Rect spot = kWindowOnWall;
-  // The window is let into the stones: a dark reveal where the wall's thickness shows, a brass bezel round the iron
-  // frame, and the bezel's shadow on the stones below and to the right.
-  {
-    const Point c = Rect(spot).center();
-    const double R = roundWindowRim(spot);
-    softShape(cv, ellipse(c.x + 4, c.y + 6, R + 7), kPlum.alpha(.7), 6);
-    shade(cv, ellipse(c.x, c.y, R + 4.5), darken(mix(kWatchTheme.wall, kWatchTheme.motif, .6), .55), {.bevel = -1.6});
-    cv.stroke(ellipse(c.x, c.y, R + 1.5), darken(kBrass, .55), 2);
-    cv.stroke(ellipse(c.x, c.y, R + 2.6), darken(kBrass, .75), .6);
-  }
+  // The window is set in a painted bulkhead: a riveted iron plate screwed over the stones and the dado alike, so
+  // that the window stands in one material. Round the glass a heavy brass flange is bolted to the plate, and inside
+  // it the wall's thickness shows as a deep reveal, in shade under its top and catching the light on its sill.
+  bulkheadPlate(cv, spot);
   roundWindow(cv, spot);
   ropeRail(cv, 64, 168, 120);
   bench(cv, 60, 160, 244);
@@ -1637,7 +1749,8 @@ void doorNearScene(Canvas& cv, int wall) {
 // One key light a wall from the source it shows, and a softer pool on each thing that can be tapped.
 void wallLight(Canvas& cv, int wall) {
   // Dusk: the room is dim away from its sources, so that each source's light reads as a pool on the limewash.
-  ambient(cv, lighten(kWatchTheme.ambient, .15));
+  // The ambient is the blue of the dusk outside, a little cool, so that the warm pools stand against it.
+  ambient(cv, mix(lighten(kWatchTheme.ambient, .12), Color::hex(0x8c96c4), .32));
   const KeyLight keys[] = {
       {KeySource::Lamp, {163, 226}, 1.35},
       {KeySource::Window, Rect(kWindowOnWall).center(), 1.3},
@@ -1656,6 +1769,15 @@ void wallLight(Canvas& cv, int wall) {
       {{301, 178, 60, 100, .25}, {173, 238, 44, 28, .12}},
   };
   lightPools(cv, pools[wall], kLamplight);
+  // Each source's warm pool, wide and soft, lying on the wall round it and spreading on the tiles before it, so that
+  // the light falls off from the source into the corners' blue.
+  const std::vector<LightPool> warm[] = {
+      {{163, 210, 120, 80, .4, kWarmLight}, {180, 290, 170, 36, .3, kWarmLight}},
+      {{257, 250, 150, 40, .26, kWarmLight}, {257, 150, 96, 80, .22, kWarmLight}},
+      {{236, 200, 130, 90, .4, kWarmLight}, {236, 282, 180, 38, .34, kWarmLight}},
+      {{kDoorLantern.centerX(), 150, 110, 100, .38, kWarmLight}, {250, 286, 170, 34, .3, kWarmLight}},
+  };
+  lightPools(cv, warm[wall], kWarmLight);
   if (wall == 0) {
     // The lamp's light on the table top and spilling past its front onto the tiles.
     lightPatch(cv, ellipse(163, 292, 110, 26), kLamplight, .28, 14);

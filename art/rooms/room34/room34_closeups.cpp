@@ -1,6 +1,8 @@
 // Close-ups: each paints its wall's scene again through a camera that brings the prop near, relights it and paints
 // the prop once more at full size over it; the changing parts (lit screen, open locks, rings, buttons) are overlays.
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "kit/light.h"
 #include "kit/materials.h"
@@ -62,9 +64,104 @@ void niche(Canvas& cv, Rect o, Point rest) {
   haze(cv, ellipse(rest.x, rest.y, o.w * .3, o.h * .35), Color::hex(0xffd8a0, .22), 8);
 }
 
+// A slotted screw head, sunk a little in what it holds, its slot turned its own way.
+void screwHead(Canvas& cv, Point p, double r, double turn, Color c) {
+  softShape(cv, ellipse(p.x + r * .25, p.y + r * .35, r * 1.1), kPlum.alpha(.5), r * .4);
+  shade(cv, ellipse(p.x, p.y, r), c, {.bevel = r * .25, .gloss = .5});
+  const double dx = std::cos(turn) * r * .8, dy = std::sin(turn) * r * .8;
+  cv.stroke(segment(p.x - dx, p.y - dy, p.x + dx, p.y + dy), darken(c, .7), r * .32);
+  cv.stroke(segment(p.x - dx + .4, p.y - dy + .5, p.x + dx + .4, p.y + dy + .5), kHighlight.alpha(.35), r * .12);
+}
+
+// Seen near, the plate shows its years: the iron round the socket polished in a ring where fingers turn the rings,
+// fine scratches across it, the oak darkened by hands round the drawer and its screws each turned its own way.
+void plateWear(Canvas& cv) {
+  const Point c{245, 113};
+  Rng rng(0x34c1u);
+  cv.clip(ellipse(c.x, c.y + 11, 66, 58) + ellipse(c.x, c.y, 47), [&] {
+    cv.stroke(ellipse(c.x, c.y, 52), kHighlight.alpha(.2), 6);
+    for (int i = 0; i < 14; i++) {
+      const double a = rng.uniform(0, 6.283), r = rng.uniform(49, 62), l = rng.uniform(.08, .3);
+      cv.stroke(svgPath("M" + std::to_string(c.x + r * std::cos(a)) + " " + std::to_string(c.y + r * std::sin(a)) +
+                        " L" + std::to_string(c.x + r * std::cos(a + l)) + " " +
+                        std::to_string(c.y + r * std::sin(a + l))),
+                kHighlight.alpha(rng.uniform(.15, .3)), .5);
+    }
+  });
+  const Rect drawer = Rect(kKey1InLock).inset(-6);
+  softShape(cv, ellipse(drawer.centerX(), drawer.y + 2, drawer.w * .45, 10), Color::hex(0x2a1a12, .3), 6);
+  // The drawer sits in its opening with a dark gap round it, its pull screwed on at both ends and rubbed bright.
+  const Rect front = Rect(kKey1InLock).inset(2);
+  cv.stroke(roundRect(front.inset(-1.2), 5), Color::hex(0x1e140e, .75), 1.4);
+  cv.stroke(segment(front.x + 2, front.bottom() + 2.2, front.right() - 2, front.bottom() + 2.2), kHighlight.alpha(.25), .8);
+  for (double x : {front.centerX() - 12.5, front.centerX() + 12.5})
+    screwHead(cv, {x, front.y + 8.5}, 1.6, rng.uniform(0, 3.1), kBrass);
+  softShape(cv, ellipse(front.centerX(), front.y + 15, 16, 4), kHighlight.alpha(.14), 3);
+  for (int k = 0; k < 4; k++) {
+    const double a = (45 + 90 * k) * 3.14159265358979 / 180;
+    screwHead(cv, {c.x + 58 * std::sin(a), c.y + 11 - 50 * std::cos(a)}, 2.6, rng.uniform(0, 3.1),
+              Color::hex(0x5a5860));
+  }
+  const Rect plate = kPlateNear;
+  for (Point p : {Point{plate.x + 12, plate.y + 12}, Point{plate.right() - 12, plate.y + 12},
+                  Point{plate.x + 12, plate.bottom() - 12}, Point{plate.right() - 12, plate.bottom() - 12}})
+    screwHead(cv, p, 3.6, rng.uniform(0, 3.1), kBrass);
+}
+
 void plateBackground(Canvas& cv) {
   wallSeenNear(cv, kRoom, 2, kPlateNear, kPlateOnWall);
   circleLockPlate(cv);
+  plateWear(cv);
+}
+
+// The terminal seen near: sat on the table with its shadow under it, its case screwed at the corners, the table top
+// ringed where mugs have stood and scratched where charts are pulled across it.
+void terminalNear(Canvas& cv) {
+  contactShadow(cv, 250, 195, 84, 5);
+  terminal(cv);
+  Rng rng(0x34d1u);
+  for (Point p : {Point{179, 89}, Point{321, 89}, Point{179, 187}, Point{321, 187}})
+    screwHead(cv, p, 2.4, rng.uniform(0, 3.1), darken(kBrass, .15));
+  // Ventilation slots cut in the case's side above the card plate's ends.
+  for (int i = 0; i < 5; i++) {
+    const double y = 112 + i * 8;
+    for (double x : {177.0, 317.0}) shade(cv, roundRect({x, y, 6, 2.6}, 1.2), Color::hex(0x241814), {.bevel = -.5});
+  }
+  for (Point p : {Point{344, 186}, Point{68, 188}}) {
+    cv.stroke(ellipse(p.x, p.y, 11, 3.6), Color::hex(0x3a2418, .3), 1.4);
+    cv.stroke(ellipse(p.x + 1, p.y + .4, 9.5, 3), Color::hex(0x3a2418, .14), .9);
+  }
+  for (int i = 0; i < 12; i++) {
+    const double x = i % 2 ? rng.uniform(40, 150) : rng.uniform(332, 440), y = rng.uniform(182, 196);
+    cv.stroke(segment(x, y, x + rng.uniform(8, 22), y + rng.uniform(-1, 1)), kHighlight.alpha(rng.uniform(.08, .18)), .6);
+  }
+}
+
+// The door seen near: knots in its planks, the grain worn pale round the lock where hands push it, rust run down
+// from the straps' studs and the foot scuffed by boots.
+void doorWear(Canvas& cv, Rect r) {
+  Rng rng(0x34e1u);
+  cv.clip(arch(r, r.w * .4), [&] {
+    // Knots, each a dark heart with the grain's rings drawn out long round it.
+    for (int i = 0; i < 4; i++) {
+      const double x = r.x + r.w * (i + .5 + (i > 1)) / 5 + rng.uniform(-3, 3), y = rng.uniform(r.y + 40, r.bottom() - 40);
+      cv.fill(ellipse(x, y, 1.6, 2.6), Color::hex(0x3a1e10, .6));
+      for (int k = 1; k < 4; k++) cv.stroke(ellipse(x, y, 1.6 + k * 1.3, 2.6 + k * 4.5), Color::hex(0x5a321a, .3 - k * .06), .6);
+    }
+    // The lantern beside the door lights its left side; the leaf turns into shade towards its right edge.
+    cv.fill(roundRect(r), Paint::linear({r.x, 0}, {r.right(), 0}, {{0, kHighlight.alpha(.08)}, {.5, kPlum.alpha(0)}, {1, kPlum.alpha(.28)}}));
+    softShape(cv, ellipse(r.right() - r.w * .22, r.y + r.h * .56, r.w * .16, r.h * .12), kHighlight.alpha(.14), 8);
+    for (double f : {.3, .75})
+      for (double x = r.x + r.w * .1; x < r.right(); x += r.w * .2) {
+        const double y = r.y + r.h * (f + .05);
+        softShape(cv, roundRect({x - 1.1, y, 2.2, rng.uniform(9, 20)}, 1.1), Color::hex(0x8a3a14, .6), 1);
+      }
+    const Rect foot{r.x, r.bottom() - r.h * .14, r.w, r.h * .14};
+    for (int i = 0; i < 16; i++) {
+      const double x = rng.uniform(foot.x + 4, foot.right() - 12), y = rng.uniform(foot.y + 4, foot.bottom() - 4);
+      cv.stroke(segment(x, y, x + rng.uniform(4, 12), y + rng.uniform(-2, 2)), kHighlight.alpha(.16), .7);
+    }
+  });
 }
 
 // The lit screen: the code's chevrons in a row in pressing order, left to right, each in a box of the lock buttons'
@@ -106,6 +203,8 @@ std::vector<Picture> closeUpPictures() {
                         [](Canvas& cv) {
                           plateBackground(cv);
                           closeLight(cv, {245, 150});
+                          // The stove's fire, out of frame to the left, warm on the plate's left edge and the dado.
+                          lightPool(cv, 30, 300, 200, 200, Color::hex(0xffb070), .3);
                           develop(cv, {.vignette = .5});
                         },
                         {{"inner ring", kInnerRingSpot}, {"outer ring", kOuterRingSpot}, {"key half", kKey1InLock}}));
@@ -148,10 +247,15 @@ std::vector<Picture> closeUpPictures() {
   all.push_back(closeUp(kPictures, kComputerBg,
                         [](Canvas& cv) {
                           wallSeenNear(cv, kRoom, 0, kTerminalNear, kComputerOnWall);
-                          terminal(cv);
+                          // The panelling falls into shade away from the lamp at the left.
+                          cv.fill(roundRect({0, 0, 480, 165}),
+                                  Paint::linear({110, 0}, {480, 0}, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.32)}}));
+                          terminalNear(cv);
                           closeLight(cv, {250, 140});
                           // The lamp's light across the table top before the case.
                           lightPool(cv, 200, 232, 180, 40, kLamplight, .25);
+                          // and its glow on the panelling behind it, falling off across the wall.
+                          lightPool(cv, 100, 140, 115, 120, kWarmLight, .45);
                           develop(cv, {.vignette = .5});
                         },
                         {{"reader", kCardReader}}));
@@ -214,10 +318,12 @@ std::vector<Picture> closeUpPictures() {
       kPictures, kDoorBg,
       [](Canvas& cv) {
         wallSeenNear(cv, kRoomNearDoor, 3, kDoorNear, kDoorOnWall);
-        watchDoor(cv, {kDoorNear.x, kDoorNear.y, kDoorNear.w, kDoorNear.h * kDoorLeafOnWall.h / Rect(kDoorOnWall).h});
+        const Rect leaf{kDoorNear.x, kDoorNear.y, kDoorNear.w, kDoorNear.h * kDoorLeafOnWall.h / Rect(kDoorOnWall).h};
+        watchDoor(cv, leaf);
+        doorWear(cv, leaf);
         // The wall's own light, brought near with it (the lantern's pool on the limewash and on the fish box under
         // it), and the close-up's pool on the door; nothing here is an overlay that must match a relit ground.
-        lightPool(cv, 260, 170, 220, 160, kLamplight, .35);
+        lightPool(cv, 210, 170, 220, 160, kLamplight, .24);
         develop(cv, {.vignette = .5});
       },
       {{"door", kDoorLock}}));

@@ -99,11 +99,22 @@ void duskGlass(Canvas& cv, Point c, double rim) {
   const double eye = rim * kEye;
   cv.clip(ellipse(c.x, c.y, rim), [&] {
     Rect sky{c.x - rim, c.y - rim, 2 * rim, 2 * rim};
-    cv.fill(roundRect(sky), Paint::vertical(sky, {{0, Color::hex(0x3b3f78)},
-                                                  {.45, Color::hex(0xc46a6a)},
-                                                  {.58, Color::hex(0xf2b070)},
-                                                  {.6, Color::hex(0x2a4a6a)},
-                                                  {1, Color::hex(0x1c3048)}}));
+    // Dusk: the blue deepening overhead, a violet haze, and low down the warm band where the sun has gone, over a sea
+    // gone dark but for the sky's light along its swell.
+    cv.fill(roundRect(sky), Paint::vertical(sky, {{0, Color::hex(0x1e2858)},
+                                                  {.22, Color::hex(0x2e3c78)},
+                                                  {.38, Color::hex(0x5a5890)},
+                                                  {.47, Color::hex(0xb06a78)},
+                                                  {.54, Color::hex(0xf09a58)},
+                                                  {.59, Color::hex(0xffc878)},
+                                                  {.6, Color::hex(0x24405e)},
+                                                  {1, Color::hex(0x142438)}}));
+    // A bank of cloud low in the warm band, lit from under.
+    for (double k : {-.55, .35}) {
+      const double y = sky.y + sky.h * .5, x = c.x + k * rim;
+      cv.fill(ellipse(x, y, rim * .34, rim * .035), Color::hex(0x7a4a6a, .55));
+      cv.fill(ellipse(x + rim * .02, y + rim * .02, rim * .3, rim * .014), Color::hex(0xffb070, .5));
+    }
     // The sun: half set on the horizon in the clear eye, flat-bottomed and veiled by cloud so it never reads as one
     // of the round amber panes.
     const double horizon = sky.y + sky.h * .6, sr = eye * .8;
@@ -186,16 +197,30 @@ void roundWindow(Canvas& cv, Rect r) {
   rimLight(cv, c, rim - R * .03, R * .025, .45);
   duskGlass(cv, c, outer);
   // Old glass, salted and a little milky: the dusk behind it is quieter than the sky itself.
-  cv.fill(ellipse(c.x, c.y, outer), Color::hex(0x6a6470, .22));
+  cv.fill(ellipse(c.x, c.y, outer), Color::hex(0x6a6470, .12));
+  // The glass lies deep in its frame: the frame's shadow along its upper edge.
+  innerShadow(cv, ellipse(c.x, c.y, outer), R * .05, R * .06, .7);
   ironBand(cv, c, outer);
   glassRing(cv, c, outer);
-  // The ring's brass has gone dull with the sea air like the frame's, so that only the amber panes glow.
-  cv.fill(annulus(c, outer * kRingHole, outer), Paint::linear({c.x - R, c.y - R}, {c.x + R, c.y + R},
+  // The ring's brass grip has gone dull with the sea air like the frame's, so that only the amber panes glow; the
+  // glass inside it keeps the dusk.
+  cv.fill(annulus(c, outer * (kToothRoot - .05), outer), Paint::linear({c.x - R, c.y - R}, {c.x + R, c.y + R},
                                                               {{0, Color::hex(0x5a4a3a, .3)},
                                                                {1, Color::hex(0x3a2e2a, .55)}}));
   // Where the lock has its knob the window has a roundel of clear glass leaded in: a pane to look through, not a
   // part to turn, with the sky going on behind it and a sheen across it.
-  cv.fill(ellipse(c.x, c.y, knob), Color::hex(0xffe0b0, .12));
+  cv.fill(ellipse(c.x, c.y, knob), Color::hex(0xffe0b0, .08));
+  // Through the clear roundel the dusk holds its depth against the room's light: the blue deepens overhead and the
+  // warm band stays low on the sea.
+  cv.clip(ellipse(c.x, c.y, knob), [&] {
+    cv.fill(roundRect({c.x - knob, c.y - knob, 2 * knob, 2 * knob}),
+            Paint::vertical({c.x - knob, c.y - knob, 2 * knob, 2 * knob}, {{0, Color::hex(0x141c48, .6)},
+                                                                           {.28, Color::hex(0x2a3270, .25)},
+                                                                           {.4, Color::hex(0x2a3270, 0)},
+                                                                           {.68, Color::hex(0x0e1a2c, 0)},
+                                                                           {.8, Color::hex(0x0e1a2c, .3)},
+                                                                           {1, Color::hex(0x0e1a2c, .5)}}));
+  });
   cv.stroke(ellipse(c.x, c.y, knob), kLead, R * .05);
   cv.stroke(ellipse(c.x - R * .01, c.y - R * .01, knob - R * .03), kHighlight.alpha(.35), R * .012);
   cv.stroke(svgPath("M" + std::to_string(c.x - knob * .6) + " " + std::to_string(c.y + knob * .1) + " Q" +
@@ -208,15 +233,46 @@ void roundWindow(Canvas& cv, Rect r) {
   const Point t = around(c, outer * .8, 270), d = around(c, knob * kBallAt, 90);
   const double dr = knob * kBallSize;
   haze(cv, ellipse(t.x, t.y, outer * .24), Color::hex(0xffc050, .35), outer * .1);
-  haze(cv, ellipse(d.x, d.y, dr * 1.7), Color::hex(0xffc050, .35), outer * .08);
+  haze(cv, ellipse(d.x, d.y, dr * 1.9), Color::hex(0xffc050, .42), outer * .08);
+  // The triangular pane is set in its own cast brass bezel, proud of the ring's glass, with its shadow on the glass
+  // below and to the right; the amber is cut with a bevel, lit along its upper edge and dark along its lower.
+  {
+    // The pane turned to nine o'clock: a quarter turn anticlockwise about the centre.
+    auto nine = [&](double lx, double ly) { return Point{c.x + ly, c.y - lx}; };
+    const double b = outer * kPointerBase, tip = outer * kPointerTip, h = outer * kPointerHalf, m = outer * .045;
+    const Shape bezel = polygon({nine(-h - m * 1.7, -b - m), nine(h + m * 1.7, -b - m), nine(0, -tip + m * 1.9)});
+    castShadow(cv, R * .025, R * .04, R * .03, .6, [&] { brass(cv, bezel, std::max(.6, R * .02)); });
+    cv.stroke(bezel, darken(kBrass, .6), R * .012);
+  }
   cv.at(c.x, c.y, -90, 1, [&] {
     amberMark(cv, pointerMark({0, 0}, outer), {0, -outer * .8}, outer * .14, R * .035, kLead);
   });
+  {
+    auto nine = [&](double lx, double ly) { return Point{c.x + ly, c.y - lx}; };
+    const double b = outer * kPointerBase, tip = outer * kPointerTip, h = outer * kPointerHalf, in = outer * .03;
+    const Point a1 = nine(-h + in * 1.6, -b + in), a2 = nine(h - in * 1.6, -b + in), a3 = nine(0, -tip - in * 1.8);
+    // The upper face of the cut catches the light, the lower one falls away.
+    cv.stroke(segment(a1.x, a1.y, a3.x, a3.y), kHighlight.alpha(.55), R * .016);
+    cv.stroke(segment(a1.x, a1.y, a2.x, a2.y), lighten(Color::hex(0xffc040), .3).alpha(.5), R * .014);
+    cv.stroke(segment(a2.x, a2.y, a3.x, a3.y), Color::hex(0x8a4010, .55), R * .016);
+  }
   amberMark(cv, ellipse(d.x, d.y, dr), d, dr, R * .035, kLead);
   cv.stroke(svgPath("M" + std::to_string(c.x - outer * .6) + " " + std::to_string(c.y - outer * .55) + " Q" +
                     std::to_string(c.x - outer * .2) + " " + std::to_string(c.y - outer * .9) + " " +
                     std::to_string(c.x + outer * .2) + " " + std::to_string(c.y - outer * .85)),
             kHighlight.alpha(.3), R * .03);
+  // The room's own reflection on the glass: a soft pale sheen across its upper left and a narrower one beside it,
+  // over the dusk and the panes alike, and the warm lamp of the chart table caught low on the right.
+  cv.clip(ellipse(c.x, c.y, outer * .97), [&] {
+    softShape(cv, polygon({{c.x - outer * 1.1, c.y - outer * .05}, {c.x - outer * .05, c.y - outer * 1.1},
+                           {c.x + outer * .2, c.y - outer * .95}, {c.x - outer * .95, c.y + outer * .2}}),
+              kHighlight.alpha(.13), outer * .06);
+    softShape(cv, polygon({{c.x - outer * .7, c.y + outer * .55}, {c.x + outer * .55, c.y - outer * .7},
+                           {c.x + outer * .62, c.y - outer * .62}, {c.x - outer * .62, c.y + outer * .62}}),
+              kHighlight.alpha(.1), outer * .03);
+    softShape(cv, ellipse(c.x + outer * .55, c.y + outer * .5, outer * .07, outer * .05), Color::hex(0xffd898, .35),
+              outer * .04);
+  });
   // The rim's bolts, hexagon heads each with its shadow on the brass.
   for (int k = 0; k < 10; k++) {
     const Point p = around(c, (outer + rim) / 2 + R * .005, k * 36 + 18);
@@ -454,6 +510,23 @@ void watchDoor(Canvas& cv, Rect r) {
     // The stone surround rises from the skirting: the leaf sits in the wall's plane on a worn stone sill.
     const double m = r.w * .06;
     shade(cv, arch({r.x - m, r.y - m, r.w + 2 * m, r.h + m}, r.w * .4 + m), Color::hex(0x8a8478), {.bevel = 2});
+    // The surround is laid in dressed stones: voussoirs round the head, their joints on the arch's radii, and
+    // courses down the jambs, each joint with a lit arris below it.
+    const double rad = r.w * .4, joint = std::max(.5, r.w * .008);
+    auto seam = [&](Point a, Point b) {
+      cv.stroke(segment(a.x, a.y, b.x, b.y), Color::hex(0x4a4038, .7), joint);
+      cv.stroke(segment(a.x + joint, a.y + joint, b.x + joint, b.y + joint), kHighlight.alpha(.25), joint * .8);
+    };
+    for (int side = 0; side < 2; side++) {
+      const Point o{side ? r.right() - rad : r.x + rad, r.y + rad};
+      for (double a = 15; a < 90; a += 25) {
+        const double t = (side ? a : 180 - a) * kPi / 180;
+        seam({o.x + rad * std::cos(t), o.y - rad * std::sin(t)}, {o.x + (rad + m) * std::cos(t), o.y - (rad + m) * std::sin(t)});
+      }
+      const double x0 = side ? r.right() : r.x - m;
+      for (double y = r.y + rad + r.h * .1; y < r.bottom() - r.h * .04; y += r.h * .12) seam({x0, y}, {x0 + m, y});
+    }
+    for (double x : {r.centerX() - r.w * .06, r.centerX() + r.w * .06}) seam({x, r.y - m}, {x, r.y});
     Shape leaf = arch(r, r.w * .4);
     wood(cv, leaf, r, t.timber, Grain::Along, 2);
     cv.clip(leaf, [&] {
