@@ -141,19 +141,24 @@ void socketRing(Canvas& cv, const Socket& s) {
   // A turned brass cup screwed to the board, standing proud of it: its shadow on the paint below and to the right,
   // a thin ring round the rim glazed in its ball's colour, three screws in the flange.
   castShadow(cv, 1.6, 2.4, 2.6, .55, [&] { brass(cv, ellipse(c.x, c.y, r + 6.5), .9); });
-  cv.stroke(ellipse(c.x, c.y, r + 2.9), col, 2.4);
+  cv.stroke(ellipse(c.x, c.y, r + 2.9), col, 3.2);
   for (int k = 0; k < 3; k++) {
     const double a = -M_PI / 2 + k * 2 * M_PI / 3 + .5;
     stud(cv, c.x + std::cos(a) * (r + 5.4), c.y + std::sin(a) * (r + 5.4), .8, darken(kBrass, .2));
   }
-  // The bowl of the cup, a ball's width, standing empty: a deep hollow in shade under the lip, its far wall catching
-  // a little light, so that it reads as waiting for its ball and never as a ball already in it.
+  // The bowl of the cup, a ball's width, standing empty: a deep hollow of bare brass in shade under the lip, its far
+  // wall catching a little light, so that it reads as waiting for its ball and never as a ball already in it (only the
+  // rim carries the ball's colour).
   const Shape bowl = ellipse(c.x, c.y, r + .8);
   cv.fill(bowl, Paint::radial({c.x + r * .3, c.y + r * .35}, r * 1.3,
-                              {{0, darken(col, .45)}, {.65, darken(col, .68)}, {1, darken(col, .8)}}));
-  // The socket's mark cut in the floor of the cup, the same pattern as its ball, which covers it.
-  cv.clip(bowl, [&] { ballMark(cv, s.item, c, r * .95, lighten(col, .15).alpha(.75)); });
-  innerShadow(cv, bowl, 2.2, 2.6, .6);
+                              {{0, darken(kBrass, .62)}, {.65, darken(kBrass, .78)}, {1, darken(kBrass, .88)}}));
+  // The socket's mark engraved in the floor of the cup, the same pattern as its ball, which covers it: bright cut
+  // brass with a dark edge, plain in grey as well as in colour.
+  cv.clip(bowl, [&] {
+    cv.at(.6, .7, 0, 1, [&] { ballMark(cv, s.item, c, r * .95, darken(kBrass, .92).alpha(.8)); });
+    ballMark(cv, s.item, c, r * .95, lighten(kBrass, .15).alpha(.9));
+  });
+  innerShadow(cv, bowl, 3, 3.4, .75);
   cv.stroke(bowl, darken(col, .5).alpha(.7), .6);
   // The cup's turned lip: bright where it faces the light at the upper left, in shade at the lower right.
   cv.fill(ringSector(c, r + 4.8, r + 6.2, M_PI * .95, M_PI * 1.6), kHighlight.alpha(.55));
