@@ -517,8 +517,20 @@ void kilim(Canvas& cv, double x1, double x2, double d1, double d2, Weave weave) 
             }
           break;
         case Weave::Zigzag: {
+          // The zigzag woven in stairs, a few wefts up and a warp across at a time, as a kilim's diagonals are.
           std::string d = "M0 " + std::to_string(h / 2);
-          for (double x = 0; x < w; x += 14) d += " L" + pt(x + 7, h * .3) + " L" + pt(x + 14, h * .7);
+          Point from{0, h / 2};
+          const auto stairs = [&](Point to) {
+            for (int i = 1; i <= 4; ++i) {
+              const double y = from.y + (to.y - from.y) * i / 4;
+              d += " L" + pt(from.x + (to.x - from.x) * (i - 1) / 4, y) + " L" + pt(from.x + (to.x - from.x) * i / 4, y);
+            }
+            from = to;
+          };
+          for (double x = 0; x < w; x += 14) {
+            stairs({x + 7, h * .3});
+            stairs({x + 14, h * .7});
+          }
           cv.stroke(svgPath(d), kKilimRed, 5);
           cv.stroke(svgPath(d), cream, 1.4);
           for (double y : {h * .1, h * .9}) cv.fill(roundRect({0, y - 2, w, 4}), kKilimRed);
@@ -565,8 +577,7 @@ void kilim(Canvas& cv, double x1, double x2, double d1, double d2, Weave weave) 
       cv.clip(body, [&] {
         for (double y = 0; y < h;) {
           const double band = wr.uniform(3, 11);
-          cv.fill(roundRect({0, y, w, band}), (wr.uniform() < .5 ? darken(kKilimRed, .4) : Color::hex(0xf0d8b0))
-                                                  .alpha(wr.uniform(.03, .09)));
+          cv.fill(roundRect({0, y, w, band}), (wr.uniform() < .5 ? kPlum : Color::hex(0xf0d8b0)).alpha(wr.uniform(.04, .12)));
           y += band;
         }
         for (double y = .8, row = 0; y < h; y += 1.7, ++row)
@@ -577,7 +588,7 @@ void kilim(Canvas& cv, double x1, double x2, double d1, double d2, Weave weave) 
         for (int i = 0; i < 4; ++i) {
           const Point c{wr.uniform(w * .15, w * .85), wr.uniform(h * .25, h * .75)};
           const Shape worn = ellipse(c.x, c.y, wr.uniform(5, 12), wr.uniform(3, 7));
-          softShape(cv, worn, Color::hex(0xd8c8a4).alpha(.28), 3);
+          softShape(cv, worn, Color::hex(0xd8c8a4).alpha(.36), 3);
           cv.clip(worn, [&] {
             for (double x = c.x - 12; x < c.x + 12; x += 2.8)
               cv.stroke(segment(x, c.y - 8, x, c.y + 8), Color::hex(0xe8dcc0).alpha(.3), .5);
