@@ -68,7 +68,7 @@ void packedEarth(Canvas& cv, double w, double h) {
                         Color::hex(0xd8b888), Color::hex(0xbe8c62)};
   for (double y = 4; y < h - 4; y += 31)
     for (double x = stones.uniform(-30, 0); x < w; x += stones.uniform(3, 6)) {
-      const double sw = stones.uniform(44, 76), sh = stones.uniform(25, 28);
+      const double sw = stones.uniform(34, 60), sh = stones.uniform(25, 28);
       const auto j = [&] { return stones.uniform(-1.5, 1.5); };
       Point corner[4] = {{x + j(), y + j()}, {x + sw + j(), y + j()}, {x + sw + j(), y + sh + j()}, {x + j(), y + sh + j()}};
       // A broken corner: the slab's outline cut across it, the earth showing in the gap.
@@ -98,9 +98,11 @@ void packedEarth(Canvas& cv, double w, double h) {
       cv.fill(stone, c);
       cv.clip(stone, [&] {
         // Its bedding: fine layers across the slab, and the grit in the stone.
-        for (double by = y + stones.uniform(2, 6); by < y + sh; by += stones.uniform(3, 7))
-          cv.stroke(svgPath("M" + pt(x - 2, by) + " q" + pt(sw / 2, stones.uniform(-1.6, 1.6)) + " " + pt(sw + 4, stones.uniform(-1, 1))),
-                    (stones.uniform() < .5 ? darken(c, .16) : lighten(c, .12)).alpha(.5), stones.uniform(.5, 1.3));
+        for (double by = y + stones.uniform(4, 9); by < y + sh - 3; by += stones.uniform(6, 11)) {
+          const double bx = x + stones.uniform(0, sw * .5), len = sw * stones.uniform(.25, .5);
+          cv.stroke(svgPath("M" + pt(bx, by) + " q" + pt(len / 2, stones.uniform(-1.6, 1.6)) + " " + pt(len, stones.uniform(-1, 1))),
+                    (stones.uniform() < .5 ? darken(c, .14) : lighten(c, .1)).alpha(.35), stones.uniform(.5, 1));
+        }
         for (int g = 0; g < 26; ++g)
           cv.fill(ellipse(x + stones.uniform(0, sw), y + stones.uniform(0, sh), stones.uniform(.35, .85)),
                   (g % 3 ? darken(c, .26) : lighten(c, .24)).alpha(.6));
@@ -543,7 +545,7 @@ void kilim(Canvas& cv, double x1, double x2, double d1, double d2, Weave weave) 
         case Weave::Medallion: {
           // A village kilim gone soft with use: a muted indigo border with its ticks, and in the field a stepped
           // lozenge, woven in stairs as the weft builds it, round a smaller ochre one and a madder heart.
-          const Color indigo = mix(Color::hex(0x34487a), t.floor, .3), ochre = mix(Color::hex(0xc89048), t.floor, .25);
+          const Color indigo = mix(Color::hex(0x2e4480), t.floor, .16), ochre = mix(Color::hex(0xc89048), t.floor, .25);
           // The madder field faded by years of sun from the window.
           cv.fill(roundRect({0, 0, w, h}, 2), mix(kKilimRed, t.floor, .5).alpha(.45));
           cv.fill(roundRect({0, 0, w, h}, 2), Paint::vertical({0, 0, w, h}, {{0, kPlum.alpha(.04)}, {.4, kPlum.alpha(0)},
@@ -588,10 +590,10 @@ void kilim(Canvas& cv, double x1, double x2, double d1, double d2, Weave weave) 
         for (int i = 0; i < 4; ++i) {
           const Point c{wr.uniform(w * .15, w * .85), wr.uniform(h * .25, h * .75)};
           const Shape worn = ellipse(c.x, c.y, wr.uniform(5, 12), wr.uniform(3, 7));
-          softShape(cv, worn, Color::hex(0xd8c8a4).alpha(.36), 3);
+          softShape(cv, worn, Color::hex(0xc8b494).alpha(.26), 3);
           cv.clip(worn, [&] {
             for (double x = c.x - 12; x < c.x + 12; x += 2.8)
-              cv.stroke(segment(x, c.y - 8, x, c.y + 8), Color::hex(0xe8dcc0).alpha(.3), .5);
+              cv.stroke(segment(x, c.y - 8, x, c.y + 8), Color::hex(0xd8c8a8).alpha(.14), .4);
           });
         }
         // Dust beaten into the wool mutes it all over, most along the edges, and feet have paled a path across it.
