@@ -59,34 +59,78 @@ void packedEarth(Canvas& cv, double w, double h) {
     softShape(cv, ellipse(x, y, rng.uniform(24, 70), rng.uniform(8, 22)),
               (i % 3 == 0 ? Color::hex(0xb07850) : (i % 2 ? darken(earth, .1) : lighten(earth, .12))).alpha(.4), 9);
   }
-  // The flagstones: courses of worn sandstone slabs, each a little out of square, sunk in the earth; the joint dark
-  // below and to the right, the upper edge catching the light, the face rubbed smooth in the middle.
+  // The flagstones: courses of sandstone slabs, each a little out of square and cut from its own bed of the quarry
+  // (honey, rose, grey-buff, a darker brown), sunk in the earth. The joints are open and dark in one place, filled
+  // level with pale earth in the next; the faces are dished where feet wear them, bedded in fine layers with grit in
+  // them, and here and there a corner has broken off down to the earth.
   Rng stones(hashName("room13 flags"));
+  const Color beds[] = {Color::hex(0xd2aa78), Color::hex(0xc89878), Color::hex(0xbc9e7a), Color::hex(0xa47c56),
+                        Color::hex(0xd8b888), Color::hex(0xbe8c62)};
   for (double y = 4; y < h - 4; y += 31)
     for (double x = stones.uniform(-30, 0); x < w; x += stones.uniform(3, 6)) {
-      const double sw = stones.uniform(44, 76), sh = stones.uniform(25, 28);
+      const double sw = stones.uniform(34, 60), sh = stones.uniform(25, 28);
       const auto j = [&] { return stones.uniform(-1.5, 1.5); };
-      const Shape stone = polygon({{x + j(), y + j()}, {x + sw + j(), y + j()}, {x + sw + j(), y + sh + j()},
-                                   {x + j(), y + sh + j()}});
-      const Color c = mix(Color::hex(0xd0a878), Color::hex(0xbc9264), stones.uniform());
-      softShape(cv, stone, joint.alpha(.75), 1.6);
-      cv.at(-.8, -.8, 0, 1, [&] { softShape(cv, stone, lighten(earth, .2).alpha(.5), 1); });
+      Point corner[4] = {{x + j(), y + j()}, {x + sw + j(), y + j()}, {x + sw + j(), y + sh + j()}, {x + j(), y + sh + j()}};
+      // A broken corner: the slab's outline cut across it, the earth showing in the gap.
+      const int broken = stones.uniform() < .28 ? stones.below(4) : -1;
+      std::vector<Point> outline;
+      for (int i = 0; i < 4; ++i) {
+        if (i != broken) {
+          outline.push_back(corner[i]);
+          continue;
+        }
+        const Point prev = corner[(i + 3) % 4], next = corner[(i + 1) % 4];
+        const double a = stones.uniform(.14, .3), b = stones.uniform(.2, .4);
+        const Point p{corner[i].x + (prev.x - corner[i].x) * a, corner[i].y + (prev.y - corner[i].y) * b};
+        const Point q{corner[i].x + (next.x - corner[i].x) * a, corner[i].y + (next.y - corner[i].y) * b};
+        outline.push_back(p);
+        outline.push_back({(p.x + q.x) / 2 + (corner[i].x - (p.x + q.x) / 2) * stones.uniform(.1, .5),
+                           (p.y + q.y) / 2 + (corner[i].y - (p.y + q.y) / 2) * stones.uniform(.1, .5)});
+        outline.push_back(q);
+      }
+      const Shape stone = polygon(outline);
+      const Color bed = beds[stones.below(6)];
+      const Color c = mix(darken(bed, .06), lighten(bed, .06), stones.uniform());
+      // The joint: open and dark round some slabs, half filled with swept earth round others.
+      const double open = stones.uniform(.35, .95);
+      softShape(cv, stone, darken(joint, .2 * open).alpha(.55 + .45 * open), 1 + 1.6 * open);
+      cv.at(-.8, -.8, 0, 1, [&] { softShape(cv, stone, lighten(earth, .2).alpha(.3 + .3 * (1 - open)), 1); });
       cv.fill(stone, c);
       cv.clip(stone, [&] {
-        softShape(cv, ellipse(x + sw * stones.uniform(.35, .65), y + sh * .45, sw * .34, sh * .3),
-                  lighten(c, .12).alpha(.55), 6);
-        softShape(cv, ellipse(x + sw * stones.uniform(0, 1), y + sh * stones.uniform(0, 1), sw * .3, sh * .3),
-                  darken(c, .08).alpha(.4), 6);
+        // Its bedding: fine layers across the slab, and the grit in the stone.
+        for (double by = y + stones.uniform(4, 9); by < y + sh - 3; by += stones.uniform(6, 11)) {
+          const double bx = x + stones.uniform(0, sw * .5), len = sw * stones.uniform(.25, .5);
+          cv.stroke(svgPath("M" + pt(bx, by) + " q" + pt(len / 2, stones.uniform(-1.6, 1.6)) + " " + pt(len, stones.uniform(-1, 1))),
+                    (stones.uniform() < .5 ? darken(c, .14) : lighten(c, .1)).alpha(.35), stones.uniform(.5, 1));
+        }
+        for (int g = 0; g < 26; ++g)
+          cv.fill(ellipse(x + stones.uniform(0, sw), y + stones.uniform(0, sh), stones.uniform(.35, .85)),
+                  (g % 3 ? darken(c, .26) : lighten(c, .24)).alpha(.6));
+        // A broad stain or a paler weathered face, each slab its own.
+        softShape(cv, ellipse(x + sw * stones.uniform(0, 1), y + sh * stones.uniform(0, 1), sw * .35, sh * .35),
+                  (stones.uniform() < .5 ? darken(c, .18) : lighten(c, .12)).alpha(.55), 7);
+        // The hollow worn by feet: dished, in shade under its far rim, the light caught on its near slope.
+        if (stones.uniform() < .6) {
+          const double hx = x + sw * stones.uniform(.3, .7), hy = y + sh * stones.uniform(.4, .6);
+          const double hw = sw * stones.uniform(.22, .36), hh = sh * stones.uniform(.22, .32);
+          softShape(cv, ellipse(hx, hy - hh * .35, hw, hh * .7), darken(c, .26).alpha(.65), 3);
+          softShape(cv, ellipse(hx, hy + hh * .35, hw * .8, hh * .55), lighten(c, .2).alpha(.6), 3);
+        }
         // Lit along the upper edge, in shade along the lower.
-        cv.fill(roundRect({x - 4, y - 4, sw + 8, 5.5}), lighten(c, .22).alpha(.6));
-        cv.fill(roundRect({x - 4, y + sh - 2.5, sw + 8, 5}), darken(c, .18).alpha(.45));
+        cv.fill(roundRect({x - 4, y - 4, sw + 8, 5.5}), lighten(c, .22).alpha(.55));
+        cv.fill(roundRect({x - 4, y + sh - 2.5, sw + 8, 5}), darken(c, .2).alpha(.45));
       });
+      if (broken >= 0) {
+        // The broken face: a dark lip along the break where it drops to the earth.
+        const Point k = corner[broken];
+        softShape(cv, ellipse(k.x, k.y, 4, 3), joint.alpha(.35), 2);
+      }
       x += sw;
     }
   // Earth swept into the joints and over the stones' worn corners.
   for (int i = 0; i < 40; ++i)
     softShape(cv, ellipse(rng.uniform(0, w), rng.uniform(0, h), rng.uniform(10, 28), rng.uniform(4, 9)),
-              earth.alpha(.45), 5);
+              earth.alpha(.3), 5);
   // The broom's sweeps: faint shallow arcs.
   for (int i = 0; i < 14; ++i) {
     const double x = rng.uniform(-20, w), y = rng.uniform(10, h), len = rng.uniform(60, 110);
@@ -450,16 +494,45 @@ void kilim(Canvas& cv, double x1, double x2, double d1, double d2, Weave weave) 
   castShadow(cv, 0, 2, 2.5, .5, [&] {
     kShellFloor.paint(cv, x1, x2, d1, d2, [&] {
       const double w = x2 - x1, h = (d2 - d1) * 190;
-      fabric(cv, roundRect({0, 0, w, h}, 2), weave == Weave::Zigzag ? Color::hex(0x3e5a88) : kKilimRed, 1);
+      Rng wr(hashName("room13 kilim") + static_cast<uint32_t>(w * 7 + h));
+      // Its outline: the selvedges pulled a little in and out by the weaver's tension, the ends worn uneven.
+      std::vector<Point> edge;
+      for (double x = 0; x < w; x += 6) edge.push_back({x, wr.uniform(-.4, .9)});
+      for (double y = 0; y < h; y += 5) edge.push_back({w + wr.uniform(-1.2, .4), y});
+      for (double x = w; x > 0; x -= 6) edge.push_back({x, h + wr.uniform(-.9, .4)});
+      for (double y = h; y > 0; y -= 5) edge.push_back({wr.uniform(-.4, 1.2), y});
+      const Shape body = polygon(edge);
+      // Where it lies on the earth its edges sit in a soft shade of their own.
+      softShape(cv, roundRect({-2.5, -1, w + 5, h + 4}, 3), kPlum.alpha(.4), 3.5);
+      fabric(cv, body, weave == Weave::Zigzag ? Color::hex(0x3e5a88) : kKilimRed, 1);
+      cv.clip(body, [&] {
       switch (weave) {
         case Weave::Lozenges:
           for (double y : {h * .18, h * .82}) cv.fill(roundRect({0, y - 3, w, 6}), kTileBlue);
+          // Each lozenge woven in steps, as the weft builds it row by row, round a madder eye.
           for (double x = 10; x < w - 6; x += 22)
-            cv.fill(polygon({{x, h / 2}, {x + 8, h / 2 - 9}, {x + 16, h / 2}, {x + 8, h / 2 + 9}}), cream);
+            for (int i = 0; i < 4; ++i) {
+              const double half = 8 * (1 - i / 4.0), rows = 9 / 4.0;
+              cv.fill(roundRect({x + 8 - half, h / 2 - rows * (i + 1), half * 2, rows + .3}), cream);
+              cv.fill(roundRect({x + 8 - half, h / 2 + rows * i - .3, half * 2, rows + .3}), cream);
+              if (i == 3) cv.fill(roundRect({x + 6.5, h / 2 - 1.2, 3, 2.4}), kKilimRed);
+            }
           break;
         case Weave::Zigzag: {
+          // The zigzag woven in stairs, a few wefts up and a warp across at a time, as a kilim's diagonals are.
           std::string d = "M0 " + std::to_string(h / 2);
-          for (double x = 0; x < w; x += 14) d += " L" + pt(x + 7, h * .3) + " L" + pt(x + 14, h * .7);
+          Point from{0, h / 2};
+          const auto stairs = [&](Point to) {
+            for (int i = 1; i <= 4; ++i) {
+              const double y = from.y + (to.y - from.y) * i / 4;
+              d += " L" + pt(from.x + (to.x - from.x) * (i - 1) / 4, y) + " L" + pt(from.x + (to.x - from.x) * i / 4, y);
+            }
+            from = to;
+          };
+          for (double x = 0; x < w; x += 14) {
+            stairs({x + 7, h * .3});
+            stairs({x + 14, h * .7});
+          }
           cv.stroke(svgPath(d), kKilimRed, 5);
           cv.stroke(svgPath(d), cream, 1.4);
           for (double y : {h * .1, h * .9}) cv.fill(roundRect({0, y - 2, w, 4}), kKilimRed);
@@ -472,7 +545,7 @@ void kilim(Canvas& cv, double x1, double x2, double d1, double d2, Weave weave) 
         case Weave::Medallion: {
           // A village kilim gone soft with use: a muted indigo border with its ticks, and in the field a stepped
           // lozenge, woven in stairs as the weft builds it, round a smaller ochre one and a madder heart.
-          const Color indigo = mix(Color::hex(0x34487a), t.floor, .3), ochre = mix(Color::hex(0xc89048), t.floor, .25);
+          const Color indigo = mix(Color::hex(0x2e4480), t.floor, .16), ochre = mix(Color::hex(0xc89048), t.floor, .25);
           // The madder field faded by years of sun from the window.
           cv.fill(roundRect({0, 0, w, h}, 2), mix(kKilimRed, t.floor, .5).alpha(.45));
           cv.fill(roundRect({0, 0, w, h}, 2), Paint::vertical({0, 0, w, h}, {{0, kPlum.alpha(.04)}, {.4, kPlum.alpha(0)},
@@ -495,22 +568,50 @@ void kilim(Canvas& cv, double x1, double x2, double d1, double d2, Weave weave) 
           stepped(w * .22, h * .36, indigo);
           stepped(w * .14, h * .22, ochre);
           stepped(w * .06, h * .1, mix(kKilimRed, t.floor, .15));
-          // Small stepped hooks in the field's corners, far apart and faint: dressing, nothing to count.
-          for (double sx : {w * .16, w * .84})
-            cv.fill(polygon({{sx, cy - h * .12}, {sx + 5, cy}, {sx, cy + h * .12}, {sx - 5, cy}}), indigo.alpha(.45));
           break;
         }
       }
-      // The weave: fine wefts beaten tight across, the warp showing as faint ribs, a worn pale path across the middle
-      // and the colours dulled by dust towards the edges.
-      cv.clip(roundRect({0, 0, w, h}, 2), [&] {
-        for (double y = 1; y < h; y += 2.2) cv.stroke(segment(0, y, w, y), kPlum.alpha(.12), .5);
-        for (double x = 1; x < w; x += 3) cv.stroke(segment(x, 0, x, h), Color::hex(0xf0e0c0).alpha(.07), .5);
-        // Dust beaten into the wool mutes it all over, most along the edges.
-        cv.fill(roundRect({0, 0, w, h}), t.floor.alpha(.14));
-        softShape(cv, ellipse(w * .45, h * .55, w * .28, h * .3), Color::hex(0xe8d8b8).alpha(.16), 10);
+      });
+      // The weave: the wefts beaten tight across in rows of picks, each pick passing over a warp and showing as a
+      // small rounded bead with a shade between it and the next, the rows set off by one from each other; the dye
+      // lots of the wool changing in bands along the rug (its abrash); patches worn down to the pale warps; the colours
+      // dulled by dust towards the edges.
+      cv.clip(body, [&] {
+        for (double y = 0; y < h;) {
+          const double band = wr.uniform(3, 11);
+          cv.fill(roundRect({0, y, w, band}), (wr.uniform() < .5 ? kPlum : Color::hex(0xf0d8b0)).alpha(wr.uniform(.04, .12)));
+          y += band;
+        }
+        for (double y = .8, row = 0; y < h; y += 1.7, ++row)
+          for (double x = std::fmod(row, 2) * 1.4 + wr.uniform(0, .4); x < w; x += 2.8) {
+            cv.stroke(segment(x + 1.2, y - .55, x + 1.6, y + .55), kPlum.alpha(.16), .55);
+            cv.stroke(segment(x, y - .2, x + 1, y - .2), Color::hex(0xf8e8c8).alpha(.08), .5);
+          }
+        for (int i = 0; i < 4; ++i) {
+          const Point c{wr.uniform(w * .15, w * .85), wr.uniform(h * .25, h * .75)};
+          const Shape worn = ellipse(c.x, c.y, wr.uniform(5, 12), wr.uniform(3, 7));
+          softShape(cv, worn, Color::hex(0xc8b494).alpha(.26), 3);
+          cv.clip(worn, [&] {
+            for (double x = c.x - 12; x < c.x + 12; x += 2.8)
+              cv.stroke(segment(x, c.y - 8, x, c.y + 8), Color::hex(0xd8c8a8).alpha(.14), .4);
+          });
+        }
+        // Dust beaten into the wool mutes it all over, most along the edges, and feet have paled a path across it.
+        cv.fill(roundRect({0, 0, w, h}), t.floor.alpha(.12));
+        softShape(cv, ellipse(w * .45, h * .55, w * .28, h * .3), Color::hex(0xe8d8b8).alpha(.14), 10);
         cv.stroke(roundRect({0, 0, w, h}, 2), darken(t.floor, .3).alpha(.35), 6);
       });
+      // The selvedges: a cord of wrapped wefts down each side, worn through in places to the bare warp, a few wefts
+      // broken loose and lying on the earth.
+      for (double sx : {.6, w - .6}) {
+        for (double y = 0; y < h; y += 1.6)
+          cv.stroke(segment(sx - .7, y, sx + .7, y + 1.2), (wr.uniform() < .15 ? Color::hex(0xd8c8a4) : darken(kKilimRed, .35)).alpha(.7), .6);
+        for (int i = 0; i < 3; ++i) {
+          const double y = wr.uniform(4, h - 4), out = sx < 1 ? -1 : 1;
+          cv.stroke(svgPath("M" + pt(sx, y) + " q" + pt(out * 2.5, wr.uniform(-1, 1)) + " " + pt(out * wr.uniform(3, 6), wr.uniform(-2, 2))),
+                    Color::hex(0xc8a888, .7), .45);
+        }
+      }
       // The fringes at both ends: the warps knotted in bunches, each bunch a soft tuft of wool lying on the floor,
       // shorter at the far end, where the floor recedes.
       Rng fr(hashName("room13 fringe") + static_cast<uint32_t>(w));
@@ -999,8 +1100,15 @@ void banco(Canvas& cv, Rect r) {
     shade(cv, roundRect({r.x - 3, r.y, r.w + 6, 8}, 4), lighten(t.wall, .14), {.bevel = 1.3});
   });
   shadeBelow(cv, {r.x, r.y + 8, r.w, 5}, .22);
-  // The worn foot where heels have rubbed it.
-  softShape(cv, roundRect({r.x + 8, r.bottom() - 6, r.w - 16, 5}, 2), darken(t.floor, .2).alpha(.45), 3);
+  // Its front turns down out of the lamp's reach into the shade of the floor: darkest along its foot, where it is
+  // set into the earth, and at its right end, turned from the niche.
+  const Rect front{r.x, r.y + 8, r.w, r.h - 8};
+  cv.fill(roundRect(front, 3), Paint::vertical(front, {{0, kPlum.alpha(.05)}, {.55, kPlum.alpha(.2)}, {1, kPlum.alpha(.48)}}));
+  cv.fill(roundRect(front, 3), Paint::linear({r.right() - 40, 0}, {r.right(), 0}, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.3)}}));
+  // The worn foot where heels have rubbed it, and the crease where the mud meets the floor.
+  softShape(cv, roundRect({r.x + 8, r.bottom() - 6, r.w - 16, 5}, 2), darken(t.floor, .3).alpha(.5), 3);
+  softShape(cv, roundRect({r.x - 2, r.bottom() - 1.5, r.w + 4, 3.5}, 1.5), kPlum.alpha(.6), 1.5);
+  floorShadow(cv, r.centerX(), r.bottom() + 1, r.w * .95, 14, 300, .34);
   // A bolster of indigo ticking against the wall, and the folded blanket before it.
   const Rect bolster{r.x + 8, r.y - 14, 50, 16};
   castShadow(cv, 2, 2, 3, .4, [&] { fabric(cv, roundRect(bolster, 8), Color::hex(0x3e5a88), 2); });
@@ -1163,6 +1271,12 @@ void wall0(Canvas& cv) {
           {.bevel = 1.5});
     shade(cv, roundRect({kBench.x - 3, kBench.y - 3, kBench.w + 6, 6}, 3), lighten(t.wall, .14), {.bevel = 1.2});
   });
+  {
+    // Its front darkening down to the foot, set into the earth.
+    const Rect front{kBench.x, kBench.y + 3, kBench.w, kFloorLine + 6 - kBench.y - 3};
+    cv.fill(roundRect(front, 3), Paint::vertical(front, {{0, kPlum.alpha(0)}, {.5, kPlum.alpha(.14)}, {1, kPlum.alpha(.42)}}));
+    softShape(cv, roundRect({front.x - 2, front.bottom() - 1.5, front.w + 4, 3}, 1.5), kPlum.alpha(.55), 1.5);
+  }
   storageJars(cv, kJars, hashName("room13 jars"), true);
   lampNiche(cv, {282, 140, 36, 46});
   findsShelf(cv, 330, 420, 172);
@@ -1242,24 +1356,45 @@ void wall1(Canvas& cv) {
   digBasket(cv, {372, 262, 46, 26}, Color::hex(0x3a3a40));
 }
 
-// A chip where the blue paint has flaked off the palm wood, about c, `rx` x `ry`: a ragged edge, the grey weathered
-// wood under it with a hair of grain, the paint's broken edge standing a little proud, lit on the lower right where
-// it lifts and dark on the upper left where it casts on the wood.
+// A chip where the blue paint has flaked off the palm wood, about c, `rx` x `ry`: a ragged outline of many small
+// bites, the bare weathered wood under it grey-brown with a hair of grain, a dark lip along its upper left where the
+// paint's broken edge stands proud and casts on the wood, and that edge caught pale along its lower right.
 void paintChip(Canvas& cv, Point c, double rx, double ry, Rng& rng) {
   std::string d;
-  for (int i = 0; i < 8; ++i) {
-    const double a = i * M_PI / 4 + rng.uniform(-.3, .3), k = rng.uniform(.45, 1.1);
+  const int n = 14;
+  double k = rng.uniform(.7, 1);
+  for (int i = 0; i < n; ++i) {
+    const double a = i * 2 * M_PI / n + rng.uniform(-.15, .15);
+    k = std::clamp(k + rng.uniform(-.28, .28), .45, 1.15);
     d += (i ? " L" : "M") + pt(c.x + rx * k * std::cos(a), c.y + ry * k * std::sin(a));
   }
   const Shape chip = svgPath(d + "Z");
-  const Color grey = mix(Color::hex(0x8c8a86), Color::hex(0xa09a90), rng.uniform());
-  cv.fill(chip, grey);
+  const Color wood = mix(Color::hex(0x5c5a5c), Color::hex(0x767068), rng.uniform());
+  cv.fill(chip, wood);
   cv.clip(chip, [&] {
-    cv.at(.5, .6, 0, 1, [&] { cv.stroke(chip, Color::hex(0x2a2a3a).alpha(.45), .7); });
+    cv.at(.45, .55, 0, 1, [&] { cv.stroke(chip, Color::hex(0x1a1a2a).alpha(.7), std::max(.5, rx * .28)); });
     for (double dx : {-rx * .3, rx * .25})
-      cv.stroke(segment(c.x + dx, c.y - ry, c.x + dx + rng.uniform(-.4, .4), c.y + ry), darken(grey, .25).alpha(.5), .3);
+      cv.stroke(segment(c.x + dx, c.y - ry, c.x + dx + rng.uniform(-.4, .4), c.y + ry), darken(wood, .3).alpha(.55), .3);
   });
-  cv.at(.3, .35, 0, 1, [&] { cv.stroke(chip, Color::hex(0xc8dcf0).alpha(.35), .35); });
+  cv.at(.35, .4, 0, 1, [&] { cv.stroke(chip, Color::hex(0xb8d0e8).alpha(.4), .3); });
+}
+
+// Where paint has gone from a door: chips bunched round each spot in `spots` (a centre, how far they spread, how
+// many), the larger in the middle of a bunch and the smaller flaking round it, so that the wear gathers at edges,
+// at the foot and where hands touch, clipped by the caller to the wood.
+struct WearSpot {
+  Point at;
+  double spreadX, spreadY;
+  int chips;
+};
+void paintWear(Canvas& cv, const std::vector<WearSpot>& spots, double scale, Rng& rng) {
+  for (const WearSpot& w : spots)
+    for (int i = 0; i < w.chips; ++i) {
+      const double f = std::sqrt(rng.uniform()), a = rng.uniform(0, 2 * M_PI);
+      const Point p{w.at.x + w.spreadX * f * std::cos(a), w.at.y + w.spreadY * f * std::sin(a)};
+      const double size = scale * (1.6 - f) * rng.uniform(.6, 1.3);
+      paintChip(cv, p, size * rng.uniform(.9, 1.8), size * rng.uniform(.9, 2.2), rng);
+    }
 }
 
 void wall2(Canvas& cv) {
@@ -1985,12 +2120,18 @@ void plankDoor(Canvas& cv, Rect leaf, Point lock, double s) {
         for (double gx = x + 3; gx < x + pw - 2; gx += rng.uniform(2.5, 4.5))
           cv.stroke(svgPath("M" + pt(gx, leaf.y) + " q" + pt(rng.uniform(-1.5, 1.5), leaf.h / 2) + " " + pt(rng.uniform(-1, 1), leaf.h)),
                     Color::hex(0x1e2e4a).alpha(.12), .4);
-        for (int f = 0; f < 4; ++f) {
-          const double fy = leaf.y + leaf.h * std::sqrt(rng.uniform(.1, 1));
-          const double fx = x + (f % 2 ? pw - rng.uniform(1, 4) : rng.uniform(1, 4));
-          paintChip(cv, {fx, fy}, rng.uniform(1.2, 2.6), rng.uniform(2, 5), rng);
-        }
       }
+      // The paint gone in bunches: along the leaf's free edge and its hinge edge, worst at the foot where it is
+      // kicked and scuffed, round the lock where hands push it, and here and there along a plank's joint.
+      std::vector<WearSpot> wear;
+      for (double f : {.12, .4, .7}) wear.push_back({{leaf.x + 2.5, leaf.y + leaf.h * (f + rng.uniform(-.05, .05))}, 3, leaf.h * .07, 5});
+      for (double f : {.22, .55, .8}) wear.push_back({{leaf.right() - 3, leaf.y + leaf.h * (f + rng.uniform(-.05, .05))}, 3, leaf.h * .06, 4});
+      for (double f = .08; f < 1; f += .17) wear.push_back({{leaf.x + leaf.w * f, leaf.bottom() - 5}, leaf.w * .08, 6, 5});
+      wear.push_back({{lock.x - 6, lock.y + 24}, 10, 8, 9});
+      wear.push_back({{lock.x + 18, lock.y - 10}, 6, 10, 5});
+      for (int i = 1; i < 5; ++i)
+        if (rng.uniform() < .6) wear.push_back({{leaf.x + i * pw, leaf.y + leaf.h * rng.uniform(.2, .75)}, 2, leaf.h * .05, 3});
+      paintWear(cv, wear, 1.3, rng);
       softShape(cv, roundRect({leaf.x, leaf.bottom() - leaf.h * .16, leaf.w, leaf.h * .16}),
                 Color::hex(0xb08a5a).alpha(.35), 6);
       // The reveal's shade on the leaf's top and its right edge, turned from the lamp.
@@ -2270,7 +2411,7 @@ void wallLight(Canvas& cv, int wall) {
                            {KeySource::Window, {240, 132}, 1.15}};
   keyLight(cv, keys[wall]);
   const std::vector<LightPool> pools[] = {
-      {{94, 130, 52, 46, .42}, {237, 130, 48, 44, .34}, {393, 130, 48, 44, .3}, {90, 220, 50, 30, .3},
+      {{94, 130, 44, 40, .2}, {237, 130, 48, 44, .3}, {393, 130, 48, 44, .3}, {90, 220, 50, 30, .3},
        {184, 272, 50, 20, .3}},
       {{226, 115, 60, 54, .22}, {240, 210, 100, 30, .2}, {362, 110, 46, 50, .3}, {362, 250, 70, 22, .25}},
       {{108, 170, 50, 60, .25}, {347, 104, 50, 44, .3}, {218, 170, 38, 34, .22}, {218, 262, 70, 22, .28}},
@@ -2278,6 +2419,12 @@ void wallLight(Canvas& cv, int wall) {
        {240, 132, 110, 80, .18, Color::hex(0xfff0d8)}},
   };
   lightPools(cv, pools[wall], kLamplight);
+  // Away from the wall's light the floor falls off into shade on both sides, so that its glare lies in a pool.
+  for (double side : {-1.0, 1.0}) {
+    const double x = keys[wall].at.x + side * 110;
+    lightPatch(cv, polygon({{x, 242}, {x + side * 600, 242}, {x + side * 600, 330}, {x + side * 40, 330}}),
+               Color::hex(0xe0e4ff), -.13, 30);
+  }
   if (wall == 3) {
     // The noon sun through the window falls in a slanting patch over the crate and the earth.
     lightPatch(cv, polygon({{200, 206}, {300, 206}, {330, 300}, {190, 300}}), Color::hex(0xfff4e8), .42, 10);
@@ -2291,12 +2438,14 @@ void wallLight(Canvas& cv, int wall) {
     lightPatch(cv, polygon({{246, 244}, {254, 244}, {262, 300}, {250, 300}}), Color::hex(0xfff4e8), -.16, 3);
   }
   if (wall == 0) {
+    // The corner by the fan lies far from the niche and under the ceiling's shade.
+    lightPatch(cv, ellipse(96, 118, 100, 62), Color::hex(0xe8e4ff), -.14, 24);
     // The niche lamp's flame lights the niche's back, the adobe round its mouth, the bench below and the earth in front.
     lightPool(cv, 300, 165, 70, 60, kLamplight, .22);
     lightPool(cv, 302, 160, 26, 30, Color::hex(0xffd898), .5);
-    lightPool(cv, 300, 214, 80, 16, kLamplight, .35);
-    lightPatch(cv, polygon({{284, 186}, {316, 186}, {360, 232}, {240, 232}}), Color::hex(0xffe0a8), .22, 10);
-    lightPool(cv, 300, 258, 110, 22, kLamplight, .28);
+    lightPool(cv, 300, 208, 80, 10, kLamplight, .22);
+    lightPatch(cv, polygon({{284, 186}, {316, 186}, {340, 214}, {260, 214}}), Color::hex(0xffe0a8), .14, 8);
+    lightPool(cv, 300, 260, 80, 20, kLamplight, .24);
   }
 }
 
