@@ -83,8 +83,11 @@ void bedroomFace(Canvas& cv, Rect area) {
     int row = 0;
     for (double y = area.y + 14; y < dado; y += 22, ++row) {
       int col = 0;
-      for (double x = area.x + (row % 2 ? 4 : 15); x < area.right(); x += 22, ++col)
+      for (double x = area.x + (row % 2 ? 4 : 15); x < area.right(); x += 22, ++col) {
         cloud(cv, x, y, 1, t.motif.alpha(.4), (row + col) % 3 == 0);
+        // A small cream dot between the clouds, the print's fill, fine enough to show only near.
+        cv.fill(ellipse(x + 11, y + 5, .5), t.motif.alpha(.3));
+      }
     }
   });
   // The picture rail, the boarded dado with its rail and the skirting.
@@ -259,7 +262,7 @@ void bedroomDoor(Canvas& cv, Rect r) {
     for (int i = 0; i < 260; ++i) {
       const double x = leaf.x + rng.uniform(0, leaf.w), y = leaf.y + rng.uniform(0, leaf.h), l = rng.uniform(3, 12);
       const bool across = rng.below(3) == 0;
-      const Color c = rng.below(2) ? lighten(t.panel, .22).alpha(.14) : darken(t.panel, .25).alpha(.14);
+      const Color c = rng.below(2) ? lighten(t.panel, .22).alpha(.22) : darken(t.panel, .25).alpha(.22);
       cv.stroke(across ? segment(x, y, x + l, y + rng.uniform(-.2, .2)) : segment(x, y, x + rng.uniform(-.2, .2), y + l), c,
                 rng.uniform(.1, .22));
     }

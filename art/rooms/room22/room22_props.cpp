@@ -548,6 +548,15 @@ void colorBoxOpen(Canvas& cv) {
 void cardReader(Canvas& cv) {
   const Rect plate = fromSpot(kCardReader).inset(2);
   castShadow(cv, 3, 4, 5, .45, [&] { metal(cv, roundRect(plate, 10), Color::hex(0x9aa2ac), 2); });
+  // Its bezel stepped in from the edge and a slotted screw at each corner holding it to the door.
+  cv.stroke(roundRect(plate.inset(4), 7), lighten(Color::hex(0x9aa2ac), .3).alpha(.6), 1);
+  cv.stroke(roundRect(plate.inset(5.2), 6), darken(Color::hex(0x9aa2ac), .35).alpha(.45), .8);
+  for (Point p : {Point{plate.x + 8, plate.y + 8}, Point{plate.right() - 8, plate.y + 8}, Point{plate.x + 8, plate.bottom() - 8},
+                  Point{plate.right() - 8, plate.bottom() - 8}}) {
+    cv.fill(ellipse(p.x + .4, p.y + .6, 3.4), kPlum.alpha(.35));
+    metal(cv, ellipse(p.x, p.y, 2.6), kSteel, .6);
+    cv.stroke(segment(p.x - 1.9, p.y + 1, p.x + 1.9, p.y - 1), Color::hex(0x3a3440), .7);
+  }
   shade(cv, roundRect({plate.x + 14, plate.y + 16, plate.w - 28, 8}, 3), Color::hex(0x1c1e24), {.bevel = -1.2});
   // The card's place, at its size: a sunk blue outline with the card's own star and chip.
   const Rect card{plate.x + 8, plate.y + 42, plate.w - 16, 56};
