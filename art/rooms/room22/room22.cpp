@@ -290,7 +290,7 @@ void bedroomDoor(Canvas& cv, Rect r) {
 // right, a dip in its top where one sits, panel seams curving over its form to the cap, lit on its shoulder, dark
 // where it bulges over the boards.
 void beanbag(Canvas& cv, Rect r) {
-  const Color cloth = Color::hex(0x4f8062);
+  const Color cloth = Color::hex(0x90486a);  // berry corduroy
   auto pt = [](double x, double y) { return std::to_string(x) + " " + std::to_string(y); };
   auto X = [&](double k) { return r.x + r.w * k; };
   auto Y = [&](double k) { return r.y + r.h * k; };
@@ -311,8 +311,19 @@ void beanbag(Canvas& cv, Rect r) {
             Paint::vertical({r.x, Y(.72), r.w, r.h * .3}, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.42)}}));
     // The seat: a dip pressed into the top, in shade at its near side, its far rim caught by the light.
     const Point dip{X(.44), Y(.36)};
-    softShape(cv, ellipse(dip.x, dip.y + 3, r.w * .22, r.h * .14), darken(cloth, .45).alpha(.6), 4);
-    softShape(cv, ellipse(dip.x - 2, dip.y + 2, r.w * .12, r.h * .07), kPlum.alpha(.3), 3);
+    // The corduroy's wales curving round the sack's form.
+    for (double k = .06; k < 1; k += .055) {
+      const double x = X(k);
+      cv.stroke(svgPath("M" + pt(x, Y(.05)) + " Q" + pt(x + (k - .5) * r.w * .5, Y(.55)) + " " + pt(x + (k - .5) * r.w * .2, Y(1))),
+                darken(cloth, .22).alpha(.22), .5);
+    }
+    const Shape hollow = ellipse(dip.x, dip.y + 2, r.w * .24, r.h * .16);
+    cv.clip(hollow, [&] {
+      // The far wall of the seat in shade, its floor falling lighter towards the near lip.
+      cv.fill(roundRect({dip.x - r.w * .24, dip.y - r.h * .14, r.w * .48, r.h * .32}),
+              Paint::vertical({0, dip.y - r.h * .11, 1, r.h * .28}, {{0, kPlum.alpha(.75)}, {.6, darken(cloth, .2).alpha(.35)}, {1, lighten(cloth, .1).alpha(.2)}}));
+    });
+    softShape(cv, hollow, kPlum.alpha(.2), 3);
     cv.stroke(svgPath("M" + pt(dip.x - r.w * .18, dip.y + r.h * .1) + " Q" + pt(dip.x, dip.y + r.h * .2) + " " +
                       pt(dip.x + r.w * .2, dip.y + r.h * .08)),
               lighten(cloth, .3).alpha(.45), 1.6);
