@@ -560,9 +560,9 @@ void childBed(Canvas& cv, Rect r) {
   const int waves = 6;
   for (int k = 0; k < waves; ++k) {
     const double a = x1 - k * (x1 - x0 + 6) / waves, b = a - (x1 - x0 + 6) / waves;
-    hem += " Q" + pt2((a + b) / 2, hemY + (k % 2 ? 5 : 2.5)) + " " + pt2(b, hemY + (k % 2 ? .5 : -.5));
+    hem += " Q" + pt2((a + b) / 2, hemY + (k % 2 ? 7 : 3)) + " " + pt2(b, hemY + (k % 2 ? .5 : -1));
   }
-  const Shape duvet = svgPath("M" + pt2(x0 + 4, top - 9) + " Q" + pt2((x0 + x1) / 2, top - 11) + " " + pt2(x1, top - 9) +
+  const Shape duvet = svgPath("M" + pt2(x0 + 4, top - 9) + " Q" + pt2(x0 + (x1 - x0) * .4, top - 14) + " " + pt2(x1, top - 9) +
                               " Q" + pt2(x1 + 3, top - 2) + " " + pt2(x1 + 1, top + 6) + " L" + pt2(x1, hemY) + hem +
                               " Q" + pt2(x0 - 4, top + 10) + " " + pt2(x0 + 4, top - 9) + " Z");
   shadeBelow(cv, {x0 - 6, hemY + 1, x1 - x0 + 8, 6}, .35);  // the hem's shadow on the rail
@@ -576,12 +576,18 @@ void childBed(Canvas& cv, Rect r) {
     cv.fill(roundRect({x0 - 8, top - 1, x1 - x0 + 16, 2.2}), kHighlight.alpha(.22));
     cv.fill(roundRect({x0 - 8, top + 2, x1 - x0 + 16, hemY - top + 8}),
             Paint::vertical({0, top + 2, 1, hemY - top + 6}, {{0, kPlum.alpha(.06)}, {1, kPlum.alpha(.34)}}));
-    // Folds hanging from the edge down to the hem's swings.
+    // The fall rounds into soft folds over the hem's swings: each lit on its left, in shade on its right, widening
+    // from the mattress's edge down to the hem.
+    const double step = (x1 - x0 + 6) / waves;
+    for (int k = 0; k < waves; ++k) {
+      const double b = x1 - (k + 1) * step;
+      const Shape band = polygon({{b + step * .2, top + 1}, {b + step * .8, top + 1}, {b + step + 1, hemY + 8}, {b - 1, hemY + 8}});
+      cv.fill(band, Paint::linear({b, 0}, {b + step, 0}, {{0, kHighlight.alpha(.16)}, {.5, kPlum.alpha(0)}, {1, kPlum.alpha(.3)}}));
+    }
     for (int k = 1; k < waves; k += 2) {
-      const double x = x1 - (k + .5) * (x1 - x0 + 6) / waves;
-      const Shape fold = svgPath("M" + pt2(x + 2, top + 1) + " Q" + pt2(x + 5, top + 14) + " " + pt2(x, hemY + 4));
-      cv.stroke(fold, darken(cover, .4).alpha(.55), 2.4);
-      cv.at(2.4, 0, 0, 1, [&] { cv.stroke(fold, lighten(cover, .28).alpha(.4), 1); });
+      const double x = x1 - (k + .5) * step;
+      const Shape fold = svgPath("M" + pt2(x + 2, top + 1) + " Q" + pt2(x + 4, top + 14) + " " + pt2(x, hemY + 6));
+      cv.stroke(fold, darken(cover, .4).alpha(.4), 1.6);
     }
     // A soft ruck on the top where a knee has been.
     softShape(cv, ellipse(x0 + (x1 - x0) * .62, top - 6, 14, 2.4), kPlum.alpha(.16), 2);
