@@ -355,6 +355,13 @@ void plateLock(Canvas& cv) {
     cv.fill(polygon({{well.x + 2, well.y + 2}, {well.x + well.w * .7, well.y + 2}, {well.x + 2, well.y + well.h * .45}}),
             kHighlight.alpha(.22));
   }
+  // The whole face under the room's warm light: the enamel's sheen high on the left, the plate falling into a warm
+  // shade towards its lower right.
+  cv.clip(roundRect({182, 138, 182, 90}, 10), [&] {
+    cv.fill(roundRect({182, 138, 182, 90}),
+            Paint::linear({182, 138}, {364, 228}, {{0, kHighlight.alpha(.1)}, {.45, Color::hex(0xa0602a, 0)}, {1, Color::hex(0x8a4a2a, .22)}}));
+    cv.fill(polygon({{200, 138}, {232, 138}, {204, 228}, {172, 228}}), kHighlight.alpha(.07));
+  });
 }
 
 // The plate hinged down off its case: the case's felt bed, the memory card's hollow in it.
