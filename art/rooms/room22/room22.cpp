@@ -62,11 +62,16 @@ const FloorStyle kFloor{QuietFloor::WideBoards, hashName("room22")};
 // A little cloud of the paper's print: three lobes, the ink's shadow along their lower edge and a lighter lobe, crisp
 // however near the wall is seen; every other one lets fall two drops.
 void cloud(Canvas& cv, double x, double y, double s, Color c, bool drops) {
-  const Shape lobes = ellipse(x, y, 3.2 * s, 1.9 * s) + ellipse(x - 2.6 * s, y + .6 * s, 2 * s, 1.4 * s) +
-                      ellipse(x + 2.8 * s, y + .7 * s, 2.2 * s, 1.3 * s);
-  cv.at(.3 * s, .4 * s, 0, 1, [&] { cv.fill(lobes, darken(t.wall, .14).alpha(.5)); });
-  cv.fill(lobes, c);
-  cv.fill(ellipse(x - .6 * s, y - .5 * s, 1.8 * s, .8 * s), lighten(c, .4).alpha(.35));
+  // Each lobe is filled on its own in a colour already mixed with the paper, so that where two overlap the print
+  // stays one even tone.
+  struct Lobe {
+    double x, y, rx, ry;
+  };
+  const Lobe lobes[] = {{x, y, 3.2 * s, 1.9 * s}, {x - 2.6 * s, y + .6 * s, 2 * s, 1.4 * s}, {x + 2.8 * s, y + .7 * s, 2.2 * s, 1.3 * s}};
+  const Color ink = mix(t.wall, darken(t.wall, .14), .5), print = mix(t.wall, c.alpha(1), c.a);
+  for (const Lobe& e : lobes) cv.fill(ellipse(e.x + .3 * s, e.y + .4 * s, e.rx, e.ry), ink);
+  for (const Lobe& e : lobes) cv.fill(ellipse(e.x, e.y, e.rx, e.ry), print);
+  cv.fill(ellipse(x - .6 * s, y - .5 * s, 1.8 * s, .8 * s), lighten(print, .12));
   if (drops) {
     for (double dx : {-1.4, 1.6})
       cv.fill(ellipse(x + dx * s, y + (3.4 + dx * .3) * s, .36 * s, .6 * s), t.panel.alpha(.32));
