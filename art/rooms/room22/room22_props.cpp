@@ -525,7 +525,7 @@ void colorBoxOpen(Canvas& cv) {
   const Color bare = Color::hex(0xc89a6c);
   cv.fill(roundRect(in, 5), darken(bare, .5));
   cv.clip(roundRect(in, 5), [&] {
-    wood(cv, roundRect(back), back, darken(bare, .14), Grain::Across, .8);
+    wood(cv, roundRect(back), back, darken(bare, .3), Grain::Across, .6);
     wood(cv, polygon({{in.x, in.y}, {back.x, back.y}, {back.x, back.bottom()}, {in.x, in.bottom()}}), in,
          darken(bare, .42), Grain::Along, .6);
     wood(cv, polygon({{in.right(), in.y}, {back.right(), back.y}, {back.right(), back.bottom()}, {in.right(), in.bottom()}}), in,
