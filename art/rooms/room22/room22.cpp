@@ -59,10 +59,23 @@ namespace {
 
 const FloorStyle kFloor{QuietFloor::WideBoards, hashName("room22")};
 
-void cloud(Canvas& cv, double x, double y, double s, Color c) {
-  cv.fill(ellipse(x, y, 3.2 * s, 1.9 * s) + ellipse(x - 2.6 * s, y + .6 * s, 2 * s, 1.4 * s) +
-              ellipse(x + 2.8 * s, y + .7 * s, 2.2 * s, 1.3 * s),
-          c);
+// A little cloud of the paper's print: three lobes, the ink's shadow along their lower edge and a lighter lobe, crisp
+// however near the wall is seen; every other one lets fall two drops.
+void cloud(Canvas& cv, double x, double y, double s, Color c, bool drops) {
+  // Each lobe is filled on its own in a colour already mixed with the paper, so that where two overlap the print
+  // stays one even tone.
+  struct Lobe {
+    double x, y, rx, ry;
+  };
+  const Lobe lobes[] = {{x, y, 3.2 * s, 1.9 * s}, {x - 2.6 * s, y + .6 * s, 2 * s, 1.4 * s}, {x + 2.8 * s, y + .7 * s, 2.2 * s, 1.3 * s}};
+  const Color ink = mix(t.wall, darken(t.wall, .14), .5), print = mix(t.wall, c.alpha(1), c.a);
+  for (const Lobe& e : lobes) cv.fill(ellipse(e.x + .3 * s, e.y + .4 * s, e.rx, e.ry), ink);
+  for (const Lobe& e : lobes) cv.fill(ellipse(e.x, e.y, e.rx, e.ry), print);
+  cv.fill(ellipse(x - .6 * s, y - .5 * s, 1.8 * s, .8 * s), lighten(print, .12));
+  if (drops) {
+    for (double dx : {-1.4, 1.6})
+      cv.fill(ellipse(x + dx * s, y + (3.4 + dx * .3) * s, .36 * s, .6 * s), t.panel.alpha(.32));
+  }
 }
 
 }  // namespace
@@ -74,7 +87,12 @@ void bedroomFace(Canvas& cv, Rect area) {
   cv.clip(roundRect({area.x, area.y, area.w, dado - area.y}), [&] {
     int row = 0;
     for (double y = area.y + 14; y < dado; y += 22, ++row) {
-      for (double x = area.x + (row % 2 ? 4 : 15); x < area.right(); x += 22) cloud(cv, x, y, 1, t.motif.alpha(.4));
+      int col = 0;
+      for (double x = area.x + (row % 2 ? 4 : 15); x < area.right(); x += 22, ++col) {
+        cloud(cv, x, y, 1, t.motif.alpha(.4), (row + col) % 3 == 0);
+        // A small cream dot between the clouds, the print's fill, fine enough to show only near.
+        cv.fill(ellipse(x + 11, y + 5, .5), t.motif.alpha(.3));
+      }
     }
   });
   // The picture rail, the boarded dado with its rail and the skirting.
@@ -240,11 +258,28 @@ void bedroomDoor(Canvas& cv, Rect r) {
   // The reveal: the frame's depth, in shade on the left and lit across the head.
   shade(cv, roundRect({r.x - 3, r.y - 3, r.w + 6, r.h + 3}, 1), darken(frame, .34), {.bevel = -.8, .outline = false});
   cv.fill(roundRect({r.x - 3, r.y - 3, r.w + 6, 2.4}), lighten(frame, .02).alpha(.7));
-  shade(cv, roundRect({r.x, r.y, r.w - 1, r.h}, 1), darken(t.panel, .06), {.bevel = 1.2});
+  const Rect leaf{r.x, r.y, r.w - 1, r.h};
+  shade(cv, roundRect(leaf, 1), darken(t.panel, .06), {.bevel = 1.2});
+  // The paint laid on with a brush, its strokes running up the stiles and across the rails, fine enough to show only
+  // when the door is seen near.
+  cv.clip(roundRect(leaf, 1), [&] {
+    Rng rng(2207);
+    for (int i = 0; i < 260; ++i) {
+      const double x = leaf.x + rng.uniform(0, leaf.w), y = leaf.y + rng.uniform(0, leaf.h), l = rng.uniform(3, 12);
+      const bool across = rng.below(3) == 0;
+      const Color c = rng.below(2) ? lighten(t.panel, .22).alpha(.22) : darken(t.panel, .25).alpha(.22);
+      cv.stroke(across ? segment(x, y, x + l, y + rng.uniform(-.2, .2)) : segment(x, y, x + rng.uniform(-.2, .2), y + l), c,
+                rng.uniform(.1, .22));
+    }
+  });
   for (int row = 0; row < 2; row++) {
     for (int col = 0; col < 2; col++) {
       const Rect p{r.x + 7 + col * (r.w / 2 - 3), r.y + 10 + row * (r.h * .46), r.w / 2 - 11, r.h * .38};
-      shade(cv, roundRect(p, 1), t.panel, {.bevel = -1});
+      // A bolection moulding round a sunk field, and the raised panel in it catching the light on its upper bevel.
+      shade(cv, roundRect(p.inset(-1.6), 1.4), lighten(t.panel, .08), {.bevel = .9});
+      shade(cv, roundRect(p, 1), darken(t.panel, .04), {.bevel = -1});
+      shade(cv, roundRect(p.inset(2.4), .8), t.panel, {.bevel = .7});
+      cv.stroke(roundRect(p.inset(2.4), .8), darken(t.panel, .3).alpha(.35), .2);
     }
   }
   // The door's own shadow in the reveal on the hinge side, and the sill of oak it closes on.
@@ -256,61 +291,70 @@ void bedroomDoor(Canvas& cv, Rect r) {
   castShadow(cv, 1, 2, 2, .45, [&] { brass(cv, ellipse(r.right() - 10, r.y + r.h * .76, 4), 1); });
 }
 
-// A beanbag slumped on the boards: a soft sack settled wide at its foot, its back risen higher on the left where it
-// leans, a hollow where someone sat, the panel seams running up to a round cap and a sheen on the lit shoulder.
+// A beanbag slumped on the boards: a round sack sagging wide at its foot, its back heaped a little higher on the
+// right, a dip in its top where one sits, panel seams curving over its form to the cap, lit on its shoulder, dark
+// where it bulges over the boards.
 void beanbag(Canvas& cv, Rect r) {
-  const Color cloth = Color::hex(0x4a7a5c);
+  const Color cloth = Color::hex(0x90486a);  // berry corduroy
   auto pt = [](double x, double y) { return std::to_string(x) + " " + std::to_string(y); };
   auto X = [&](double k) { return r.x + r.w * k; };
   auto Y = [&](double k) { return r.y + r.h * k; };
   floorShadow(cv, r.centerX() + 4, r.bottom() - 2, r.w * 1.05, 14, 250, .3);
-  contactShadow(cv, r.centerX(), r.bottom() - 2, r.w * .5, 5);
-  // A soft sack slumped under its own weight: wide and bulging at the foot, a hollow pressed into its front where it
-  // was sat in, the filling heaped up behind it into a rounded back.
-  const Shape sack = svgPath("M" + pt(X(.02), Y(.9)) + " C" + pt(X(-.02), Y(.6)) + " " + pt(X(.08), Y(.4)) + " " +
-                             pt(X(.24), Y(.36)) + " C" + pt(X(.36), Y(.33)) + " " + pt(X(.44), Y(.32)) + " " + pt(X(.52), Y(.22)) +
-                             " C" + pt(X(.62), Y(.06)) + " " + pt(X(.8), Y(.02)) + " " + pt(X(.9), Y(.18)) + " C" +
-                             pt(X(1.02), Y(.36)) + " " + pt(X(1.04), Y(.66)) + " " + pt(X(.99), Y(.86)) + " C" +
-                             pt(X(.97), Y(.99)) + " " + pt(X(.7), Y(1.02)) + " " + pt(X(.5), Y(1.01)) + " C" + pt(X(.28), Y(1.02)) +
-                             " " + pt(X(.06), Y(1)) + " " + pt(X(.02), Y(.9)) + " Z");
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .52, 5);
+  const Shape sack = svgPath("M" + pt(X(.03), Y(.84)) + " C" + pt(X(-.03), Y(.58)) + " " + pt(X(.06), Y(.3)) + " " +
+                             pt(X(.22), Y(.14)) + " C" + pt(X(.32), Y(.08)) + " " + pt(X(.42), Y(.26)) + " " + pt(X(.54), Y(.24)) +
+                             " C" + pt(X(.62), Y(.2)) + " " + pt(X(.66), Y(.02)) + " " + pt(X(.8), Y(.04)) + " C" +
+                             pt(X(.96), Y(.08)) + " " + pt(X(1.04), Y(.42)) + " " + pt(X(.99), Y(.8)) + " C" +
+                             pt(X(.96), Y(.98)) + " " + pt(X(.72), Y(1.01)) + " " + pt(X(.5), Y(1)) + " C" + pt(X(.26), Y(1.01)) +
+                             " " + pt(X(.06), Y(.98)) + " " + pt(X(.03), Y(.84)) + " Z");
   castShadow(cv, 2, 3, 5, .4, [&] { fabric(cv, sack, cloth, 2.4); });
   cv.clip(sack, [&] {
-    // Round and soft: the lit upper left, the shade gathering low on the right and where it meets the boards.
+    // Round: lit from the upper left, the shade gathering under the bulge where it meets the boards.
     cv.fill(roundRect({r.x - 4, r.y - 4, r.w + 8, r.h + 8}),
-            Paint::linear({X(.1), Y(.1)}, {X(.9), Y(1)}, {{0, kHighlight.alpha(.14)}, {.5, kPlum.alpha(0)}, {1, kPlum.alpha(.34)}}));
-    cv.fill(roundRect({r.x - 4, Y(.7), r.w + 8, r.h * .34}),
-            Paint::vertical({r.x, Y(.7), r.w, r.h * .34}, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.3)}}));
-    // The seat: a hollow pressed into the front, its far rim caught by the light, creases running out of it.
-    const Point dip{X(.4), Y(.52)};
-    softShape(cv, ellipse(dip.x, dip.y + 2, r.w * .24, r.h * .16), darken(cloth, .4).alpha(.65), 5);
-    cv.stroke(svgPath("M" + pt(dip.x - r.w * .22, dip.y - 2) + " Q" + pt(dip.x, dip.y - r.h * .2) + " " +
-                      pt(dip.x + r.w * .22, dip.y - 1)),
-              lighten(cloth, .28).alpha(.55), 1.4);
-    const double creases[][4] = {{-.2, .08, -.34, .36}, {-.06, .14, -.12, .5}, {.12, .12, .22, .44}, {.22, .04, .4, .26}};
-    for (const auto& c : creases) {
-      const double x0 = dip.x + c[0] * r.w, y0 = dip.y + c[1] * r.h, x1 = dip.x + c[2] * r.w, y1 = dip.y + c[3] * r.h;
-      cv.stroke(svgPath("M" + pt(x0, y0) + " Q" + pt((x0 + x1) / 2 + 3, (y0 + y1) / 2) + " " + pt(x1, y1)),
-                darken(cloth, .34).alpha(.65), 1.2);
-      cv.stroke(svgPath("M" + pt(x0 + 1.4, y0 + .6) + " Q" + pt((x0 + x1) / 2 + 4.4, (y0 + y1) / 2 + .6) + " " + pt(x1 + 1.4, y1 + .6)),
-                lighten(cloth, .2).alpha(.45), .7);
+            Paint::radial({X(.34), Y(.3)}, r.w * .75, {{0, kHighlight.alpha(.2)}, {.55, kPlum.alpha(0)}, {1, kPlum.alpha(.4)}}));
+    cv.fill(roundRect({r.x - 4, Y(.72), r.w + 8, r.h * .32}),
+            Paint::vertical({r.x, Y(.72), r.w, r.h * .3}, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.42)}}));
+    // The seat: a dip pressed into the top, in shade at its near side, its far rim caught by the light.
+    const Point dip{X(.44), Y(.36)};
+    // The corduroy's wales curving round the sack's form.
+    for (double k = .06; k < 1; k += .055) {
+      const double x = X(k);
+      cv.stroke(svgPath("M" + pt(x, Y(.05)) + " Q" + pt(x + (k - .5) * r.w * .5, Y(.55)) + " " + pt(x + (k - .5) * r.w * .2, Y(1))),
+                darken(cloth, .22).alpha(.22), .5);
     }
-    // The panel seams, stitched, curving from the cap over the back and down the sides.
-    for (const auto& [x1, bend] : {std::pair{.6, .56}, std::pair{.94, .98}}) {
-      const std::string seam = "M" + pt(X(.74), Y(.07)) + " Q" + pt(X(x1 + bend), Y(.4)) + " " + pt(X(x1), Y(.96));
-      cv.stroke(svgPath(seam), darken(cloth, .3).alpha(.7), 1.1);
-      cv.at(.9, .5, 0, 1, [&] { cv.stroke(svgPath(seam), lighten(cloth, .22).alpha(.4), .6); });
+    const Shape hollow = ellipse(dip.x, dip.y + 2, r.w * .24, r.h * .16);
+    cv.clip(hollow, [&] {
+      // The far wall of the seat in shade, its floor falling lighter towards the near lip.
+      cv.fill(roundRect({dip.x - r.w * .24, dip.y - r.h * .14, r.w * .48, r.h * .32}),
+              Paint::vertical({0, dip.y - r.h * .11, 1, r.h * .28}, {{0, kPlum.alpha(.75)}, {.6, darken(cloth, .2).alpha(.35)}, {1, lighten(cloth, .1).alpha(.2)}}));
+    });
+    softShape(cv, hollow, kPlum.alpha(.2), 3);
+    cv.stroke(svgPath("M" + pt(dip.x - r.w * .18, dip.y + r.h * .1) + " Q" + pt(dip.x, dip.y + r.h * .2) + " " +
+                      pt(dip.x + r.w * .2, dip.y + r.h * .08)),
+              lighten(cloth, .3).alpha(.45), 1.6);
+    cv.stroke(svgPath("M" + pt(dip.x - r.w * .2, dip.y - 1) + " Q" + pt(dip.x, dip.y - r.h * .14) + " " + pt(dip.x + r.w * .22, dip.y - 3)),
+              lighten(cloth, .32).alpha(.6), 1.4);
+    for (const auto& [dx, dy] : {std::pair{-.16, .1}, std::pair{.04, .14}, std::pair{.18, .08}}) {
+      const double xa = dip.x + dx * r.w, ya = dip.y + dy * r.h;
+      cv.stroke(svgPath("M" + pt(xa, ya) + " Q" + pt(xa + dx * 20, ya + 6) + " " + pt(xa + dx * 36, ya + 12)),
+                darken(cloth, .34).alpha(.55), 1.1);
     }
+    // The panel seams, stitched, running from the cap over the round of the sack down to its foot.
+    const Point cap{X(.78), Y(.12)};
+    for (double foot : {.1, .42, .74, 1.02}) {
+      const double bend = (foot - .78) * .5;
+      const std::string seam = "M" + pt(cap.x, cap.y) + " Q" + pt(X(foot + bend), Y(.5)) + " " + pt(X(foot), Y(.98));
+      cv.stroke(svgPath(seam), darken(cloth, .32).alpha(.65), 1.1);
+      cv.at(.9, .4, 0, 1, [&] { cv.stroke(svgPath(seam), lighten(cloth, .24).alpha(.35), .6); });
+    }
+    shade(cv, ellipse(cap.x, cap.y, 4.5, 2.6), darken(cloth, .1), {.bevel = .6});
+    // The piped seam round its foot where the base panel joins, the weight bulging over it.
+    cv.stroke(svgPath("M" + pt(X(.03), Y(.88)) + " Q" + pt(X(.5), Y(.98)) + " " + pt(X(1), Y(.84))), darken(cloth, .4), 1.6);
   });
-  // The piped seam round its foot where the base panel joins, the weight bulging over it.
-  cv.clip(sack, [&] {
-    cv.stroke(svgPath("M" + pt(X(.02), Y(.86)) + " Q" + pt(X(.5), Y(.96)) + " " + pt(X(1), Y(.8))), darken(cloth, .35), 1.6);
-    cv.stroke(svgPath("M" + pt(X(.02), Y(.845)) + " Q" + pt(X(.5), Y(.945)) + " " + pt(X(1), Y(.785))),
-              lighten(cloth, .2).alpha(.5), .6);
-  });
-  // The sheen on the lit shoulder of the heaped back and on the front roll.
-  softShape(cv, ellipse(X(.64), Y(.2), r.w * .1, r.h * .1), kHighlight.alpha(.26), 5);
-  softShape(cv, ellipse(X(.62), Y(.17), r.w * .04, r.h * .04), kHighlight.alpha(.4), 2);
-  softShape(cv, ellipse(X(.16), Y(.5), r.w * .08, r.h * .1), kHighlight.alpha(.2), 4);
+  // The sheen on the lit shoulder and on the front roll.
+  softShape(cv, ellipse(X(.24), Y(.32), r.w * .1, r.h * .08), kHighlight.alpha(.3), 4);
+  softShape(cv, ellipse(X(.78), Y(.2), r.w * .08, r.h * .06), kHighlight.alpha(.26), 4);
+  softShape(cv, ellipse(X(.3), Y(.62), r.w * .12, r.h * .08), kHighlight.alpha(.14), 5);
 }
 
 // A round paper lantern hanging by the door, lit.
@@ -444,143 +488,123 @@ void littleTable(Canvas& cv, Rect r) {
   });
 }
 
-// A child's bed along the wall: a bedstead of painted cherry wood with an arched headboard and a low footboard, a
-// ticked mattress with its edge showing, a plump pillow, a blue duvet turned down over the sheet and a bear.
+// A child's bed along the wall: one bedstead of painted cherry wood, a tall arched headboard and a lower footboard
+// joined by the side rail, one ticked mattress running between them, a plump pillow at the head with a bear against
+// it, and a blue duvet spread from the pillow to the foot, draping over the side in soft folds to a hem whose shadow
+// lies on the rail.
 void teddy(Canvas& cv, Point b);
+
+namespace {
+
+std::string pt2(double x, double y) { return std::to_string(x) + " " + std::to_string(y); }
+
+// An end board of the bed between its two posts: an arched panel from `capY` down to the rail, seen square on.
+void bedEnd(Canvas& cv, Rect r, double x, double w, double capY, double rail, Color paint) {
+  const double arch = capY - 10;
+  const Shape board = svgPath("M" + pt2(x + 4, rail + 12) + " L" + pt2(x + 4, capY + 4) + " Q" + pt2(x + w / 2, arch) + " " +
+                              pt2(x + w - 4, capY + 4) + " L" + pt2(x + w - 4, rail + 12) + " Z");
+  wood(cv, board, r, paint, Grain::Along, 1.4);
+  shade(cv, roundRect({x + 10, capY + 6, w - 20, rail - capY - 4}, 6), darken(paint, .12), {.bevel = -1});
+  cv.stroke(svgPath("M" + pt2(x + 6, capY + 4) + " Q" + pt2(x + w / 2, arch + 2.4) + " " + pt2(x + w - 6, capY + 4)),
+            lighten(paint, .3).alpha(.7), 1.2);
+  for (double px : {x, x + w - 7}) {
+    wood(cv, roundRect({px, capY, 7, r.bottom() - capY}, 2), r, lighten(paint, .04), Grain::Along, 1.2);
+    cv.fill(roundRect({px + 5, capY + 2, 2, r.bottom() - capY - 2}, 1), darken(paint, .3).alpha(.6));
+    shade(cv, ellipse(px + 3.5, capY - 2, 5, 4.4), lighten(paint, .08), {.bevel = 1, .gloss = .5});
+  }
+}
+
+}  // namespace
 
 void childBed(Canvas& cv, Rect r) {
   const Color paint = Color::hex(0xa8553c);
   const Color ticking = Color::hex(0xf2e8d6);
+  const Color cover = Color::hex(0x4a72a8);
   const double top = r.y + r.h * .5;  // the mattress's top
+  const double rail = top + 28;       // the side rail's top
+  const double headR = r.x + 51, footL = r.right() - 46;
   // The dark under the bed and its shadow along the rug, away from the bedside lamp.
   floorShadow(cv, r.centerX(), r.bottom(), r.w * .96, 26, 382, .42);
-  cv.fill(roundRect({r.x + 14, top + 40, r.w - 30, r.bottom() - top - 42}, 3),
-          Paint::vertical({r.x, top + 40, r.w, r.bottom() - top - 40}, {{0, kPlum.alpha(.7)}, {1, kPlum.alpha(.35)}}));
+  cv.fill(roundRect({r.x + 14, rail + 10, r.w - 30, r.bottom() - rail - 12}, 3),
+          Paint::vertical({r.x, rail + 10, r.w, r.bottom() - rail - 10}, {{0, kPlum.alpha(.7)}, {1, kPlum.alpha(.35)}}));
   contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 6);
   castShadow(cv, 4, 5, 8, .5, [&] {
-    // The headboard: an arched panel between two posts with turned knobs, its lit cap and a darker side face.
-    const Shape head = svgPath("M" + std::to_string(r.x + 4) + " " + std::to_string(top + 30) + " L" +
-                               std::to_string(r.x + 4) + " " + std::to_string(r.y + 16) + " Q" +
-                               std::to_string(r.x + 22) + " " + std::to_string(r.y + 2) + " " +
-                               std::to_string(r.x + 44) + " " + std::to_string(r.y + 16) + " L" +
-                               std::to_string(r.x + 44) + " " + std::to_string(top + 30) + " Z");
-    wood(cv, head, r, paint, Grain::Along, 1.4);
-    shade(cv, roundRect({r.x + 44, r.y + 16, 5, top + 14 - r.y}, 1), darken(paint, .3), {.bevel = .4});
-    shade(cv, roundRect({r.x + 10, r.y + 20, 28, top - r.y - 18}, 6), darken(paint, .12), {.bevel = -1});
-    for (double x : {r.x, r.x + 44}) {
-      wood(cv, roundRect({x, r.y + 10, 7, r.h - 10}, 2), r, lighten(paint, .04), Grain::Along, 1.2);
-      shade(cv, ellipse(x + 3.5, r.y + 8, 5, 4.4), lighten(paint, .08), {.bevel = 1, .gloss = .5});
-    }
-    // The footboard: lower, its cap rail lit on top, its end face in shade.
-    wood(cv, roundRect({r.right() - 16, top - 10, 12, r.bottom() - top + 10}, 2), r, paint, Grain::Along, 1.2);
-    shade(cv, roundRect({r.right() - 4, top - 8, 5, r.bottom() - top + 6}, 1), darken(paint, .32), {.bevel = .4});
-    shade(cv, roundRect({r.right() - 19, top - 15, 20, 6}, 2.5), lighten(paint, .14), {.bevel = 1.2, .gloss = .4});
-    // The side rail and the legs below it.
-    wood(cv, roundRect({r.x + 8, top + 30, r.w - 22, 12}, 2), r, paint, Grain::Across, 1.2);
-    cv.fill(roundRect({r.x + 8, top + 30, r.w - 22, 2.4}, 1), lighten(paint, .2).alpha(.8));
-    for (double x : {r.x + 20, r.right() - 34})
-      wood(cv, roundRect({x, top + 40, 8, r.bottom() - top - 40}, 2), r, darken(paint, .06), Grain::Along, .8);
-    // The mattress: a lit top and a ticked front edge under a piped seam.
-    fabric(cv, roundRect({r.x + 46, top - 2, r.w - 62, 14}, 5), ticking, 1.2);
-    const Rect edge{r.x + 46, top + 8, r.w - 62, 24};
-    fabric(cv, roundRect(edge, 4), darken(ticking, .1), 1.2);
-    cv.clip(roundRect(edge, 4), [&] {
-      for (double x = edge.x + 3; x < edge.right(); x += 7)
-        cv.fill(roundRect({x, edge.y, 2, edge.h}), Color::hex(0x7a94b4).alpha(.45));
-      cv.fill(roundRect({edge.x, edge.bottom() - 6, edge.w, 6}), kPlum.alpha(.18));
+    // The frame: the headboard, the footboard lower, the rail joining them, a leg under its middle.
+    bedEnd(cv, r, r.x, headR - r.x, r.y + 10, rail, paint);
+    bedEnd(cv, r, footL, r.right() - footL, top - 16, rail, paint);
+    wood(cv, roundRect({headR - 4, rail, footL - headR + 8, 12}, 2), r, paint, Grain::Across, 1.2);
+    cv.fill(roundRect({headR - 4, rail, footL - headR + 8, 2.4}, 1), lighten(paint, .2).alpha(.8));
+    wood(cv, roundRect({r.centerX() - 4, rail + 10, 8, r.bottom() - rail - 10}, 2), r, darken(paint, .08), Grain::Along, .8);
+    // One mattress from board to board: its top seen a little from above, its ticked side under a piped seam.
+    const Rect side{headR, top + 2, footL - headR, rail - top};
+    fabric(cv, roundRect({headR, top - 5, side.w, 10}, 4), lighten(ticking, .04), 1);
+    fabric(cv, roundRect(side, 4), darken(ticking, .08), 1.2);
+    cv.clip(roundRect(side, 4), [&] {
+      for (double x = side.x + 3; x < side.right(); x += 7)
+        cv.fill(roundRect({x, side.y, 2, side.h}), Color::hex(0x7a94b4).alpha(.45));
+      cv.fill(roundRect({side.x, side.bottom() - 6, side.w, 6}), kPlum.alpha(.2));
     });
-    tube(cv, segment(edge.x + 2, edge.y + 1, edge.right() - 2, edge.y + 1), darken(ticking, .18), 1.6);
-    // The pillow, plump: shaded towards its lower edge, a dent where the head lies.
-    const Shape pillow = svgPath("M" + std::to_string(r.x + 50) + " " + std::to_string(top - 4) + " Q" +
-                                 std::to_string(r.x + 48) + " " + std::to_string(top - 24) + " " +
-                                 std::to_string(r.x + 62) + " " + std::to_string(top - 24) + " Q" +
-                                 std::to_string(r.x + 82) + " " + std::to_string(top - 20) + " " +
-                                 std::to_string(r.x + 102) + " " + std::to_string(top - 25) + " Q" +
-                                 std::to_string(r.x + 112) + " " + std::to_string(top - 20) + " " +
-                                 std::to_string(r.x + 108) + " " + std::to_string(top + 2) + " Q" +
-                                 std::to_string(r.x + 80) + " " + std::to_string(top + 6) + " " +
-                                 std::to_string(r.x + 50) + " " + std::to_string(top - 4) + " Z");
+    tube(cv, segment(side.x + 2, side.y + 1, side.right() - 2, side.y + 1), darken(ticking, .18), 1.6);
+    // The pillow at the head, plump: shaded towards its lower edge, a dent where the head lies.
+    const double px = headR + 2;
+    const Shape pillow = svgPath("M" + pt2(px + 2, top) + " Q" + pt2(px - 2, top - 22) + " " + pt2(px + 12, top - 24) + " Q" +
+                                 pt2(px + 32, top - 20) + " " + pt2(px + 52, top - 25) + " Q" + pt2(px + 64, top - 20) +
+                                 " " + pt2(px + 60, top + 1) + " Q" + pt2(px + 32, top + 5) + " " + pt2(px + 2, top) + " Z");
     fabric(cv, pillow, Color::hex(0xfbf5ea), 2.2);
     cv.clip(pillow, [&] {
-      cv.fill(ellipse(r.x + 80, top + 4, 34, 9), kPlum.alpha(.16));
-      cv.fill(ellipse(r.x + 70, top - 18, 16, 4), kHighlight.alpha(.5));
+      cv.fill(ellipse(px + 30, top + 3, 34, 9), kPlum.alpha(.16));
+      cv.fill(ellipse(px + 20, top - 18, 16, 4), kHighlight.alpha(.5));
     });
-    cv.stroke(svgPath("M" + std::to_string(r.x + 66) + " " + std::to_string(top - 10) + " Q" +
-                      std::to_string(r.x + 80) + " " + std::to_string(top - 4) + " " + std::to_string(r.x + 94) +
-                      " " + std::to_string(top - 11)),
+    cv.stroke(svgPath("M" + pt2(px + 16, top - 10) + " Q" + pt2(px + 30, top - 4) + " " + pt2(px + 44, top - 11)),
               darken(Color::hex(0xfbf5ea), .22).alpha(.7), 1);
-    // The duvet, blue with cream stars: its top spread over the mattress, seen a little from above, then hanging over
-    // the mattress's edge to a hem that swings in soft folds; the sheet turned down over it.
-    const Rect duv{r.x + 112, top - 6, r.w - 130, 46};
-    auto p2 = [](double x, double y) { return std::to_string(x) + " " + std::to_string(y); };
-    const Shape duvTop = polygon({{duv.x + 6, top - 17}, {duv.right() - 4, top - 17}, {duv.right() + 1, duv.y + 3},
-                                  {duv.x - 1, duv.y + 3}});
-    fabric(cv, duvTop, lighten(Color::hex(0x4a72a8), .1), 1.4);
-    cv.clip(duvTop, [&] {
-      for (double x = duv.x + 10; x < duv.right(); x += 13) cv.fill(ellipse(x, top - 10, 1.2, .7), Color::hex(0xf4e6c0).alpha(.6));
-      cv.fill(roundRect({duv.x, top - 18, duv.w, 16}), Paint::vertical({0, top - 18, 1, 16}, {{0, kPlum.alpha(.12)}, {1, kHighlight.alpha(.14)}}));
-    });
-    std::string hem;
-    for (int k = 0; k < 4; ++k) {
-      const double x0 = duv.right() + 2 - k * (duv.w + 4) / 4, x1 = x0 - (duv.w + 4) / 4;
-      hem += " Q" + p2((x0 + x1) / 2, duv.bottom() + (k % 2 ? 5 : 2)) + " " + p2(x1, duv.bottom() - (k % 2 ? 1 : 2));
-    }
-    const Shape duvet = svgPath("M" + p2(duv.x, duv.y + 2) + " Q" + p2(duv.centerX(), duv.y - 1) + " " + p2(duv.right(), duv.y) +
-                                " Q" + p2(duv.right() + 4, duv.y + 4) + " " + p2(duv.right() + 2, duv.bottom()) + hem + " Z");
-    fabric(cv, duvet, Color::hex(0x4a72a8), 2);
-    cv.clip(duvet, [&] {
-      Rng rng(2231);
-      for (double y = duv.y + 6; y < duv.bottom(); y += 9)
-        for (double x = duv.x + 4 + rng.uniform(0, 5); x < duv.right(); x += 13)
-          cv.fill(ellipse(x, y, 1.4), Color::hex(0xf4e6c0).alpha(.8));
-      // Where it folds over the mattress's front: the top lit, the drop in shade.
-      cv.fill(roundRect({duv.x - 4, duv.y - 6, duv.w + 8, 14}), kHighlight.alpha(.16));
-      cv.fill(roundRect({duv.x - 4, duv.y + 16, duv.w + 8, duv.h}),
-              Paint::vertical({0, duv.y + 16, 1, duv.h - 14}, {{0, kPlum.alpha(.1)}, {1, kPlum.alpha(.32)}}));
-    });
-    for (double k : {.25, .5, .75}) {
-      const double x = duv.x + duv.w * k;
-      const Shape fold = svgPath("M" + p2(x, duv.y + 8) + " Q" + p2(x + 4, duv.y + 28) + " " + p2(x - 2, duv.bottom() + 2));
-      cv.stroke(fold, darken(Color::hex(0x4a72a8), .35).alpha(.6), 2.2);
-      cv.at(2.2, 0, 0, 1, [&] { cv.stroke(fold, lighten(Color::hex(0x4a72a8), .25).alpha(.4), 1); });
-    }
-    fabric(cv, roundRect({duv.x - 8, top - 9, 14, 50}, 6), Color::hex(0xf6f0e2), 1.4);
   });
-  // A knitted throw folded over the foot of the bed, its zigzag bands in the room's soft cloths.
-  const Rect throwBox{r.right() - 78, top - 17, 62, 60};
-  auto q2 = [](double x, double y) { return std::to_string(x) + " " + std::to_string(y); };
-  const Shape throwShape = svgPath("M" + q2(throwBox.x + 8, throwBox.y) + " L" + q2(throwBox.right() - 4, throwBox.y) + " Q" +
-                                   q2(throwBox.right() + 2, throwBox.y + 8) + " " + q2(throwBox.right() - 1, throwBox.y + 20) +
-                                   " L" + q2(throwBox.right() - 2, throwBox.bottom()) + " Q" +
-                                   q2(throwBox.right() - 18, throwBox.bottom() + 4) + " " + q2(throwBox.centerX(), throwBox.bottom() - 1) +
-                                   " Q" + q2(throwBox.x + 14, throwBox.bottom() - 5) + " " + q2(throwBox.x, throwBox.bottom() - 2) +
-                                   " L" + q2(throwBox.x - 1, throwBox.y + 18) + " Q" + q2(throwBox.x, throwBox.y + 8) + " " +
-                                   q2(throwBox.x + 8, throwBox.y) + " Z");
-  castShadow(cv, 2, 3, 4, .4, [&] { fabric(cv, throwShape, Color::hex(0xf0e2c6), 1.4); });
-  cv.clip(throwShape, [&] {
-    Rng rng(2213);
-    const Color bands[] = {Color::hex(0xd88a84), Color::hex(0x8fb088), Color::hex(0xa890b4), Color::hex(0xe0a868)};
-    for (double y = throwBox.y + 3; y < throwBox.bottom(); y += rng.uniform(4, 7)) {
-      std::string zig = "M" + std::to_string(throwBox.x - 2) + " " + std::to_string(y);
-      for (double x = throwBox.x; x < throwBox.right() + 4; x += 4)
-        zig += " L" + std::to_string(x) + " " + std::to_string(y + (static_cast<int>((x - throwBox.x) / 4) % 2 ? 1.6 : -1.6));
-      cv.stroke(svgPath(zig), bands[rng.below(4)].alpha(.85), 1.8);
+  // The duvet: its top lying over the mattress from the pillow to the foot, then falling over the side past the
+  // mattress to a hem that swings in soft folds, its head turned back to show the cream lining.
+  const double x0 = headR + 52, x1 = footL + 2, hemY = rail + 6;
+  std::string hem;
+  const int waves = 6;
+  for (int k = 0; k < waves; ++k) {
+    const double a = x1 - k * (x1 - x0 + 6) / waves, b = a - (x1 - x0 + 6) / waves;
+    hem += " Q" + pt2((a + b) / 2, hemY + (k % 2 ? 7 : 3)) + " " + pt2(b, hemY + (k % 2 ? .5 : -1));
+  }
+  const Shape duvet = svgPath("M" + pt2(x0 + 4, top - 9) + " Q" + pt2(x0 + (x1 - x0) * .4, top - 14) + " " + pt2(x1, top - 9) +
+                              " Q" + pt2(x1 + 3, top - 2) + " " + pt2(x1 + 1, top + 6) + " L" + pt2(x1, hemY) + hem +
+                              " Q" + pt2(x0 - 4, top + 10) + " " + pt2(x0 + 4, top - 9) + " Z");
+  shadeBelow(cv, {x0 - 6, hemY + 1, x1 - x0 + 8, 6}, .35);  // the hem's shadow on the rail
+  castShadow(cv, 2, 3, 4, .4, [&] { fabric(cv, duvet, cover, 2); });
+  cv.clip(duvet, [&] {
+    Rng rng(2231);
+    for (double y = top - 6; y < hemY + 4; y += 8)
+      for (double x = x0 + rng.uniform(0, 6); x < x1; x += 12) cv.fill(ellipse(x, y, 1.3, y < top ? .8 : 1.3), Color::hex(0xf4e6c0).alpha(.75));
+    // The top plane lit, the edge where it turns over the mattress caught, the fall deepening to the hem.
+    cv.fill(roundRect({x0 - 8, top - 12, x1 - x0 + 16, 12}), kHighlight.alpha(.18));
+    cv.fill(roundRect({x0 - 8, top - 1, x1 - x0 + 16, 2.2}), kHighlight.alpha(.22));
+    cv.fill(roundRect({x0 - 8, top + 2, x1 - x0 + 16, hemY - top + 8}),
+            Paint::vertical({0, top + 2, 1, hemY - top + 6}, {{0, kPlum.alpha(.06)}, {1, kPlum.alpha(.34)}}));
+    // The fall rounds into soft folds over the hem's swings: each lit on its left, in shade on its right, widening
+    // from the mattress's edge down to the hem.
+    const double step = (x1 - x0 + 6) / waves;
+    for (int k = 0; k < waves; ++k) {
+      const double b = x1 - (k + 1) * step;
+      const Shape band = polygon({{b + step * .2, top + 1}, {b + step * .8, top + 1}, {b + step + 1, hemY + 8}, {b - 1, hemY + 8}});
+      cv.fill(band, Paint::linear({b, 0}, {b + step, 0}, {{0, kHighlight.alpha(.16)}, {.5, kPlum.alpha(0)}, {1, kPlum.alpha(.3)}}));
     }
+    for (int k = 1; k < waves; k += 2) {
+      const double x = x1 - (k + .5) * step;
+      const Shape fold = svgPath("M" + pt2(x + 2, top + 1) + " Q" + pt2(x + 4, top + 14) + " " + pt2(x, hemY + 6));
+      cv.stroke(fold, darken(cover, .4).alpha(.4), 1.6);
+    }
+    // A soft ruck on the top where a knee has been.
+    softShape(cv, ellipse(x0 + (x1 - x0) * .62, top - 6, 14, 2.4), kPlum.alpha(.16), 2);
   });
-  cv.clip(throwShape, [&] {
-    // Its top on the bed lit, the fall over the mattress's edge in shade and deepening to the hem, a fold in it.
-    cv.fill(roundRect({throwBox.x - 2, throwBox.y + 12, throwBox.w + 4, throwBox.h}),
-            Paint::vertical({0, throwBox.y + 12, 1, throwBox.h - 12}, {{0, kPlum.alpha(.2)}, {1, kPlum.alpha(.34)}}));
-    cv.fill(roundRect({throwBox.x - 2, throwBox.y - 2, throwBox.w + 4, 14}), kHighlight.alpha(.12));
-    const Shape fold = svgPath("M" + q2(throwBox.x + throwBox.w * .55, throwBox.y + 14) + " Q" +
-                               q2(throwBox.x + throwBox.w * .62, throwBox.y + 36) + " " + q2(throwBox.x + throwBox.w * .5, throwBox.bottom()));
-    cv.stroke(fold, kPlum.alpha(.22), 3);
-    cv.at(2.4, 0, 0, 1, [&] { cv.stroke(fold, kHighlight.alpha(.2), 1.2); });
-  });
-  cv.stroke(svgPath("M" + q2(throwBox.x, throwBox.y + 12) + " Q" + q2(throwBox.centerX(), throwBox.y + 14) + " " +
-                    q2(throwBox.right() - 1, throwBox.y + 12)),
-            darken(Color::hex(0xf0e2c6), .3).alpha(.6), .9);
-  teddy(cv, {r.x + 64, top - 30});
+  // The head turned back: the cream lining folded over, lit on its roll.
+  const Shape lining = svgPath("M" + pt2(x0 + 4, top - 9) + " Q" + pt2(x0 + 12, top - 10) + " " + pt2(x0 + 14, top - 4) +
+                               " Q" + pt2(x0 + 10, top + 12) + " " + pt2(x0 + 4, hemY + 2) + " Q" + pt2(x0 - 2, hemY) + " " +
+                               pt2(x0 - 4, hemY - 2) + " Q" + pt2(x0 - 2, top + 8) + " " + pt2(x0 + 4, top - 9) + " Z");
+  fabric(cv, lining, Color::hex(0xe8e0cc), 1.2);
+  cv.stroke(svgPath("M" + pt2(x0 + 13, top - 4) + " Q" + pt2(x0 + 9, top + 12) + " " + pt2(x0 + 4, hemY + 1)),
+            kPlum.alpha(.3), 1.2);
+  teddy(cv, {headR + 14, top - 30});
 }
 
 // A plush bear sitting up against the pillow: its legs out before it with felt pads on the soles, arms resting at
@@ -758,6 +782,7 @@ void wall0(Canvas& cv) {
 }
 
 void wall1(Canvas& cv) {
+  softShape(cv, ellipse(288, 258, 78, 11), kPlum.alpha(.28), 4);  // the round rug's edge shading the boards
   rug(cv, t, 214, 360, .06, .5, Color::hex(0x8fb088), Color::hex(0xf0e2c4), true);
   bedroomDoor(cv, {65, 78, 65, 162});
   heightChart(cv, {150, 114, 28, 118});

@@ -305,20 +305,33 @@ void painting(Canvas& cv) {
 
 void plateLock(Canvas& cv) {
   const Rect plinth{180, 216, 186, 40};
-  const Color caseTin = Color::hex(0x2f5a8c);
+  const Color caseWood = Color::hex(0x7a4c34);
   contactShadow(cv, plinth.centerX(), plinth.bottom(), plinth.w * .55, 5);
   // Its shadow thrown up and to the right on the boards of the dado behind the desk.
   softShape(cv, roundRect({196, 128, 186, 110}, 12), kPlum.alpha(.4), 8);
   castShadow(cv, 3, 4, 5, .45, [&] {
     wood(cv, roundRect(plinth, 4), plinth, Color::hex(0x8a5a3a), Grain::Across, 1.6);
-    // A deep tin case of blue enamel holds the plate: its top seen from above, its right side in shade.
-    shade(cv, polygon({{180, 136}, {366, 136}, {374, 127}, {190, 127}}), lighten(caseTin, .2), {.bevel = .8});
-    shade(cv, polygon({{366, 136}, {374, 127}, {374, 214}, {366, 222}}), darken(caseTin, .3), {.bevel = .6});
-    shade(cv, roundRect({178, 134, 190, 94}, 11), caseTin, {.bevel = 1.6, .gloss = .3});
-    shade(cv, roundRect({182, 138, 182, 90}, 10), kPlateYellow, {.bevel = 2.2, .gloss = .3});
+    // A deep case of varnished walnut holds the plate: its top seen from above, its right side in shade.
+    wood(cv, polygon({{180, 136}, {366, 136}, {374, 127}, {190, 127}}), {180, 127, 194, 10}, lighten(caseWood, .22),
+         Grain::Across, .8);
+    wood(cv, polygon({{366, 136}, {374, 127}, {374, 214}, {366, 222}}), {366, 127, 8, 95}, darken(caseWood, .3),
+         Grain::Along, .6);
+    wood(cv, roundRect({178, 134, 190, 94}, 11), {178, 134, 190, 94}, caseWood, Grain::Across, 1.6);
+    shade(cv, roundRect({182, 138, 182, 90}, 10), kPlateYellow, {.bevel = 2.2, .gloss = .2});
   });
-  paintedTin(cv, polygon({{180, 136}, {366, 136}, {374, 127}, {190, 127}}), {180, 127, 194, 10}, caseTin, 2242);
+  // The plate is enamelled tin, old: a warm glaze of years on its yellow, the paint rubbed pale on its edges, the
+  // dark tin showing through at a few knocks on its rim.
   paintedTin(cv, roundRect({182, 138, 182, 90}, 10), {182, 138, 182, 90}, kPlateYellow, 2241);
+  cv.fill(roundRect({182, 138, 182, 90}, 10),
+          Paint::linear({182, 138}, {364, 228}, {{0, Color::hex(0xd08a3a, .1)}, {.6, Color::hex(0xb06a2a, .18)}, {1, Color::hex(0x8a4a2a, .3)}}));
+  {
+    Rng rng(2245);
+    for (int i = 0; i < 9; ++i) {
+      const double k = rng.uniform(0, 1);
+      const Point p = i % 2 ? Point{182 + k * 182, i % 4 == 1 ? 139.5 : 226.5} : Point{i % 4 ? 183.5 : 362.5, 150 + k * 66};
+      cv.fill(ellipse(p.x, p.y, rng.uniform(.8, 2), rng.uniform(.5, 1.1)), Color::hex(0x4a3a34, .7));
+    }
+  }
   // The plate's edge rolled over, catching the light along its top and in shade along its foot.
   cv.stroke(roundRect(Rect{182, 138, 182, 90}.inset(1.5), 9), darken(kPlateYellow, .3).alpha(.5), 1.2);
   cv.stroke(svgPath("M194 140.5 L352 140.5"), kHighlight.alpha(.5), 1.2);
@@ -342,6 +355,13 @@ void plateLock(Canvas& cv) {
     cv.fill(polygon({{well.x + 2, well.y + 2}, {well.x + well.w * .7, well.y + 2}, {well.x + 2, well.y + well.h * .45}}),
             kHighlight.alpha(.22));
   }
+  // The whole face under the room's warm light: the enamel's sheen high on the left, the plate falling into a warm
+  // shade towards its lower right.
+  cv.clip(roundRect({182, 138, 182, 90}, 10), [&] {
+    cv.fill(roundRect({182, 138, 182, 90}),
+            Paint::linear({182, 138}, {364, 228}, {{0, kHighlight.alpha(.1)}, {.45, Color::hex(0xa0602a, 0)}, {1, Color::hex(0x8a4a2a, .22)}}));
+    cv.fill(polygon({{200, 138}, {232, 138}, {204, 228}, {172, 228}}), kHighlight.alpha(.07));
+  });
 }
 
 // The plate hinged down off its case: the case's felt bed, the memory card's hollow in it.
@@ -477,6 +497,9 @@ void colorBox(Canvas& cv) {
     shade(cv, roundRect(body, 6), kBoxPaint, {.bevel = 2});
     shade(cv, roundRect({body.x - 4, body.y - 12, body.w + 8, 16}, 5), lighten(kBoxPaint, .08), {.bevel = 1.6});
   });
+  paintedTin(cv, roundRect(body, 6), body, kBoxPaint, 2246);
+  paintedTin(cv, roundRect({body.x - 4, body.y - 12, body.w + 8, 16}, 5), {body.x - 4, body.y - 12, body.w + 8, 16},
+             lighten(kBoxPaint, .08), 2247);
   const Rect front{160, 114, 140, 96};
   shade(cv, roundRect(front, 5), Color::hex(0xf0e2c4), {.bevel = -1.2});
   for (int b = 0; b < 3; b++) {
@@ -493,15 +516,38 @@ void colorBoxOnWall(Canvas& cv) {
   for (const auto& at : kColorButtonAt) cv.at(at.x, at.y, 0, 1, [&] { colorButtonFace(cv, 0); });
 }
 
-// The box's front dropped on its hinge: the felt tray inside and the front's back hanging over the table's edge.
+// The box's front dropped on its hinge: inside, the box's own depth, the lid's underside in deep shade, the left
+// side in shade and the right one catching the light, a back of bare wood and a felt floor, the front's back hanging
+// over the table's edge.
 void colorBoxOpen(Canvas& cv) {
-  const Rect inside{160, 114, 140, 96};
-  fabric(cv, roundRect(inside, 5), kFelt, 1.2);
-  innerShadow(cv, roundRect(inside, 5), 5, 7, .6);
-  shade(cv, roundRect({203, 140, 80, 64}, 4), darken(kFelt, .2), {.bevel = -1});
+  const Rect in{160, 114, 140, 96};
+  const Rect back{176, 126, 108, 58};
+  const Color bare = Color::hex(0xc89a6c);
+  cv.fill(roundRect(in, 5), darken(bare, .5));
+  cv.clip(roundRect(in, 5), [&] {
+    wood(cv, roundRect(back), back, darken(bare, .3), Grain::Across, .6);
+    wood(cv, polygon({{in.x, in.y}, {back.x, back.y}, {back.x, back.bottom()}, {in.x, in.bottom()}}), in,
+         darken(bare, .42), Grain::Along, .6);
+    wood(cv, polygon({{in.right(), in.y}, {back.right(), back.y}, {back.right(), back.bottom()}, {in.right(), in.bottom()}}), in,
+         darken(bare, .04), Grain::Along, .6);
+    cv.fill(polygon({{in.x, in.y}, {in.right(), in.y}, {back.right(), back.y}, {back.x, back.y}}), darken(bare, .62));
+    const Shape floor = polygon({{back.x, back.bottom()}, {back.right(), back.bottom()}, {in.right(), in.bottom()}, {in.x, in.bottom()}});
+    fabric(cv, floor, kFelt, .8);
+    cv.fill(floor, Paint::vertical({0, back.bottom(), 1, in.bottom() - back.bottom()}, {{0, kPlum.alpha(.35)}, {1, kHighlight.alpha(.06)}}));
+    // The corners where the sides meet the back, and the shade the rim throws down the back.
+    for (const auto& [a, b] : {std::pair{Point{in.x, in.y}, Point{back.x, back.y}}, std::pair{Point{in.right(), in.y}, Point{back.right(), back.y}},
+                               std::pair{Point{back.x, back.bottom()}, Point{in.x, in.bottom()}},
+                               std::pair{Point{back.right(), back.bottom()}, Point{in.right(), in.bottom()}}})
+      cv.stroke(segment(a.x, a.y, b.x, b.y), kPlum.alpha(.35), .8);
+    cv.stroke(roundRect(back), kPlum.alpha(.3), .8);
+    cv.fill(roundRect({back.x, back.y, back.w, 24}), Paint::vertical({0, back.y, 1, 24}, {{0, kPlum.alpha(.55)}, {1, kPlum.alpha(0)}}));
+  });
+  innerShadow(cv, roundRect(in, 5), 4, 6, .5);
   castShadow(cv, 2, 4, 5, .45, [&] {
     wood(cv, roundRect({158, 212, 144, 40}, 4), {158, 212, 144, 40}, Color::hex(0xd8c4a0), Grain::Across, 1.4);
   });
+  // The hinges the front hangs on.
+  for (double x : {176.0, 276.0}) metal(cv, roundRect({x, 208, 10, 6}, 1.5), kSteel, .6);
 }
 
 // ---- the card reader on the door: a grey plate, its slot and the card's outline at its size ----
@@ -509,6 +555,15 @@ void colorBoxOpen(Canvas& cv) {
 void cardReader(Canvas& cv) {
   const Rect plate = fromSpot(kCardReader).inset(2);
   castShadow(cv, 3, 4, 5, .45, [&] { metal(cv, roundRect(plate, 10), Color::hex(0x9aa2ac), 2); });
+  // Its bezel stepped in from the edge and a slotted screw at each corner holding it to the door.
+  cv.stroke(roundRect(plate.inset(4), 7), lighten(Color::hex(0x9aa2ac), .3).alpha(.6), 1);
+  cv.stroke(roundRect(plate.inset(5.2), 6), darken(Color::hex(0x9aa2ac), .35).alpha(.45), .8);
+  for (Point p : {Point{plate.x + 8, plate.y + 8}, Point{plate.right() - 8, plate.y + 8}, Point{plate.x + 8, plate.bottom() - 8},
+                  Point{plate.right() - 8, plate.bottom() - 8}}) {
+    cv.fill(ellipse(p.x + .4, p.y + .6, 3.4), kPlum.alpha(.35));
+    metal(cv, ellipse(p.x, p.y, 2.6), kSteel, .6);
+    cv.stroke(segment(p.x - 1.9, p.y + 1, p.x + 1.9, p.y - 1), Color::hex(0x3a3440), .7);
+  }
   shade(cv, roundRect({plate.x + 14, plate.y + 16, plate.w - 28, 8}, 3), Color::hex(0x1c1e24), {.bevel = -1.2});
   // The card's place, at its size: a sunk blue outline with the card's own star and chip.
   const Rect card{plate.x + 8, plate.y + 42, plate.w - 16, 56};
