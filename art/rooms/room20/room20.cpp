@@ -512,6 +512,8 @@ void streetWindow(Canvas& cv, Rect r) {
     }
     for (const auto& [dx, dy] : {std::pair{-8.0, -21.0}, {5.0, -24.0}, {-1.0, -31.0}})
       cv.fill(ellipse(tx + dx, base + dy, 3.5, 2.2), Color::hex(0x6a9a4e));
+    // The street below the roofs already lies in the dusk: the houses' fronts darken towards the pavement.
+    cv.fill(roundRect(r), Paint::vertical(r, {{0, kPlum.alpha(0)}, {.55, kPlum.alpha(0)}, {1, kPlum.alpha(.32)}}));
   });
   // The glazing bars: a moulded cross, lit on its upper and left faces, its shade on the far side, each pane's putty
   // line against it.
@@ -696,8 +698,8 @@ void coatStand(Canvas& cv, double x, double top, double foot) {
     // The cloth dragged up to the loop: folds fan from the hook over each shoulder.
     for (const auto& [dx, len] : {std::pair{-13.0, 30.0}, {-6.0, 36.0}, {6.0, 34.0}, {12.0, 28.0}}) {
       const std::string d = "M" + at(dx * .15, 11) + " Q" + at(dx * .7, 16) + " " + at(dx, len);
-      cv.stroke(svgPath(d), darken(camel, .3).alpha(.5), 1.6);
-      cv.at(-.9, .4, 0, 1, [&] { cv.stroke(svgPath(d), lighten(camel, .2).alpha(.35), .7); });
+      cv.stroke(svgPath(d), darken(camel, .32).alpha(.65), 1.8);
+      cv.at(-1, .4, 0, 1, [&] { cv.stroke(svgPath(d), lighten(camel, .24).alpha(.45), .8); });
     }
     // The shoulders round away from the light: lit on the left, in shade on the right.
     softShape(cv, ellipse(x - 11, top + 19, 6, 4), lighten(camel, .3).alpha(.45), 3);
@@ -721,11 +723,11 @@ void coatStand(Canvas& cv, double x, double top, double foot) {
     softShape(cv, ellipse(x + s * 15, top + 77, 4, 1.4), kPlum.alpha(.4), 1.2);
   }
   // The collar turned up round the neck, and the lapels folding down into a V to the first button.
-  shade(cv, svgPath("M" + std::to_string(x - 7) + " " + std::to_string(top + 7) + " Q" + std::to_string(x) + " " +
-                    std::to_string(top + 4) + " " + std::to_string(x + 7) + " " + std::to_string(top + 7) + " L" +
-                    std::to_string(x + 8) + " " + std::to_string(top + 15) + " Q" + std::to_string(x) + " " +
-                    std::to_string(top + 12) + " " + std::to_string(x - 8) + " " + std::to_string(top + 15) + " Z"),
-        lighten(camel, .06), {.bevel = .7});
+  // The collar folded down round the neck where the loop pulls it up to the hook, its underside in shade.
+  const Shape collar = svgPath("M" + at(-9, 11.5) + " Q" + at(0, 7.5) + " " + at(9, 11.5) + " L" + at(11, 18) + " Q" +
+                               at(0, 13.5) + " " + at(-11, 18) + " Z");
+  castShadow(cv, .5, 1.5, 1.5, .45, [&] { shade(cv, collar, lighten(camel, .06), {.bevel = .7}); });
+  cv.stroke(svgPath("M" + at(-10, 17) + " Q" + at(0, 12.8) + " " + at(10, 17)), darken(camel, .35).alpha(.6), .8);
   cv.fill(polygon({{x - 4, top + 14}, {x + 4, top + 14}, {x, top + 34}}), darken(camel, .4));
   for (double s : {-1.0, 1.0})
     shade(cv, polygon({{x + s * 8, top + 14}, {x + s * 4, top + 14}, {x, top + 36}, {x + s * 5, top + 30},
@@ -1157,7 +1159,7 @@ void wall1(Canvas& cv) {
 }
 
 void wall2(Canvas& cv) {
-  laidRug(cv, RugPattern::Chosen, t, 150, 350, .45, .95, Color::hex(0x94703e), Color::hex(0x2f6a64), true);
+  laidRug(cv, RugPattern::Tweed, t, 150, 350, .45, .95, Color::hex(0x94703e), Color::hex(0x2f6a64), true);
   streetWindow(cv, {50, 86, 90, 98});
   potteryShelf(cv, {182, 78, 58, 34});
   windowSeat(cv, {36, 196, 124, 46});
@@ -1171,7 +1173,10 @@ void wall2(Canvas& cv) {
 }
 
 void wall3(Canvas& cv) {
-  laidRug(cv, RugPattern::Chosen, t, 190, 320, .3, .7, Color::hex(0x9a6238), Color::hex(0xe8dcc4), false);
+  // The mat at the door: its lattice in a rust a little deeper than its field, so it stays ground before the door.
+  Theme rust = t;
+  rust.accent = Color::hex(0xa65a3a);
+  laidRug(cv, RugPattern::Trellis, rust, 190, 320, .3, .7, Color::hex(0x9a6238), Color::hex(0xc8a47e), false);
   coatStand(cv, 88, 96, 244);
   onWall(cv, doorCamera(), [&] { loungeDoor(cv); });
   clubChair(cv, {94, 226, 100, 80});

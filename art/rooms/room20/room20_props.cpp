@@ -1,5 +1,6 @@
 // The props of the lounge in their close-ups' coordinates, and the things carried from it.
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 #include <string>
 
@@ -139,10 +140,10 @@ void sofa(Canvas& cv) {
   for (int k = 0; k < 2; ++k) {
     const double x = k ? 253 : 76;
     cv.stroke(roundRect({x + 7, 119, 167, 66}, 16), darken(t.cloth, .3).alpha(.5), .9, 2.5);
-    cv.clip(seats[k], [&] {
-      softShape(cv, roundRect({x + 30, 214, 120, 8}, 4), lighten(t.cloth, .3).alpha(.25), 4);
-      wear(cv, {x + 20, 210, 140, 14}, hashName("room20 sofa") + k, 14);
-    });
+    cv.clip(seats[k], [&] { softShape(cv, roundRect({x + 30, 214, 120, 8}, 4), lighten(t.cloth, .3).alpha(.25), 4); });
+    // The piping along each seat cushion's front, lit along its top.
+    cv.stroke(segment(x + 14, 226.5, x + 166, 226.5), darken(t.cloth, .35).alpha(.55), 1.6);
+    cv.stroke(segment(x + 14, 225.4, x + 166, 225.4), lighten(t.cloth, .3).alpha(.45), .7);
   }
   cv.clip(backs[1], [&] { softShape(cv, roundRect({262, 124, 6, 40}, 3), kHighlight.alpha(.45), 3); });
   cv.clip(seats[1], [&] { softShape(cv, roundRect({262, 180, 6, 26}, 3), kHighlight.alpha(.45), 3); });
@@ -309,9 +310,18 @@ void flowerpot(Canvas& cv) {
     cv.at(l.x, l.y, l.angle, 1, [&] {
       castShadow(cv, 2, 3, 4, .35, [&] { shade(cv, leaf(l.len, l.len * .38), leafC, {.bevel = 1.2, .gloss = .5}); });
       cv.stroke(segment(0, 0, l.len * .9, 0), lighten(leafC, .3).alpha(.6), 1.2);
+      // Side veins curving out to the leaf's edge, and the edge itself turned darker away from the light.
+      for (double f = .22; f < .85; f += .16)
+        for (double side : {-1.0, 1.0})
+          cv.stroke(svgPath("M" + std::to_string(l.len * f) + " 0 q" + std::to_string(l.len * .06) + " " +
+                            std::to_string(side * l.len * .06) + " " + std::to_string(l.len * .14) + " " +
+                            std::to_string(side * l.len * .11)),
+                    darken(leafC, .25).alpha(.45), .8);
     });
   }
   // The saucer the pot stands in, glazed like it, its rim lit and its shade on the boards.
+  // The pot's shade on the rug, thrown away from the light to the lower right.
+  softShape(cv, ellipse(300, 324, 86, 16), kPlum.alpha(.38), 10);
   castShadow(cv, 4, 5, 6, .45, [&] {
     shade(cv, ellipse(278, 334, 66, 9), darken(Color::hex(0xa06a30), .1), {.bevel = 1.2, .gloss = .5});
   });
@@ -329,6 +339,18 @@ void flowerpot(Canvas& cv) {
   shade(cv, ellipse(278, 218, 74, 14), Color::hex(0xc89448), {.bevel = 1.4, .gloss = .4});
   cv.fill(ellipse(278, 220, 64, 10), Color::hex(0x4a3024));
   for (double x : {240.0, 262.0, 300.0, 318.0}) cv.fill(ellipse(x, 220 + (x > 280 ? 2 : -1), 3, 1.4), Color::hex(0x6a4a34));
+  // The soil's crumbs and the glaze's thick runs down from the rim, each with its lit bead.
+  Rng crumbs(hashName("room20 soil"));
+  for (int k = 0; k < 40; ++k) {
+    const double a = crumbs.uniform(0, 6.283), d = std::sqrt(crumbs.uniform());
+    cv.fill(ellipse(278 + std::cos(a) * 60 * d, 220 + std::sin(a) * 8 * d, .9, .6),
+            (k % 2 ? Color::hex(0x6a4a34) : Color::hex(0x2e2026)).alpha(.8));
+  }
+  for (const auto& [x, len] : {std::pair{222.0, 16.0}, {254.0, 24.0}, {296.0, 12.0}, {330.0, 20.0}}) {
+    const Shape run = roundRect({x - 2.4, 228, 4.8, len}, 2.4);
+    shade(cv, run, Color::hex(0xb07838), {.bevel = .6, .gloss = .6, .outline = false});
+    cv.fill(ellipse(x - .8, 228 + len - 3, 1, 1.4), kHighlight.alpha(.5));
+  }
   cv.stroke(svgPath("M214 250 C250 262 306 262 342 250"), Color::hex(0xa8662a).alpha(.6), 3);
 }
 
@@ -420,10 +442,16 @@ void loungeDoor(Canvas& cv) {
     cv.fill(polygon({{232, 146}, {236, 134}, {239, 135}, {235, 148}}), Color::hex(0xffffff, .22));
   });
   innerShadow(cv, ellipse(227, 132, 18), 1.5, 2.5, .5);
+  // The knob on its turned rose, and the keyhole plate below it with a moulded rim; a glint on the knob's shoulder.
   castShadow(cv, 2, 3, 3, .5, [&] {
-    brass(cv, ellipse(272, 196, 11), 1.6);
+    brass(cv, ellipse(272, 196, 14.5), 1);
     brass(cv, roundRect({258, 218, 24, 40}, 10), 1.4);
   });
+  cv.stroke(ellipse(272, 196, 12.5), darken(kBrass, .35).alpha(.6), .8);
+  castShadow(cv, 2.5, 3.5, 3, .55, [&] { brass(cv, ellipse(272, 196, 10), 1.8); });
+  softShape(cv, ellipse(268.5, 192, 3.5, 2.6), kHighlight.alpha(.75), 1.5);
+  cv.stroke(roundRect({260.5, 220.5, 19, 35}, 8.5), darken(kBrass, .35).alpha(.55), .8);
+  cv.stroke(segment(260.8, 230, 260.8, 248), kHighlight.alpha(.5), .7);
   for (double y : {222.0, 254.0}) screw(cv, 270, y, 1.8, y * 3);
   wear(cv, {240, 180, 56, 90}, hashName("room20 door"), 16);
   cv.fill(ellipse(270, 232, 4.5), kHollowDark);
