@@ -216,22 +216,6 @@ void mushroomLamp(Canvas& cv, double x, double foot) {
   glow(cv, cap);
 }
 
-// A boxed game lying flat, seen from the front: a lid over its base (`style` 0), a plain box with a pale label on its
-// spine (1) or a lid with a round picture on its side (2).
-void gameBox(Canvas& cv, Rect b, Color c, int style) {
-  shade(cv, roundRect(b, 1), c, {.bevel = .6});
-  cv.stroke(segment(b.x + 1, b.y + 1, b.right() - 1, b.y + 1), lighten(c, .35).alpha(.5), .6);
-  if (style == 1) {
-    cv.fill(roundRect({b.x + 2, b.y + b.h * .3, std::min(8.0, b.w * .3), b.h * .4}, .5), Color::hex(0xeadcc0, .75));
-    return;
-  }
-  // The lid's rim stands a little proud of the base, its lower edge shading it.
-  const double lid = b.y + std::max(2.0, b.h * .45);
-  cv.fill(roundRect({b.x - .4, b.y, b.w + .8, lid - b.y}, .8), lighten(c, .08));
-  cv.stroke(segment(b.x, lid, b.right(), lid), kPlum.alpha(.45), .6);
-  if (style == 2 && b.h > 6) cv.fill(ellipse(b.centerX(), b.y + (lid - b.y) * .5, 2, (lid - b.y) * .3), lighten(c, .4).alpha(.7));
-}
-
 // Shelves of boxed games, each box a seeded size and lid colour, none numbered.
 void gameShelves(Canvas& cv, Rect r, uint32_t seed) {
   const DrawnHere drawn(cv, "", r);
@@ -1186,6 +1170,21 @@ void wall3(Canvas& cv) {
 }
 
 }  // namespace
+
+void gameBox(Canvas& cv, Rect b, Color c, int style) {
+  shade(cv, roundRect(b, 1), c, {.bevel = .6});
+  cv.stroke(segment(b.x + 1, b.y + 1, b.right() - 1, b.y + 1), lighten(c, .35).alpha(.5), .6);
+  if (style == 1) {
+    cv.fill(roundRect({b.x + 2, b.y + b.h * .3, std::min(8.0, b.w * .3), b.h * .4}, .5), Color::hex(0xeadcc0, .75));
+    return;
+  }
+  // The lid's rim stands a little proud of the base, its lower edge shading it.
+  const double lid = b.y + std::max(2.0, b.h * .45);
+  cv.fill(roundRect({b.x - .4, b.y, b.w + .8, lid - b.y}, .8), lighten(c, .08));
+  cv.stroke(segment(b.x, lid, b.right(), lid), kPlum.alpha(.45), .6);
+  if (style == 2 && b.h > 6) cv.fill(ellipse(b.centerX(), b.y + (lid - b.y) * .5, std::min(b.w * .12, (lid - b.y) * .8), (lid - b.y) * .3),
+                                      lighten(c, .4).alpha(.7));
+}
 
 Camera sofaCamera() {
   return {0, kScreen, {171.75, 157, 200, 320 / 2.4}};

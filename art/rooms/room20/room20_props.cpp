@@ -201,10 +201,7 @@ void chest(Canvas& cv, bool handle) {
   const Color lids[] = {Color::hex(0x3c6e8e), Color::hex(0xd8b040), Color::hex(0x8f4a5c)};
   const Rect boxes[] = {{124, 242, 110, 14}, {132, 230, 92, 12}, {300, 238, 96, 18}};
   for (int k = 0; k < 3; ++k) {
-    castShadow(cv, 1, 2, 2, .4, [&] { shade(cv, roundRect(boxes[k], 2), lids[k], {.bevel = 1}); });
-    cv.stroke(segment(boxes[k].x + 1, boxes[k].y + boxes[k].h * .45, boxes[k].right() - 1, boxes[k].y + boxes[k].h * .45),
-              kPlum.alpha(.4), .8);
-    cv.stroke(segment(boxes[k].x + 6, boxes[k].y + 3, boxes[k].right() - 6, boxes[k].y + 3), kIvory.alpha(.5), 1);
+    castShadow(cv, 1, 2, 2, .4, [&] { gameBox(cv, boxes[k], lids[k], k == 1 ? 1 : k ? 2 : 0); });
   }
 }
 
@@ -263,6 +260,11 @@ void cabinet(Canvas& cv, bool open) {
   });
   if (!open) {
     shade(cv, roundRect({124, 32, 244, 282}, 8), Color::hex(0x2f6a64), {.bevel = 2, .gloss = .3});
+    // The lacquer holds a broad sheen from the upper left and goes deeper towards the lower right.
+    cv.clip(roundRect({124, 32, 244, 282}, 8), [&] {
+      softShape(cv, polygon({{124, 120}, {210, 32}, {250, 32}, {124, 170}}), kCream.alpha(.1), 14);
+      cv.fill(roundRect({124, 32, 244, 282}), Paint::linear({124, 32}, {368, 314}, {{.5, kPlum.alpha(0)}, {1, kPlum.alpha(.28)}}));
+    });
     cv.stroke(roundRect({132, 40, 228, 266}, 6), kBrass.alpha(.7), 1.6);
     for (const auto& [sx, sy] : {std::pair{137.0, 45.0}, {355.0, 45.0}, {137.0, 301.0}, {355.0, 301.0}})
       screw(cv, sx, sy, 2.6, sx * 7 + sy);
