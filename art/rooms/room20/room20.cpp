@@ -654,13 +654,13 @@ void coatStand(Canvas& cv, double x, double top, double foot) {
   auto at = [&](double dx, double dy) { return std::to_string(x + dx) + " " + std::to_string(top + dy); };
   // The loop pinches the cloth at the hook; from there the shoulders round off under their own weight and the sides
   // fall straight to a hem that waves where the folds end.
-  const Shape body = svgPath("M" + at(-3, 9) + " C" + at(-8, 10) + " " + at(-15, 14) + " " + at(-17, 25) + " C" +
+  const Shape body = svgPath("M" + at(-3, 9) + " C" + at(-9, 10) + " " + at(-15, 15) + " " + at(-17, 27) + " C" +
                              at(-18, 45) + " " + at(-19, 70) + " " + at(-21, 95) + " Q" + at(-15, 99.5) + " " +
                              at(-10, 96) + " Q" + at(-5, 100) + " " + at(0, 97) + " Q" + at(5, 100) + " " + at(10, 96) +
                              " Q" + at(15, 99.5) + " " + at(21, 95) + " C" + at(19, 70) + " " + at(18, 45) + " " +
-                             at(17, 25) + " C" + at(15, 14) + " " + at(8, 10) + " " + at(3, 9) + " Z");
+                             at(17, 27) + " C" + at(15, 15) + " " + at(9, 10) + " " + at(3, 9) + " Z");
   auto sleeve = [&](double s) {
-    return svgPath("M" + at(s * 12, 15) + " C" + at(s * 17, 17) + " " + at(s * 19.6, 23) + " " + at(s * 19.6, 32) +
+    return svgPath("M" + at(s * 10.5, 15) + " C" + at(s * 16, 16.5) + " " + at(s * 19.4, 24) + " " + at(s * 19.6, 34) +
                    " L" + at(s * 19.2, 66) + " L" + at(s * 18.6, 74) + " L" + at(s * 11, 74) + " L" + at(s * 11.4, 30) +
                    " Z");
   };
@@ -721,6 +721,12 @@ void coatStand(Canvas& cv, double x, double top, double foot) {
     fabric(cv, roundRect({x - 10.5, top + 56, 21, 5}, 2), darken(camel, .12), 1);
   });
   brass(cv, roundRect({x - 3, top + 56.5, 6, 4}, 1), .4);
+  // Below the last button the fronts part a little under their own weight, the dark lining showing between them,
+  // the overlapping front's edge lit.
+  cv.fill(svgPath("M" + at(0, 70) + " Q" + at(-1.5, 86) + " " + at(-3.5, 97.5) + " L" + at(3, 98.5) + " Q" + at(1.2, 86) +
+                  " " + at(0, 70) + " Z"),
+          Color::hex(0x4a2a22));
+  cv.stroke(svgPath("M" + at(0, 70) + " Q" + at(-1.5, 86) + " " + at(-3.5, 97.5)), lighten(camel, .25).alpha(.6), .7);
   for (int k = 0; k < 2; ++k) shade(cv, ellipse(x, top + 42 + k * 24, 1.4), Color::hex(0x3a2618), {.bevel = .3});
   // The hook the coat hangs on, over its loop.
   tube(cv, svgPath("M" + std::to_string(x) + " " + std::to_string(top + 6) + " q4 2 3 7"), kBrass, 1.3);

@@ -380,6 +380,10 @@ void wallpaperPanel(Canvas& cv, bool open) {
     for (double y = paperR.y + 6; y < paperR.bottom(); y += 14)
       for (double x = paperR.x + ((static_cast<int>(y) / 14) % 2 ? 4 : 11); x < paperR.right(); x += 14)
         cv.fill(ellipse(x, y, 1.4), Color::hex(0xc8b088).alpha(.6));
+    // Lit from the upper left, the paper warms towards the lower right and has browned a little at its edges.
+    cv.fill(roundRect(paperR), Paint::linear({paperR.x, paperR.y}, {paperR.right(), paperR.bottom()},
+                                             {{0, kCream.alpha(0)}, {.5, kPlum.alpha(0)}, {1, Color::hex(0x8a6a40, .2)}}));
+    innerShadow(cv, roundRect(paperR, 2), 0, 12, .18);
   });
   innerShadow(cv, roundRect(paperR, 2), 2, 4, .45);
   for (const Socket& s : kSockets) {
