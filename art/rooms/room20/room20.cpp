@@ -1085,7 +1085,7 @@ void laidRug(Canvas& cv, RugPattern pattern, const Theme& theme, double x1, doub
   const double margin = 10, deep = .05;
   floor.paint(cv, x1 - margin, x2 + margin, d1 - deep, d2, [&] {
     const Rect flat{margin - 4, 0, x2 - x1 + 8, (d2 - d1 + deep) * 190 - 2};
-    softShape(cv, round ? ellipseIn(flat) : roundRect(flat, 6), kPlum.alpha(.42), 6);
+    softShape(cv, round ? ellipseIn(flat) : roundRect(flat, 6), kPlum.alpha(.55), 5);
   });
   rug(cv, pattern, theme, x1, x2, d1, d2, field, trim, round);
   const bool fringed = !round;  // the lounge's oblong rugs are all fringed at their ends
