@@ -242,8 +242,8 @@ void gameShelves(Canvas& cv, Rect r, uint32_t seed) {
     while (x < r.right() - 12) {
       // Most games lie flat in piles of boxes of a size; a few stand on end like books.
       const bool standing = rng.uniform() < .4;
-      const double w = standing ? rng.uniform(5, 8) : rng.uniform(20, 30);
-      const double bh = standing ? rng.uniform(h * .62, h * .86) : rng.uniform(5, 9);
+      const double w = standing ? rng.uniform(5, 8) : rng.uniform(14, 34);
+      const double bh = standing ? rng.uniform(h * .62, h * .86) : rng.uniform(4, 11);
       const int stack = standing ? 1 : 2 + rng.below(4);
       if (x + w > r.right() - 6) break;
       double top = floorY;
@@ -267,9 +267,7 @@ void gameShelves(Canvas& cv, Rect r, uint32_t seed) {
             for (double f : {.3, .74}) cv.stroke(segment(.4, -b.h * f, b.w - .4, -b.h * f), darken(c, .3).alpha(.6), .5);
           });
         } else {
-          shade(cv, roundRect(b, 1), c, {.bevel = .6});
-          cv.stroke(segment(b.x + 1, b.y + 1.4, b.right() - 1, b.y + 1.4), lighten(c, .35).alpha(.5), .6);
-          cv.fill(roundRect({b.x + b.w * .3, b.y + b.h * .3, b.w * .4, b.h * .4}, .6), lighten(c, .3).alpha(.5));
+          gameBox(cv, b, c, rng.below(3));
         }
         top -= bh;
       }
@@ -290,6 +288,19 @@ void gameShelves(Canvas& cv, Rect r, uint32_t seed) {
       cv.fill(polygon({{r.x + 4, floorY + 3}, {r.right() - 4, floorY + 3}, {r.right() - 6, floorY + 5}, {r.x + 6, floorY + 5}}),
               darken(kTeak, .5).alpha(.8));
   }
+  // One big box stands on its edge at the end of the middle shelf, leaning back against the case's side.
+  const double middle = r.y + 5 + h * 2;
+  castShadow(cv, -2, 2, 3, .45, [&] {
+    cv.at(r.right() - 7, middle, -10, 1, [&] { gameBox(cv, {-6, -h * .72, 6, h * .72}, lids[6], 1); });
+  });
+  // The lamp stands to the right: its light falls off across the case to the far side, and the lowest bay, farthest
+  // from the shade, lies deepest in shadow.
+  const Rect inside = r.inset(5);
+  cv.fill(roundRect(inside), Paint::linear({inside.x, 0}, {inside.right(), 0},
+                                           {{0, kPlum.alpha(.38)}, {.55, kPlum.alpha(.12)}, {1, kPlum.alpha(0)}}));
+  cv.fill(roundRect({inside.x, r.y + 5 + h * 2, inside.w, h}),
+          Paint::vertical({0, r.y + 5 + h * 2, 1, h}, {{0, kPlum.alpha(.1)}, {1, kPlum.alpha(.3)}}));
+  softShape(cv, ellipse(inside.right() - 10, r.y + 5 + h * .6, 26, h * .8), Color::hex(0xffe0a8).alpha(.12), 12);
 }
 
 // A mid-century print: a low sun going down behind hills in the lounge's colours, the sky banded warm above it and the
@@ -439,7 +450,7 @@ void streetWindow(Canvas& cv, Rect r) {
     // The low sun's glow along the horizon, and the far side of town fading into it: roofs, a chimney and a spire in
     // paler, bluer tones the farther they lie.
     softShape(cv, ellipse(r.x + r.w * .3, base - r.h * .18, r.w * .6, r.h * .16), Color::hex(0xffe0b0, .5), 8);
-    const std::pair<Color, double> ranges[] = {{Color::hex(0xb89aac), .34}, {Color::hex(0xa08298), .28}};
+    const std::pair<Color, double> ranges[] = {{Color::hex(0x9a7890), .34}, {Color::hex(0x7e6080), .28}};
     for (int k = 0; k < 2; ++k) {
       const auto& [tone, height] = ranges[k];
       std::vector<Point> sky{{r.x, r.bottom()}};
@@ -452,16 +463,16 @@ void streetWindow(Canvas& cv, Rect r) {
       cv.fill(polygon(sky), tone);
     }
     cv.fill(polygon({{r.x + r.w * .52, base - r.h * .3}, {r.x + r.w * .55, base - r.h * .52}, {r.x + r.w * .58, base - r.h * .3}}),
-            Color::hex(0xa88aa0));
-    cv.fill(roundRect(r), Paint::vertical(r, {{0, Color::hex(0xe8b890, 0)}, {.6, Color::hex(0xe8b890, .18)},
+            Color::hex(0x6a4c6c));
+    cv.fill(roundRect(r), Paint::vertical(r, {{0, Color::hex(0xe8b890, 0)}, {.6, Color::hex(0xe8b890, .1)},
                                               {1, Color::hex(0xe8b890, 0)}}));
     struct House {
       double x, w, h, roof;
       Color wall, tiles;
     };
-    const House houses[] = {{-.05, .34, .22, .14, Color::hex(0xb88a68), Color::hex(0x8a3a2e)},
-                            {.3, .3, .3, .12, Color::hex(0xa07a6a), Color::hex(0x5a3a4a)},
-                            {.62, .44, .2, .16, Color::hex(0xc09870), Color::hex(0x7a4a2e)}};
+    const House houses[] = {{-.05, .34, .22, .14, Color::hex(0x9a6a50), Color::hex(0x7a3028)},
+                            {.3, .3, .3, .12, Color::hex(0x7e5a58), Color::hex(0x4a2e40)},
+                            {.62, .44, .2, .16, Color::hex(0xa07650), Color::hex(0x6a3e28)}};
     for (const House& h : houses) {
       const double x0 = r.x + r.w * h.x, x1 = x0 + r.w * h.w, top = base - r.h * h.h, peak = top - r.h * h.roof;
       const Shape wallS = roundRect({x0, top, x1 - x0, r.bottom() - top});
@@ -485,6 +496,8 @@ void streetWindow(Canvas& cv, Rect r) {
     }
     for (const auto& [dx, dy] : {std::pair{-8.0, -21.0}, {5.0, -24.0}, {-1.0, -31.0}})
       cv.fill(ellipse(tx + dx, base + dy, 3.5, 2.2), Color::hex(0x6a9a4e));
+    // The street below the roofs already lies in the dusk: the houses' fronts darken towards the pavement.
+    cv.fill(roundRect(r), Paint::vertical(r, {{0, kPlum.alpha(0)}, {.55, kPlum.alpha(0)}, {1, kPlum.alpha(.32)}}));
   });
   // The glazing bars: a moulded cross, lit on its upper and left faces, its shade on the far side, each pane's putty
   // line against it.
@@ -638,24 +651,21 @@ void coatStand(Canvas& cv, double x, double top, double foot) {
   // its collar turned up round the neck and the lapels folded down into a V, the sleeves hanging in front of the body
   // to their turned-back cuffs; the coat's shadow lies on the paper behind it.
   const Color camel = Color::hex(0xb07a48);
-  auto path = [](const std::vector<double>& v) {
-    std::string d;
-    for (size_t i = 0; i + 1 < v.size(); i += 2)
-      d += (i ? " L" : "M") + std::to_string(v[i]) + " " + std::to_string(v[i + 1]);
-    return d + "Z";
-  };
-  const Shape body = svgPath("M" + std::to_string(x - 5) + " " + std::to_string(top + 11) + " Q" +
-                             std::to_string(x - 15) + " " + std::to_string(top + 14) + " " + std::to_string(x - 16) +
-                             " " + std::to_string(top + 24) + " L" + std::to_string(x - 20) + " " +
-                             std::to_string(top + 94) + " Q" + std::to_string(x) + " " + std::to_string(top + 100) + " " +
-                             std::to_string(x + 20) + " " + std::to_string(top + 94) + " L" + std::to_string(x + 16) +
-                             " " + std::to_string(top + 24) + " Q" + std::to_string(x + 15) + " " +
-                             std::to_string(top + 14) + " " + std::to_string(x + 5) + " " + std::to_string(top + 11) +
-                             " Z");
+  auto at = [&](double dx, double dy) { return std::to_string(x + dx) + " " + std::to_string(top + dy); };
+  // The loop pinches the cloth at the hook; from there the shoulders round off under their own weight and the sides
+  // fall straight to a hem that waves where the folds end.
+  const Shape body = svgPath("M" + at(-3, 9) + " C" + at(-9, 10) + " " + at(-15, 15) + " " + at(-17, 27) + " C" +
+                             at(-18, 45) + " " + at(-19, 70) + " " + at(-21, 95) + " Q" + at(-15, 99.5) + " " +
+                             at(-10, 96) + " Q" + at(-5, 100) + " " + at(0, 97) + " Q" + at(5, 100) + " " + at(10, 96) +
+                             " Q" + at(15, 99.5) + " " + at(21, 95) + " C" + at(19, 70) + " " + at(18, 45) + " " +
+                             at(17, 27) + " C" + at(15, 15) + " " + at(9, 10) + " " + at(3, 9) + " Z");
   auto sleeve = [&](double s) {
-    return svgPath(path({x + s * 13, top + 17, x + s * 18, top + 22, x + s * 19, top + 66, x + s * 18.5, top + 74,
-                         x + s * 11, top + 74, x + s * 11, top + 30}));
+    return svgPath("M" + at(s * 10.5, 15) + " C" + at(s * 16, 16.5) + " " + at(s * 19.4, 24) + " " + at(s * 19.6, 34) +
+                   " L" + at(s * 19.2, 66) + " L" + at(s * 18.6, 74) + " L" + at(s * 11, 74) + " L" + at(s * 11.4, 30) +
+                   " Z");
   };
+  // The coat's own shade on the paper behind it, wide and soft, away from the lamp.
+  cv.at(7, 5, 0, 1, [&] { softShape(cv, body, kPlum.alpha(.4), 8); });
   castShadow(cv, 6, 7, 7, .5, [&] {
     fabric(cv, body, camel, 1.6);
     for (double s : {-1.0, 1.0}) fabric(cv, sleeve(s), darken(camel, s < 0 ? .04 : .12), 1.4);
@@ -669,6 +679,15 @@ void coatStand(Canvas& cv, double x, double top, double foot) {
       cv.stroke(svgPath(d), darken(camel, .34).alpha(.65), 2.6);
       cv.at(1.3, 0, 0, 1, [&] { cv.stroke(svgPath(d), lighten(camel, .22).alpha(.45), .9); });
     }
+    // The cloth dragged up to the loop: folds fan from the hook over each shoulder.
+    for (const auto& [dx, len] : {std::pair{-13.0, 30.0}, {-6.0, 36.0}, {6.0, 34.0}, {12.0, 28.0}}) {
+      const std::string d = "M" + at(dx * .15, 11) + " Q" + at(dx * .7, 16) + " " + at(dx, len);
+      cv.stroke(svgPath(d), darken(camel, .32).alpha(.65), 1.8);
+      cv.at(-1, .4, 0, 1, [&] { cv.stroke(svgPath(d), lighten(camel, .24).alpha(.45), .8); });
+    }
+    // The shoulders round away from the light: lit on the left, in shade on the right.
+    softShape(cv, ellipse(x - 11, top + 19, 6, 4), lighten(camel, .3).alpha(.45), 3);
+    softShape(cv, ellipse(x + 13, top + 21, 6, 5), kPlum.alpha(.3), 3);
     cv.fill(roundRect({x - 22, top + 10, 44, 92}), Paint::linear({x - 20, 0}, {x + 20, 0},
                                                                    {{0, kCream.alpha(.12)}, {.45, kCream.alpha(0)},
                                                                     {1, kPlum.alpha(.3)}}));
@@ -688,11 +707,11 @@ void coatStand(Canvas& cv, double x, double top, double foot) {
     softShape(cv, ellipse(x + s * 15, top + 77, 4, 1.4), kPlum.alpha(.4), 1.2);
   }
   // The collar turned up round the neck, and the lapels folding down into a V to the first button.
-  shade(cv, svgPath("M" + std::to_string(x - 7) + " " + std::to_string(top + 7) + " Q" + std::to_string(x) + " " +
-                    std::to_string(top + 4) + " " + std::to_string(x + 7) + " " + std::to_string(top + 7) + " L" +
-                    std::to_string(x + 8) + " " + std::to_string(top + 15) + " Q" + std::to_string(x) + " " +
-                    std::to_string(top + 12) + " " + std::to_string(x - 8) + " " + std::to_string(top + 15) + " Z"),
-        lighten(camel, .06), {.bevel = .7});
+  // The collar folded down round the neck where the loop pulls it up to the hook, its underside in shade.
+  const Shape collar = svgPath("M" + at(-9, 11.5) + " Q" + at(0, 7.5) + " " + at(9, 11.5) + " L" + at(11, 18) + " Q" +
+                               at(0, 13.5) + " " + at(-11, 18) + " Z");
+  castShadow(cv, .5, 1.5, 1.5, .45, [&] { shade(cv, collar, lighten(camel, .06), {.bevel = .7}); });
+  cv.stroke(svgPath("M" + at(-10, 17) + " Q" + at(0, 12.8) + " " + at(10, 17)), darken(camel, .35).alpha(.6), .8);
   cv.fill(polygon({{x - 4, top + 14}, {x + 4, top + 14}, {x, top + 34}}), darken(camel, .4));
   for (double s : {-1.0, 1.0})
     shade(cv, polygon({{x + s * 8, top + 14}, {x + s * 4, top + 14}, {x, top + 36}, {x + s * 5, top + 30},
@@ -702,11 +721,23 @@ void coatStand(Canvas& cv, double x, double top, double foot) {
     fabric(cv, roundRect({x - 10.5, top + 56, 21, 5}, 2), darken(camel, .12), 1);
   });
   brass(cv, roundRect({x - 3, top + 56.5, 6, 4}, 1), .4);
+  // Below the last button the fronts part a little under their own weight, the dark lining showing between them,
+  // the overlapping front's edge lit.
+  cv.fill(svgPath("M" + at(0, 70) + " Q" + at(-1.5, 86) + " " + at(-3.5, 97.5) + " L" + at(3, 98.5) + " Q" + at(1.2, 86) +
+                  " " + at(0, 70) + " Z"),
+          Color::hex(0x4a2a22));
+  cv.stroke(svgPath("M" + at(0, 70) + " Q" + at(-1.5, 86) + " " + at(-3.5, 97.5)), lighten(camel, .25).alpha(.6), .7);
   for (int k = 0; k < 2; ++k) shade(cv, ellipse(x, top + 42 + k * 24, 1.4), Color::hex(0x3a2618), {.bevel = .3});
   // The hook the coat hangs on, over its loop.
   tube(cv, svgPath("M" + std::to_string(x) + " " + std::to_string(top + 6) + " q4 2 3 7"), kBrass, 1.3);
-  shade(cv, ellipse(x + 2, top + 4, 15, 3.6), Color::hex(0x4a4250), {.bevel = .8});
-  shade(cv, roundRect({x - 7, top - 6, 18, 10}, 4), Color::hex(0x4a4250), {.bevel = .8});
+  // The hat hung on the left peg, tipped forward, its brim's shade on the paper.
+  castShadow(cv, 3, 4, 4, .45, [&] {
+    cv.at(x - 12, top + 1, -16, 1, [&] {
+      shade(cv, ellipse(0, 4, 12, 3), Color::hex(0x4a4250), {.bevel = .8});
+      shade(cv, roundRect({-6, -5, 12, 9}, 3.5), Color::hex(0x4a4250), {.bevel = .8});
+      cv.fill(roundRect({-6, 1, 12, 1.8}), Color::hex(0x7a3a2c));
+    });
+  });
 }
 
 // A teak bench by the door, seen a little from above: its seat's top plane running back to the wall, its front
@@ -900,10 +931,10 @@ void boxStack(Canvas& cv, Rect r, uint32_t seed) {
   while (y > r.y + 6) {
     const double h = rng.uniform(5, 8), w = rng.uniform(r.w * .75, r.w), dx = rng.uniform(0, r.w - w);
     const Color c = lids[rng.below(5)];
+    const int style = rng.below(3);
     castShadow(cv, 1, 1.5, 2, .4, [&] {
       cv.at(r.x + dx + w / 2, y - h / 2, rng.uniform(-3, 3), 1, [&] {
-        shade(cv, roundRect({-w / 2, -h / 2, w, h}, 1), c, {.bevel = .7});
-        cv.stroke(segment(-w / 2 + 1, -h / 2 + 1.6, w / 2 - 1, -h / 2 + 1.6), lighten(c, .35).alpha(.6), .8);
+        gameBox(cv, {-w / 2, -h / 2, w, h}, c, style);
       });
     });
     y -= h;
@@ -924,8 +955,8 @@ void windowSeat(Canvas& cv, Rect r) {
   });
   for (double x = r.x + 14; x < r.right() - 8; x += 18) cv.fill(ellipse(x, r.y + 8, 1.3), darken(Color::hex(0x2f6a64), .4));
   castShadow(cv, 2, 3, 4, .45, [&] {
-    cv.at(r.x + 20, r.y - 6, -12, 1, [&] { fabric(cv, roundRect({-13, -11, 26, 22}, 7), darken(t.cloth, .12), 2); });
-    cv.at(r.x + 44, r.y - 4, 8, 1, [&] { fabric(cv, roundRect({-11, -9, 22, 18}, 6), Color::hex(0xc0563a), 2); });
+    cv.at(r.x + 20, r.y - 1, -12, 1, [&] { fabric(cv, roundRect({-12, -8, 24, 16}, 6), darken(t.cloth, .12), 2); });
+    cv.at(r.x + 42, r.y + 1, 8, 1, [&] { fabric(cv, roundRect({-10, -7, 20, 14}, 5), Color::hex(0xc0563a), 2); });
     shade(cv, polygon({{r.right() - 48, r.y + 2}, {r.right() - 20, r.y}, {r.right() - 14, r.y + 4},
                        {r.right() - 42, r.y + 6}}),
           Color::hex(0x8f4a5c), {.bevel = .6});
@@ -1046,11 +1077,39 @@ void potteryShelf(Canvas& cv, Rect r) {
   cv.fill(ellipse(r.x + 32, y - 7, 8, 1.4), darken(t.cloth, .4));
 }
 
+// A rug laid on the boards: its pile throws a soft shade on the floor beyond its far edge and along its sides, and a
+// bound edge in a darker tone of its trim runs round it, lit along the near side where the pile turns to us.
+void laidRug(Canvas& cv, RugPattern pattern, const Theme& theme, double x1, double x2, double d1, double d2, Color field,
+             Color trim, bool round) {
+  const FloorPlane& floor = kShellFloor;
+  const double margin = 10, deep = .05;
+  floor.paint(cv, x1 - margin, x2 + margin, d1 - deep, d2, [&] {
+    const Rect flat{margin - 4, 0, x2 - x1 + 8, (d2 - d1 + deep) * 190 - 2};
+    softShape(cv, round ? ellipseIn(flat) : roundRect(flat, 6), kPlum.alpha(.55), 5);
+  });
+  rug(cv, pattern, theme, x1, x2, d1, d2, field, trim, round);
+  const bool fringed = !round;  // the lounge's oblong rugs are all fringed at their ends
+  floor.paint(cv, x1, x2, d1, d2, [&] {
+    Rect cloth{0, 0, x2 - x1, (d2 - d1) * 190};
+    if (fringed) cloth = {7, 0, cloth.w - 14, cloth.h};
+    const Rect edge = cloth.inset(1.4);
+    const Shape bound = round ? ellipseIn(edge) : roundRect(edge, 1.5);
+    cv.stroke(bound, darken(trim, .4).alpha(.9), 3.4);
+    cv.stroke(round ? ellipseIn(edge.inset(2.4)) : roundRect(edge.inset(2.4), 1), lighten(trim, .28).alpha(.6), 1);
+    // The near side of the binding catches the lamp, the far side lies in the pile's own shade.
+    cv.fill(roundRect({0, cloth.h * .75, cloth.right() + 8, cloth.h * .25}),
+            Paint::vertical({0, cloth.h * .75, 1, cloth.h * .25}, {{0, kCream.alpha(0)}, {1, kCream.alpha(.06)}}));
+  });
+  // The pile's thickness: a dark lip along the near edge where the rug stands off the boards.
+  const Point a = floor.at(x1 + (fringed ? 7 : 0), d2), b = floor.at(x2 - (fringed ? 7 : 0), d2);
+  if (!round) softShape(cv, polygon({{a.x, a.y}, {b.x, b.y}, {b.x, b.y + 2}, {a.x, a.y + 2}}), kPlum.alpha(.45), 1.5);
+}
+
 void wall0(Canvas& cv) {
   // The rug before the sofa: soft-edged bands in teals near its field, quiet under the sofa and the cards.
   Theme teals = t;
   teals.accent = Color::hex(0x3f7c70);
-  rug(cv, RugPattern::Ikat, teals, 130, 390, .35, .95, Color::hex(0x2f6a64), Color::hex(0x6a8e6e), false);
+  laidRug(cv, RugPattern::Ikat, teals, 130, 390, .35, .95, Color::hex(0x2f6a64), Color::hex(0x5a8470), false);
   sunPrint(cv, {224, 76, 92, 64});
   onWall(cv, sofaCamera(), [&] {
     sofa(cv);
@@ -1079,7 +1138,7 @@ void wall1(Canvas& cv) {
   // to vie with the shelves of games behind it.
   Theme quiet = t;
   quiet.accent = Color::hex(0x74404e);
-  rug(cv, RugPattern::Spandrels, quiet, 210, 460, .4, .98, Color::hex(0x84505c), Color::hex(0x96646a), true);
+  laidRug(cv, RugPattern::Spandrels, quiet, 210, 460, .4, .98, Color::hex(0x84505c), Color::hex(0x96646a), true);
   gameShelves(cv, {52, 72, 118, 168}, hashName("room20 shelves"));
   floorLamp(cv, 214, 90, 244);
   hangingBasket(cv, {306, 62, 56, 84}, kLeaf, 20);
@@ -1090,7 +1149,7 @@ void wall1(Canvas& cv) {
 }
 
 void wall2(Canvas& cv) {
-  rug(cv, t, 150, 350, .45, .95, Color::hex(0x94703e), Color::hex(0x2f6a64), true);
+  laidRug(cv, RugPattern::Tweed, t, 150, 350, .45, .95, Color::hex(0x94703e), Color::hex(0x2f6a64), true);
   streetWindow(cv, {50, 86, 90, 98});
   potteryShelf(cv, {182, 78, 58, 34});
   windowSeat(cv, {36, 196, 124, 46});
@@ -1104,7 +1163,10 @@ void wall2(Canvas& cv) {
 }
 
 void wall3(Canvas& cv) {
-  rug(cv, t, 190, 320, .3, .7, Color::hex(0x9a6238), Color::hex(0xe8dcc4), false);
+  // The mat at the door: its lattice in a rust a little deeper than its field, so it stays ground before the door.
+  Theme rust = t;
+  rust.accent = Color::hex(0xa65a3a);
+  laidRug(cv, RugPattern::Trellis, rust, 190, 320, .3, .7, Color::hex(0x9a6238), Color::hex(0xc8a47e), false);
   coatStand(cv, 88, 96, 244);
   onWall(cv, doorCamera(), [&] { loungeDoor(cv); });
   clubChair(cv, {94, 226, 100, 80});
@@ -1114,6 +1176,21 @@ void wall3(Canvas& cv) {
 }
 
 }  // namespace
+
+void gameBox(Canvas& cv, Rect b, Color c, int style) {
+  shade(cv, roundRect(b, 1), c, {.bevel = .6});
+  cv.stroke(segment(b.x + 1, b.y + 1, b.right() - 1, b.y + 1), lighten(c, .35).alpha(.5), .6);
+  if (style == 1) {
+    cv.fill(roundRect({b.x + 2, b.y + b.h * .3, std::min(8.0, b.w * .3), b.h * .4}, .5), Color::hex(0xeadcc0, .75));
+    return;
+  }
+  // The lid's rim stands a little proud of the base, its lower edge shading it.
+  const double lid = b.y + std::max(2.0, b.h * .45);
+  cv.fill(roundRect({b.x - .4, b.y, b.w + .8, lid - b.y}, .8), lighten(c, .08));
+  cv.stroke(segment(b.x, lid, b.right(), lid), kPlum.alpha(.45), .6);
+  if (style == 2 && b.h > 6) cv.fill(ellipse(b.centerX(), b.y + (lid - b.y) * .5, std::min(b.w * .12, (lid - b.y) * .8), (lid - b.y) * .3),
+                                      lighten(c, .4).alpha(.7));
+}
 
 Camera sofaCamera() {
   return {0, kScreen, {171.75, 157, 200, 320 / 2.4}};

@@ -35,6 +35,9 @@ void chestDrawerOut(Canvas& cv);      // the drawer pulled out with its handle, 
 void cabinet(Canvas& cv, bool open);  // the button panel's door, shut or swung open on an empty shelf
 void cabinetButtonFace(Canvas& cv, const level20::CabinetButton& b, bool lit);
 void flowerpot(Canvas& cv);
+// A boxed game lying flat, seen from the front: a lid over its base (`style` 0), a plain box with a pale label on its
+// spine (1) or a lid with a round picture on its side (2).
+void gameBox(Canvas& cv, Rect b, Color c, int style);
 void wallpaperPanel(Canvas& cv, bool open);  // the outlines empty, or the figures in them and the niche open
 void loungeDoor(Canvas& cv);
 

@@ -1,10 +1,12 @@
 // The props of the lounge in their close-ups' coordinates, and the things carried from it.
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 #include <string>
 
 #include "kit/light.h"
 #include "kit/materials.h"
+#include "kit/random.h"
 #include "kit/shadow.h"
 #include "kit/text.h"
 #include "props/items.h"
@@ -21,6 +23,21 @@ const Theme& t = kLounge;
 constexpr Color kIvory = Color::hex(0xf2e6cc);
 constexpr Color kInk = Color::hex(0x2e2230);
 constexpr Color kHollowDark = Color::hex(0x2e2026);
+
+// A brass slotted screw head, its slot turned by `angle` degrees.
+void screw(Canvas& cv, double x, double y, double r, double angle) {
+  stud(cv, x, y, r, darken(kBrass, .08));
+  cv.at(x, y, angle, 1, [&] { cv.stroke(segment(-r * .75, 0, r * .75, 0), darken(kBrass, .6), r * .35); });
+}
+
+// Fine scratches and rubbed spots in a wooden face where hands and feet have worn it, seeded by `seed`.
+void wear(Canvas& cv, Rect r, uint32_t seed, int marks) {
+  Rng rng(seed);
+  for (int k = 0; k < marks; ++k) {
+    const double x = rng.uniform(r.x, r.right()), y = rng.uniform(r.y, r.bottom()), len = rng.uniform(4, 12);
+    cv.stroke(segment(x, y, x + len, y + rng.uniform(-1.5, 1.5)), (k % 3 ? kCream : kPlum).alpha(.14), .6);
+  }
+}
 
 // A tapered teak leg splayed from its top.
 void taperedLeg(Canvas& cv, double x, double y1, double y2, double splay, double w) {
@@ -119,6 +136,15 @@ void sofa(Canvas& cv) {
                 darken(t.cloth, .35).alpha(.45), 1.1);
     }
   }
+  // Top-stitching a finger in from each back cushion's edge, and the nap rubbed pale on the seats' front rolls.
+  for (int k = 0; k < 2; ++k) {
+    const double x = k ? 253 : 76;
+    cv.stroke(roundRect({x + 7, 119, 167, 66}, 16), darken(t.cloth, .3).alpha(.5), .9, 2.5);
+    cv.clip(seats[k], [&] { softShape(cv, roundRect({x + 30, 214, 120, 8}, 4), lighten(t.cloth, .3).alpha(.25), 4); });
+    // The piping along each seat cushion's front, lit along its top.
+    cv.stroke(segment(x + 14, 226.5, x + 166, 226.5), darken(t.cloth, .35).alpha(.55), 1.6);
+    cv.stroke(segment(x + 14, 225.4, x + 166, 225.4), lighten(t.cloth, .3).alpha(.45), .7);
+  }
   cv.clip(backs[1], [&] { softShape(cv, roundRect({262, 124, 6, 40}, 3), kHighlight.alpha(.45), 3); });
   cv.clip(seats[1], [&] { softShape(cv, roundRect({262, 180, 6, 26}, 3), kHighlight.alpha(.45), 3); });
   // The crease line itself, between the pressed ends, and the dark pocket it opens into at the seat.
@@ -158,6 +184,8 @@ void chest(Canvas& cv, bool handle) {
   const Rect field = front.inset(12);
   shade(cv, roundRect(field.inset(-4), 3), darken(kTeak, .06), {.bevel = 2});
   wood(cv, roundRect(field, 3), field, lighten(kTeak, .1), Grain::Across, 1.2);
+  wear(cv, field, hashName("room20 chest"), 26);
+  cv.stroke(segment(front.x + 3, front.y + 1.5, front.right() - 3, front.y + 1.5), lighten(kTeak, .4).alpha(.5), .8);
   for (double x : {208.0, 314.0}) {
     softShape(cv, ellipse(x + 2.5, 210, 9.5, 8), kPlum.alpha(.5), 3);
     shade(cv, ellipse(x, 207, 9), Color::hex(0xc89a58), {.bevel = 1.6, .gloss = .6});
@@ -173,8 +201,7 @@ void chest(Canvas& cv, bool handle) {
   const Color lids[] = {Color::hex(0x3c6e8e), Color::hex(0xd8b040), Color::hex(0x8f4a5c)};
   const Rect boxes[] = {{124, 242, 110, 14}, {132, 230, 92, 12}, {300, 238, 96, 18}};
   for (int k = 0; k < 3; ++k) {
-    castShadow(cv, 1, 2, 2, .4, [&] { shade(cv, roundRect(boxes[k], 2), lids[k], {.bevel = 1}); });
-    cv.stroke(segment(boxes[k].x + 6, boxes[k].y + 3, boxes[k].right() - 6, boxes[k].y + 3), kIvory.alpha(.5), 1);
+    castShadow(cv, 1, 2, 2, .4, [&] { gameBox(cv, boxes[k], lids[k], k == 1 ? 1 : k ? 2 : 0); });
   }
 }
 
@@ -233,7 +260,20 @@ void cabinet(Canvas& cv, bool open) {
   });
   if (!open) {
     shade(cv, roundRect({124, 32, 244, 282}, 8), Color::hex(0x2f6a64), {.bevel = 2, .gloss = .3});
+    // The lacquer holds a broad sheen from the upper left and goes deeper towards the lower right.
+    cv.clip(roundRect({124, 32, 244, 282}, 8), [&] {
+      softShape(cv, polygon({{124, 120}, {210, 32}, {250, 32}, {124, 170}}), kCream.alpha(.1), 14);
+      cv.fill(roundRect({124, 32, 244, 282}), Paint::linear({124, 32}, {368, 314}, {{.5, kPlum.alpha(0)}, {1, kPlum.alpha(.28)}}));
+    });
     cv.stroke(roundRect({132, 40, 228, 266}, 6), kBrass.alpha(.7), 1.6);
+    for (const auto& [sx, sy] : {std::pair{137.0, 45.0}, {355.0, 45.0}, {137.0, 301.0}, {355.0, 301.0}})
+      screw(cv, sx, sy, 2.6, sx * 7 + sy);
+    // The door hangs on two brass hinges on its left edge, each held by three screws.
+    for (double y : {54.0, 262.0}) {
+      castShadow(cv, 1, 1.5, 2, .5, [&] { brass(cv, roundRect({119, y, 10, 30}, 1.5), .8); });
+      for (double k : {.2, .5, .8}) screw(cv, 124, y + 30 * k, 1.6, 30 + y * k);
+    }
+    wear(cv, {130, 230, 230, 80}, hashName("room20 cabinet"), 18);
     for (const CabinetButton& b : kCabinetButtons) {
       const DrawnHere drawn(cv, "", {b.spot.x1, std::max(b.spot.y1, 67.0f), b.spot.x2 - b.spot.x1,
                                      b.spot.y2 - std::max(b.spot.y1, 67.0f)});
@@ -272,8 +312,22 @@ void flowerpot(Canvas& cv) {
     cv.at(l.x, l.y, l.angle, 1, [&] {
       castShadow(cv, 2, 3, 4, .35, [&] { shade(cv, leaf(l.len, l.len * .38), leafC, {.bevel = 1.2, .gloss = .5}); });
       cv.stroke(segment(0, 0, l.len * .9, 0), lighten(leafC, .3).alpha(.6), 1.2);
+      // Side veins curving out to the leaf's edge, and the edge itself turned darker away from the light.
+      for (double f = .22; f < .85; f += .16)
+        for (double side : {-1.0, 1.0})
+          cv.stroke(svgPath("M" + std::to_string(l.len * f) + " 0 q" + std::to_string(l.len * .06) + " " +
+                            std::to_string(side * l.len * .06) + " " + std::to_string(l.len * .14) + " " +
+                            std::to_string(side * l.len * .11)),
+                    darken(leafC, .25).alpha(.45), .8);
     });
   }
+  // The saucer the pot stands in, glazed like it, its rim lit and its shade on the boards.
+  // The pot's shade on the rug, thrown away from the light to the lower right.
+  softShape(cv, ellipse(300, 324, 86, 16), kPlum.alpha(.38), 10);
+  castShadow(cv, 4, 5, 6, .45, [&] {
+    shade(cv, ellipse(278, 334, 66, 9), darken(Color::hex(0xa06a30), .1), {.bevel = 1.2, .gloss = .5});
+  });
+  cv.stroke(svgPath("M214 332 Q278 322 342 332"), lighten(Color::hex(0xc89448), .2).alpha(.6), 1.2);
   castShadow(cv, 4, 6, 8, .45, [&] {
     shade(cv, svgPath("M206 218 C206 218 214 320 232 332 L324 332 C342 320 350 218 350 218Z"), Color::hex(0xa06a30),
           {.bevel = 2.4, .gloss = .5});
@@ -287,6 +341,18 @@ void flowerpot(Canvas& cv) {
   shade(cv, ellipse(278, 218, 74, 14), Color::hex(0xc89448), {.bevel = 1.4, .gloss = .4});
   cv.fill(ellipse(278, 220, 64, 10), Color::hex(0x4a3024));
   for (double x : {240.0, 262.0, 300.0, 318.0}) cv.fill(ellipse(x, 220 + (x > 280 ? 2 : -1), 3, 1.4), Color::hex(0x6a4a34));
+  // The soil's crumbs and the glaze's thick runs down from the rim, each with its lit bead.
+  Rng crumbs(hashName("room20 soil"));
+  for (int k = 0; k < 40; ++k) {
+    const double a = crumbs.uniform(0, 6.283), d = std::sqrt(crumbs.uniform());
+    cv.fill(ellipse(278 + std::cos(a) * 60 * d, 220 + std::sin(a) * 8 * d, .9, .6),
+            (k % 2 ? Color::hex(0x6a4a34) : Color::hex(0x2e2026)).alpha(.8));
+  }
+  for (const auto& [x, len] : {std::pair{222.0, 16.0}, {254.0, 24.0}, {296.0, 12.0}, {330.0, 20.0}}) {
+    const Shape run = roundRect({x - 2.4, 228, 4.8, len}, 2.4);
+    shade(cv, run, Color::hex(0xb07838), {.bevel = .6, .gloss = .6, .outline = false});
+    cv.fill(ellipse(x - .8, 228 + len - 3, 1, 1.4), kHighlight.alpha(.5));
+  }
   cv.stroke(svgPath("M214 250 C250 262 306 262 342 250"), Color::hex(0xa8662a).alpha(.6), 3);
 }
 
@@ -302,12 +368,22 @@ void wallpaperPanel(Canvas& cv, bool open) {
   castShadow(cv, 3, 5, 6, .45, [&] {
     wood(cv, roundRect({126, 86, 223, 178}, 4), {126, 86, 223, 178}, darken(kTeak, .05), Grain::Across, 2);
   });
+  // The frame's mitres: a fine joint running in at each corner, lit on one side.
+  for (const auto& [cx, cy, dx, dy] : {std::tuple{126.0, 86.0, 12.0, 12.0}, {349.0, 86.0, -12.0, 12.0},
+                                        {126.0, 264.0, 12.0, -12.0}, {349.0, 264.0, -12.0, -12.0}}) {
+    cv.stroke(segment(cx + dx * .1, cy + dy * .1, cx + dx, cy + dy), kPlum.alpha(.5), .8);
+    cv.stroke(segment(cx + dx * .1 + .8, cy + dy * .1, cx + dx + .8, cy + dy), lighten(kTeak, .3).alpha(.4), .5);
+  }
   const Rect paperR{138, 98, 199, 154};
   paper(cv, roundRect(paperR, 2), Color::hex(0xf0e2c4));
   cv.clip(roundRect(paperR, 2), [&] {
     for (double y = paperR.y + 6; y < paperR.bottom(); y += 14)
       for (double x = paperR.x + ((static_cast<int>(y) / 14) % 2 ? 4 : 11); x < paperR.right(); x += 14)
         cv.fill(ellipse(x, y, 1.4), Color::hex(0xc8b088).alpha(.6));
+    // Lit from the upper left, the paper warms towards the lower right and has browned a little at its edges.
+    cv.fill(roundRect(paperR), Paint::linear({paperR.x, paperR.y}, {paperR.right(), paperR.bottom()},
+                                             {{0, kCream.alpha(0)}, {.5, kPlum.alpha(0)}, {1, Color::hex(0x8a6a40, .2)}}));
+    innerShadow(cv, roundRect(paperR, 2), 0, 12, .18);
   });
   innerShadow(cv, roundRect(paperR, 2), 2, 4, .45);
   for (const Socket& s : kSockets) {
@@ -324,7 +400,10 @@ void wallpaperPanel(Canvas& cv, bool open) {
   if (!open) {
     wood(cv, roundRect(hatch, 2), hatch, lighten(kTeak, .08), Grain::Across, 1.2);
     innerShadow(cv, roundRect(hatch, 2), 1, 2, .4);
-    for (double x : {hatch.x + 14, hatch.right() - 22}) brass(cv, roundRect({x, hatch.bottom() - 4, 8, 6}, 1), .8);
+    for (double x : {hatch.x + 14, hatch.right() - 22}) {
+      castShadow(cv, 1, 1.5, 1.5, .45, [&] { brass(cv, roundRect({x, hatch.bottom() - 4, 8, 6}, 1), .8); });
+      for (double k : {.25, .75}) screw(cv, x + 8 * k, hatch.bottom() - 1, 1.1, x * 5 + k * 90);
+    }
   } else {
     cv.fill(roundRect(hatch, 2), kHollowDark);
     innerShadow(cv, roundRect(hatch, 2), 4, 6, .7);
@@ -369,10 +448,18 @@ void loungeDoor(Canvas& cv) {
     cv.fill(polygon({{232, 146}, {236, 134}, {239, 135}, {235, 148}}), Color::hex(0xffffff, .22));
   });
   innerShadow(cv, ellipse(227, 132, 18), 1.5, 2.5, .5);
+  // The knob on its turned rose, and the keyhole plate below it with a moulded rim; a glint on the knob's shoulder.
   castShadow(cv, 2, 3, 3, .5, [&] {
-    brass(cv, ellipse(272, 196, 11), 1.6);
+    brass(cv, ellipse(272, 196, 14.5), 1);
     brass(cv, roundRect({258, 218, 24, 40}, 10), 1.4);
   });
+  cv.stroke(ellipse(272, 196, 12.5), darken(kBrass, .35).alpha(.6), .8);
+  castShadow(cv, 2.5, 3.5, 3, .55, [&] { brass(cv, ellipse(272, 196, 10), 1.8); });
+  softShape(cv, ellipse(268.5, 192, 3.5, 2.6), kHighlight.alpha(.75), 1.5);
+  cv.stroke(roundRect({260.5, 220.5, 19, 35}, 8.5), darken(kBrass, .35).alpha(.55), .8);
+  cv.stroke(segment(260.8, 230, 260.8, 248), kHighlight.alpha(.5), .7);
+  for (double y : {222.0, 254.0}) screw(cv, 270, y, 1.8, y * 3);
+  wear(cv, {240, 180, 56, 90}, hashName("room20 door"), 16);
   cv.fill(ellipse(270, 232, 4.5), kHollowDark);
   cv.fill(polygon({{267, 233}, {273, 233}, {275, 248}, {265, 248}}), kHollowDark);
   // The threshold: a step of teak across the opening, its lit top and its shaded front on the boards.
