@@ -1113,12 +1113,12 @@ void wall0(Canvas& cv) {
   sunPrint(cv, {224, 76, 92, 64});
   onWall(cv, sofaCamera(), [&] {
     sofa(cv);
-    // From across the room, the corners of a few playing cards show in the cushions' crease, lit by the lamp, so a
+    // From across the room, the close-up's fan of five spades shows in the cushions' crease, lit by the lamp, so a
     // player looks there; near to, the close-up's own cards lie in it and the crease is bare.
-    for (const auto& [x, a] : {std::pair{247.0, -18.0}, {256.0, -4.0}, {265.0, 12.0}})
+    for (const auto& [x, a] : {std::pair{242.0, -24.0}, {249.0, -12.0}, {256.0, 0.0}, {263.0, 12.0}, {270.0, 24.0}})
       cv.at(x, 206, a, 1, [&] {
         castShadow(cv, 1, 2, 2, .5, [&] { shade(cv, roundRect({-7, -10, 14, 20}, 2), Color::hex(0xf6f0e2), {.bevel = .6}); });
-        cv.fill(ellipse(-2.5, -5, 2.2), Color::hex(0xc0302a));
+        cv.fill(ellipse(-2.5, -5, 2.2), Color::hex(0x24222c));
       });
     // Their lower ends go down into the crease, in its shade.
     softShape(cv, ellipse(256, 216, 22, 6), kPlum.alpha(.5), 4);
