@@ -88,6 +88,11 @@ void stud(Canvas& cv, double x, double y, double r, Color c) {
           Paint::radial({x - r * .35, y - r * .4}, r * 1.5, {{0, lighten(c, .9)}, {.4, c}, {1, darken(c, .7)}}));
 }
 
+void screw(Canvas& cv, double x, double y, double r, double degrees, Color head, Color slot) {
+  stud(cv, x, y, r, head);
+  cv.at(x, y, degrees, 1, [&] { cv.stroke(segment(-r * .75, 0, r * .75, 0), slot, r * .35); });
+}
+
 void glass(Canvas& cv, const Shape& s, Color tint, const Fn& inside) {
   Rect b = cv.deviceBounds(s);
   Point top = cv.toUser({b.x, b.y});

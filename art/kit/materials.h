@@ -18,6 +18,9 @@ void brass(Canvas& cv, const Shape& s, double bevel = 1);
 void brushedBrass(Canvas& cv, const Shape& s, double bevel = 1);
 // A brass dome nail or stud with its own little shadow.
 void stud(Canvas& cv, double x, double y, double r, Color c = palette::kBrass);
+// A slotted screw: a stud of `head` with its slot across it turned by `degrees`, cut in `slot`.
+void screw(Canvas& cv, double x, double y, double r, double degrees, Color head = palette::kBrass,
+           Color slot = darken(palette::kBrass, .6));
 // Glass: a tinted body, a rim and two highlights; `Fn inside` draws what is seen through it before the sheen.
 void glass(Canvas& cv, const Shape& s, Color tint, const Fn& inside = {});
 // Cloth: a soft bevel and a fine weave.

@@ -190,11 +190,9 @@ void magazines(Canvas& cv, double x, double y) {
     });
 }
 
-// A slotted screw head of radius r, its slot turned by `degrees`.
-void screw(Canvas& cv, double x, double y, double r, double degrees) {
-  stud(cv, x, y, r, Color::hex(0xa8aab0));
-  cv.at(x, y, degrees, 1, [&] { cv.stroke(segment(-r * .75, 0, r * .75, 0), palette::kPlum.alpha(.75), r * .35); });
-}
+// The room's steel screws: a pale steel head, its slot in plum.
+constexpr Color kSteelScrew = Color::hex(0xa8aab0);
+constexpr Color kSteelSlot = palette::kPlum.alpha(.75);
 
 // Use on a painted thing inside `s` (its box `box`): its colour dulled towards a warm grey, a fine grain, scuffs
 // worn pale along its top edge and at its corners, and its underside falling into shade; so that a plain-coloured
@@ -1104,7 +1102,7 @@ void wall2(Canvas& cv) {
           lighten(kTeak, .15));
   innerShadow(cv, roundRect(reveal, 6), 1.5, 3, .55);
   for (double x : {frame.x + 3, frame.right() - 3})
-    for (double y : {frame.y + 3, frame.bottom() - 3}) screw(cv, x, y, 1.6, x * 7 + y);
+    for (double y : {frame.y + 3, frame.bottom() - 3}) screw(cv, x, y, 1.6, x * 7 + y, kSteelScrew, kSteelSlot);
   // Brushed nickel gone warm with age, an engraved line round its face a finger's width in.
   metal(cv, roundRect(hatch, 5), Color::hex(0x9a968e), 2);
   innerShadow(cv, roundRect(hatch.inset(6), 3), 1.5, 2, .35);
@@ -1142,7 +1140,7 @@ void wall2(Canvas& cv) {
   const Rect back = reader.inset(-1.6);
   softShape(cv, roundRect(back.moved(2, 3), 4), palette::kPlum.alpha(.5), 3);
   brass(cv, roundRect(back, 4), 1);
-  for (double y : {back.y + 2.2, back.bottom() - 2.2}) screw(cv, back.centerX(), y, 1, y * 5);
+  for (double y : {back.y + 2.2, back.bottom() - 2.2}) screw(cv, back.centerX(), y, 1, y * 5, kSteelScrew, kSteelSlot);
   castShadow(cv, 1, 2, 2, .35, [&] { metal(cv, roundRect(reader.inset(.6), 3), Color::hex(0x3c3238), 1.5); });
   cv.stroke(segment(reader.x + 1.4, reader.y + 4, reader.x + 1.4, reader.bottom() - 4), palette::kHighlight.alpha(.3),
             .7);
@@ -1165,7 +1163,7 @@ void wall2(Canvas& cv) {
   cv.fill(roundRect({391, 130, 3, 104}, 1), darken(kTeak, .4));
   cv.stroke(segment(367, 130, 367, 234), palette::kHighlight.alpha(.35), .8);
   contactShadow(cv, 380, 241, 22, 3);
-  for (double y : {132.0, 230.0}) screw(cv, 380, y, 1.8, y);
+  for (double y : {132.0, 230.0}) screw(cv, 380, y, 1.8, y, kSteelScrew, kSteelSlot);
   // Steel side rails and a cross arm for each reel's spindle.
   for (double x : {362.0, 394.0})
     castShadow(cv, 1.5, 2, 2, .4, [&] { metal(cv, roundRect({x, 126, 4, 110}, 1.5), palette::kSteel, 1); });

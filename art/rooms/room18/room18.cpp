@@ -238,15 +238,6 @@ void cornerPlates(Canvas& cv, Rect r, double size) {
 
 // ---- the wall panel: a sage cupboard door hung on the glazing, two button wells and a small lantern carved on top ----
 
-namespace {
-// A slotted brass screw head, its slot at `degrees`.
-void screwHead(Canvas& cv, double x, double y, double r, double degrees) {
-  softShape(cv, ellipse(x + r * .3, y + r * .45, r), Color::hex(0x2a1a20, .45), r * .6);
-  shade(cv, ellipse(x, y, r), darken(kBrass, .1), {.bevel = r * .3, .gloss = .5});
-  cv.at(x, y, degrees, 1, [&] { cv.stroke(segment(-r * .75, 0, r * .75, 0), darken(kBrass, .6), r * .32); });
-}
-}  // namespace
-
 void wallPanel(Canvas& cv) {
   // The oak casing the door hangs in, let into the brick: a moulded frame mitred at its corners and screwed to the
   // pier, its shadow on the brick round it, its inner rebate in deep shade where the door sits.
@@ -263,7 +254,7 @@ void wallPanel(Canvas& cv) {
   innerShadow(cv, roundRect(rebate, 5), 2, 3, .6);
   for (const auto& [x, y] : {std::pair{141.0, 73.0}, {423.0, 73.0}, {141.0, 281.0}, {423.0, 281.0}, {282.0, 71.0},
                              {282.0, 283.0}})
-    screwHead(cv, x, y, 3.4, x * 7 + y);
+    screw(cv, x, y, 3.4, x * 7 + y, darken(kBrass, .1));
   castShadow(cv, 4, 6, 7, .5, [&] {
     wood(cv, roundRect({150, 80, 264, 192}, 6), {150, 80, 264, 192}, darken(kSage, .14), Grain::Along, 2.4);
   });

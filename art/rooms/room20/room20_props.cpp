@@ -24,12 +24,7 @@ constexpr Color kIvory = Color::hex(0xf2e6cc);
 constexpr Color kInk = Color::hex(0x2e2230);
 constexpr Color kHollowDark = Color::hex(0x2e2026);
 
-// A brass slotted screw head, its slot turned by `angle` degrees.
-void screw(Canvas& cv, double x, double y, double r, double angle) {
-  stud(cv, x, y, r, darken(kBrass, .08));
-  cv.at(x, y, angle, 1, [&] { cv.stroke(segment(-r * .75, 0, r * .75, 0), darken(kBrass, .6), r * .35); });
-}
-
+const Color kScrewHead = darken(kBrass, .08);  // the brass of the room's screws
 // Fine scratches and rubbed spots in a wooden face where hands and feet have worn it, seeded by `seed`.
 void wear(Canvas& cv, Rect r, uint32_t seed, int marks) {
   Rng rng(seed);
@@ -267,11 +262,11 @@ void cabinet(Canvas& cv, bool open) {
     });
     cv.stroke(roundRect({132, 40, 228, 266}, 6), kBrass.alpha(.7), 1.6);
     for (const auto& [sx, sy] : {std::pair{137.0, 45.0}, {355.0, 45.0}, {137.0, 301.0}, {355.0, 301.0}})
-      screw(cv, sx, sy, 2.6, sx * 7 + sy);
+      screw(cv, sx, sy, 2.6, sx * 7 + sy, kScrewHead);
     // The door hangs on two brass hinges on its left edge, each held by three screws.
     for (double y : {54.0, 262.0}) {
       castShadow(cv, 1, 1.5, 2, .5, [&] { brass(cv, roundRect({119, y, 10, 30}, 1.5), .8); });
-      for (double k : {.2, .5, .8}) screw(cv, 124, y + 30 * k, 1.6, 30 + y * k);
+      for (double k : {.2, .5, .8}) screw(cv, 124, y + 30 * k, 1.6, 30 + y * k, kScrewHead);
     }
     wear(cv, {130, 230, 230, 80}, hashName("room20 cabinet"), 18);
     for (const CabinetButton& b : kCabinetButtons) {
@@ -402,7 +397,7 @@ void wallpaperPanel(Canvas& cv, bool open) {
     innerShadow(cv, roundRect(hatch, 2), 1, 2, .4);
     for (double x : {hatch.x + 14, hatch.right() - 22}) {
       castShadow(cv, 1, 1.5, 1.5, .45, [&] { brass(cv, roundRect({x, hatch.bottom() - 4, 8, 6}, 1), .8); });
-      for (double k : {.25, .75}) screw(cv, x + 8 * k, hatch.bottom() - 1, 1.1, x * 5 + k * 90);
+      for (double k : {.25, .75}) screw(cv, x + 8 * k, hatch.bottom() - 1, 1.1, x * 5 + k * 90, kScrewHead);
     }
   } else {
     cv.fill(roundRect(hatch, 2), kHollowDark);
@@ -458,7 +453,7 @@ void loungeDoor(Canvas& cv) {
   softShape(cv, ellipse(268.5, 192, 3.5, 2.6), kHighlight.alpha(.75), 1.5);
   cv.stroke(roundRect({260.5, 220.5, 19, 35}, 8.5), darken(kBrass, .35).alpha(.55), .8);
   cv.stroke(segment(260.8, 230, 260.8, 248), kHighlight.alpha(.5), .7);
-  for (double y : {222.0, 254.0}) screw(cv, 270, y, 1.8, y * 3);
+  for (double y : {222.0, 254.0}) screw(cv, 270, y, 1.8, y * 3, kScrewHead);
   wear(cv, {240, 180, 56, 90}, hashName("room20 door"), 16);
   cv.fill(ellipse(270, 232, 4.5), kHollowDark);
   cv.fill(polygon({{267, 233}, {273, 233}, {275, 248}, {265, 248}}), kHollowDark);

@@ -64,15 +64,6 @@ void niche(Canvas& cv, Rect o, Point rest) {
   haze(cv, ellipse(rest.x, rest.y, o.w * .3, o.h * .35), Color::hex(0xffd8a0, .22), 8);
 }
 
-// A slotted screw head, sunk a little in what it holds, its slot turned its own way.
-void screwHead(Canvas& cv, Point p, double r, double turn, Color c) {
-  softShape(cv, ellipse(p.x + r * .25, p.y + r * .35, r * 1.1), kPlum.alpha(.5), r * .4);
-  shade(cv, ellipse(p.x, p.y, r), c, {.bevel = r * .25, .gloss = .5});
-  const double dx = std::cos(turn) * r * .8, dy = std::sin(turn) * r * .8;
-  cv.stroke(segment(p.x - dx, p.y - dy, p.x + dx, p.y + dy), darken(c, .7), r * .32);
-  cv.stroke(segment(p.x - dx + .4, p.y - dy + .5, p.x + dx + .4, p.y + dy + .5), kHighlight.alpha(.35), r * .12);
-}
-
 // Seen near, the plate shows its years: the iron round the socket polished in a ring where fingers turn the rings,
 // fine scratches across it, the oak darkened by hands round the drawer and its screws each turned its own way.
 void plateWear(Canvas& cv) {
@@ -95,17 +86,17 @@ void plateWear(Canvas& cv) {
   cv.stroke(roundRect(front.inset(-1.2), 5), Color::hex(0x1e140e, .75), 1.4);
   cv.stroke(segment(front.x + 2, front.bottom() + 2.2, front.right() - 2, front.bottom() + 2.2), kHighlight.alpha(.25), .8);
   for (double x : {front.centerX() - 12.5, front.centerX() + 12.5})
-    screwHead(cv, {x, front.y + 8.5}, 1.6, rng.uniform(0, 3.1), kBrass);
+    screw(cv, x, front.y + 8.5, 1.6, rng.uniform(0, 180), kBrass, darken(kBrass, .7));
   softShape(cv, ellipse(front.centerX(), front.y + 15, 16, 4), kHighlight.alpha(.14), 3);
   for (int k = 0; k < 4; k++) {
     const double a = (45 + 90 * k) * 3.14159265358979 / 180;
-    screwHead(cv, {c.x + 58 * std::sin(a), c.y + 11 - 50 * std::cos(a)}, 2.6, rng.uniform(0, 3.1),
-              Color::hex(0x5a5860));
+    screw(cv, c.x + 58 * std::sin(a), c.y + 11 - 50 * std::cos(a), 2.6, rng.uniform(0, 180),
+          Color::hex(0x5a5860), darken(Color::hex(0x5a5860), .7));
   }
   const Rect plate = kPlateNear;
   for (Point p : {Point{plate.x + 12, plate.y + 12}, Point{plate.right() - 12, plate.y + 12},
                   Point{plate.x + 12, plate.bottom() - 12}, Point{plate.right() - 12, plate.bottom() - 12}})
-    screwHead(cv, p, 3.6, rng.uniform(0, 3.1), kBrass);
+    screw(cv, p.x, p.y, 3.6, rng.uniform(0, 180), kBrass, darken(kBrass, .7));
 }
 
 void plateBackground(Canvas& cv) {
@@ -121,7 +112,7 @@ void terminalNear(Canvas& cv) {
   terminal(cv);
   Rng rng(0x34d1u);
   for (Point p : {Point{179, 89}, Point{321, 89}, Point{179, 187}, Point{321, 187}})
-    screwHead(cv, p, 2.4, rng.uniform(0, 3.1), darken(kBrass, .15));
+    screw(cv, p.x, p.y, 2.4, rng.uniform(0, 180), darken(kBrass, .15), darken(kBrass, .8));
   // Ventilation slots cut in the case's side above the card plate's ends.
   for (int i = 0; i < 5; i++) {
     const double y = 112 + i * 8;
